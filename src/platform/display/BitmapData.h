@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/events/Object.h"
+#include "platform/geom/Rectangle.h"
+
+namespace platform {
+
+// Pixels as 0xAARRGGBB. Library pictures are placeholders: a fill colour and
+// the picture's name, drawn by the renderer.
+class BitmapData : public Object {
+public:
+    BitmapData(int width, int height, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool transparent() const { return transparent_; }
+    Rectangle rect() const { return {0, 0, double(width_), double(height_)}; }
+
+    uint32_t getPixel32(int x, int y) const;
+    void setPixel32(int x, int y, uint32_t argb);
+    void fillRect(const Rectangle& area, uint32_t argb);
+    const std::vector<uint32_t>& pixels() const { return pixels_; }
+    void dispose();
+
+    std::string placeholderLabel;
+
+private:
+    int width_, height_;
+    bool transparent_;
+    std::vector<uint32_t> pixels_;
+};
+
+}  // namespace platform

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/display/LoaderInfo.h"
+#include "platform/events/Callback.h"
+#include "platform/geom/Rectangle.h"
+#include "platform/player/BroadcastRegistry.h"
+#include "platform/player/InputRouter.h"
+#include "platform/player/Random.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
+
+namespace platform {
+
+class DisplayObject;
+class MovieClip;
+class Sprite;
+class Stage;
+class SymbolLibrary;
+class SymbolRegistry;
+struct SymbolDef;
+
+// Everything one running movie shares: stage, clock, timers, broadcasts,
+// input, the random generator, the symbol library and the uncaught-error
+// route. One runtime is current at a time; the runtime classes reach it
+// through `current()`.
+class Runtime {
+public:
+    struct Options {
+        uint64_t seed = 1;
+        // Every uncaught error is also reported to `strictFailure` (tests fail on it).
+        bool strict = false;
+    };
+
+    Runtime(std::shared_ptr<const SymbolLibrary> library, std::shared_ptr<const SymbolRegistry> registry,
+            Options options);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& current();
+    static Runtime* currentOrNull();
+
+    Stage& stage() { return *stage_; }
+    Clock& clock() { return clock_; }
+    Scheduler& scheduler() { return scheduler_; }
+    BroadcastRegistry& broadcasts() { return broadcasts_; }
+    InputRouter& input() { return *input_; }
+    Random& random() { return random_; }
+    LoaderInfo& loaderInfo() { return loaderInfo_; }
+    const SymbolLibrary* library() const { return library_.get(); }
+    const SymbolRegistry& registry() const { return *registry_; }
+
+    // Builds an instance of a library symbol: its registered class, or the
+    // plain runtime class for its kind. Raises a ScriptError for unknown symbols.
+    std::shared_ptr<DisplayObject> createSymbol(std::string_view symbolName, const std::string& instanceName = "");
+    // Symbol of a registered class, or null.
+    const SymbolDef* symbolForType(std::type_index type) const;
+
+    // The symbol and instance name that the display object being constructed
+    // takes from its factory (read once by the base constructor).
+    struct Construction {
+        const SymbolDef* symbol = nullptr;
+        std::string name;
+    };
+    class ConstructionScope {
+    public:
+        ConstructionScope(const SymbolDef* symbol, std::string name);
+        ~ConstructionScope();
+        ConstructionScope(const ConstructionScope&) = delete;
+        ConstructionScope& operator=(const ConstructionScope&) = delete;
+    };
+    static std::optional<Construction> takeConstruction();
+
+    // Parentless objects keep playing; the runtime walks them after the stage.
+    void addOrphan(const std::shared_ptr<DisplayObject>& object);
+
+    // One whole frame: the clock moves on, then Enter, Construct, Frame
+    // scripts, Exit and Idle (timers, posted work, render broadcast).
+    void runFrame();
+    // The first frame: like runFrame without moving the clock or the playheads.
+    void runFirstFrame();
+    // What a goto runs before it returns: construct, frameConstructed,
+    // pending scripts, exitFrame.
+    void runMiniFrame();
+    // Work for the next idle step (network results and the like).
+    void post(Callback work);
+
+    void countPendingScript(int delta) { pendingScripts_ += delta; }
+    void countPendingConstruct(int delta) { pendingConstructs_ += delta; }
+    int pendingScripts() const { return pendingScripts_; }
+
+    // Timeline sounds: hooks the sound layer installs.
+    std::function<void(MovieClip&)> onTimelineFrame;
+    std::function<void(MovieClip&)> onTimelineStop;
+    void timelineFrameEntered(MovieClip& clip);
+    void timelineStopped(MovieClip& clip);
+
+    // Routes an error caught at a dispatch boundary to the uncaught-error
+    // listeners; the movie keeps running.
+    static void reportUncaught(const std::exception& error, const std::string& where);
+    std::function<void(const std::string&)> strictFailure;
+    const std::vector<std::string>& uncaughtErrors() const { return uncaughtErrors_; }
+    void clearUncaughtErrors() { uncaughtErrors_.clear(); }
+
+    void startDrag(Sprite& sprite, int pointerId, bool lockCenter, std::optional<Rectangle> bounds);
+    void stopDrag(Sprite& sprite, int pointerId);
+
+private:
+    std::vector<std::shared_ptr<DisplayObject>> roots();
+    void report(const std::exception& error, const std::string& where);
+    void constructAndScripts();
+
+    std::shared_ptr<const SymbolLibrary> library_;
+    std::shared_ptr<const SymbolRegistry> registry_;
+    Options options_;
+    Runtime* previous_;
+    Clock clock_;
+    Scheduler scheduler_;
+    BroadcastRegistry broadcasts_;
+    Random random_;
+    LoaderInfo loaderInfo_;
+    std::shared_ptr<Stage> stage_;
+    std::unique_ptr<InputRouter> input_;
+    std::vector<std::weak_ptr<DisplayObject>> orphans_;
+    std::deque<Callback> posted_;
+    int pendingScripts_ = 0;
+    int pendingConstructs_ = 0;
+    int miniFrameDepth_ = 0;
+    int reporting_ = 0;
+    std::vector<std::string> uncaughtErrors_;
+};
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+#include "platform/timeline/FrameLoop.h"
+
+#include "platform/display/MovieClip.h"
+#include "platform/player/Runtime.h"
+
+namespace platform {
+
+namespace {
+
+void enterTree(DisplayObject& object) {
+    if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
+        const auto& children = container->children();
+        for (size_t i = children.size(); i-- > 0;) {
+            if (i >= children.size()) continue;
+            std::shared_ptr<DisplayObject> child = children[i];
+            enterTree(*child);
+        }
+    }
+    if (auto* clip = dynamic_cast<MovieClip*>(&object)) {
+        try {
+            clip->advance();
+        } catch (const std::exception& e) {
+            Runtime::reportUncaught(e, clip->className() + " entering a frame");
+        }
+    }
+}
+
+void constructTree(DisplayObject& object) {
+    if (auto* clip = dynamic_cast<MovieClip*>(&object); clip && clip->hasPendingChildren()) {
+        try {
+            clip->constructPendingChildren();
+        } catch (const std::exception& e) {
+            Runtime::reportUncaught(e, clip->className() + " building its frame");
+        }
+    }
+    if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
+        const auto& children = container->children();
+        for (size_t i = 0; i < children.size(); ++i) {
+            std::shared_ptr<DisplayObject> child = children[i];
+            constructTree(*child);
+        }
+    }
+}
+
+void scriptTree(DisplayObject& object, const Runtime& rt) {
+    if (auto* clip = dynamic_cast<MovieClip*>(&object); clip && clip->scriptPending()) clip->runPendingScript();
+    if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
+        const auto& children = container->children();
+        for (size_t i = 0; i < children.size() && rt.pendingScripts() > 0; ++i) {
+            std::shared_ptr<DisplayObject> child = children[i];
+            scriptTree(*child, rt);
+        }
+    }
+}
+
+}  // namespace
+
+void FrameLoop::enter(const Roots& roots) {
+    for (const auto& r : roots) enterTree(*r);
+}
+
+void FrameLoop::construct(const Roots& roots) {
+    for (const auto& r : roots) constructTree(*r);
+}
+
+void FrameLoop::runScripts(const Roots& roots) {
+    const Runtime& rt = Runtime::current();
+    for (const auto& r : roots) {
+        if (rt.pendingScripts() <= 0) return;
+        scriptTree(*r, rt);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#include "support/TestPlayer.h"
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+std::shared_ptr<platform::SymbolLibrary> TestPlayer::library(const std::string& json) {
+    auto lib = std::make_shared<platform::SymbolLibrary>();
+    lib->loadString(json, "test.json");
+    lib->validate();
+    return lib;
+}
+
+TestPlayer::TestPlayer(const std::string& libraryJson, std::shared_ptr<platform::SymbolRegistry> registry,
+                       const std::string& documentClass, uint64_t seed)
+    : Player(library(libraryJson), registry ? registry : std::make_shared<platform::SymbolRegistry>(),
+             Options{documentClass, seed, true}) {
+    runtime().strictFailure = [this](const std::string& line) {
+        if (!expectErrors_) ADD_FAILURE() << "uncaught error in the movie: " << line;
+    };
+}
+
+TestPlayer::~TestPlayer() = default;
+
+}  // namespace testing_support
