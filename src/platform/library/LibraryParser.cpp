@@ -56,7 +56,6 @@ bool oneOf(const std::string& v, std::initializer_list<std::string_view> options
 std::string listOf(const std::vector<std::string_view>& options) {
     std::string s;
     for (std::string_view o : options) {
-        if (isComment(o)) continue;
         if (!s.empty()) s += ", ";
         s += o;
     }
@@ -87,7 +86,7 @@ struct KeyChecker {
         std::string key;   // last key, in an object
     };
 
-    explicit KeyChecker(const std::string& file) : file(file) {}
+    KeyChecker(const std::string& file, std::string_view text) : file(file), text(text) {}
 
     bool value() {
         if (!stack.empty() && stack.back().isArray) ++stack.back().index;
@@ -133,16 +132,25 @@ struct KeyChecker {
         return false;
     }
 
-    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& e) {
+    bool parse_error(size_t position, const std::string&, const nlohmann::detail::exception& e) {
         std::string what = e.what();
-        // Drop nlohmann's "[json.exception.parse_error.101] " tag, keep the position.
+        // Drop nlohmann's "[json.exception.parse_error.101] " tag.
         if (auto p = what.find("] "); what.rfind("[json.exception", 0) == 0 && p != std::string::npos)
             what.erase(0, p + 2);
+        // Syntax errors tell the line; others (a number too large) only the byte.
+        if (what.find(" at line ") == std::string::npos) {
+            const std::string_view before = text.substr(0, std::min(position, text.size()));
+            const size_t line = size_t(std::count(before.begin(), before.end(), '\n')) + 1;
+            const size_t lineStart = before.rfind('\n');
+            const size_t column = lineStart == std::string_view::npos ? before.size() : before.size() - lineStart - 1;
+            what = "at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what;
+        }
         error.emplace(file, "not valid JSON: " + what);
         return false;
     }
 
     const std::string& file;
+    std::string_view text;
     std::vector<Level> stack;
     std::optional<LibraryError> error;
 };
@@ -162,10 +170,14 @@ Json LibraryParser::parseJson(std::string_view text) {
     // A first pass over the text finds syntax errors and repeated keys (the
     // DOM keeps only the last of two equal keys, which would silently drop a
     // symbol or a label); the second builds the DOM.
-    KeyChecker checker(file_);
+    KeyChecker checker(file_, text);
     Json::sax_parse(text.begin(), text.end(), &checker);
     if (checker.error) throw *checker.error;
-    return Json::parse(text.begin(), text.end());
+    try {
+        return Json::parse(text.begin(), text.end());
+    } catch (const Json::exception& e) {
+        throw LibraryError(file_, std::string("not valid JSON: ") + e.what());
+    }
 }
 
 std::vector<SymbolDef> LibraryParser::parse(std::string_view text) {
@@ -208,8 +220,8 @@ SymbolDef LibraryParser::parseSymbol(const std::string& name, const Json& j) {
         def.kind = SymbolKind::MovieClip;
         def.totalFrames = optInteger(j, "frames", "").value_or(1);
         if (def.totalFrames < 1) fail("frames", "must be at least 1, got " + std::to_string(def.totalFrames));
-        parseLabels(j, def);
         parseScenes(j, def);
+        parseLabels(j, def);
         parseChildren(j, def);
         parseSounds(j, def);
         parseArt(j, def);
@@ -241,6 +253,14 @@ SymbolDef LibraryParser::parseSymbol(const std::string& name, const Json& j) {
     return def;
 }
 
+namespace {
+int sceneIndexOf(const SymbolDef& def, int frame) {
+    for (size_t i = 0; i < def.scenes.size(); ++i)
+        if (frame >= def.scenes[i].from && frame <= def.scenes[i].to) return int(i);
+    return -1;
+}
+}  // namespace
+
 void LibraryParser::parseLabels(const Json& j, SymbolDef& def) {
     const Json* labels = member(j, "labels");
     if (!labels) return;
@@ -260,8 +280,10 @@ void LibraryParser::parseLabels(const Json& j, SymbolDef& def) {
         if (name.empty()) fail(field, "a label name must not be empty");
         for (const FrameLabelDef& other : def.labels) {
             if (other.frame == frame) fail(field, "a second label on frame " + std::to_string(frame));
-            if (other.name == name)
-                fail(field, "label '" + name + "' is already on frame " + std::to_string(other.frame));
+            // A label may repeat in another scene ("loadMission" in two), never within one.
+            if (other.name == name && sceneIndexOf(def, other.frame) == sceneIndexOf(def, frame))
+                fail(field, "label '" + name + "' is already on frame " + std::to_string(other.frame) +
+                                (def.scenes.empty() ? "" : " of the same scene"));
         }
         def.labels.push_back({name, frame});
     }
@@ -284,8 +306,8 @@ void LibraryParser::parseScenes(const Json& j, SymbolDef& def) {
         if (!names.insert(*name).second) fail(join(path, "name"), "a second scene named '" + *name + "'");
         scene.name = *name;
         if (!member(s, "from") || !member(s, "to")) fail(path, "a scene needs both \"from\" and \"to\"");
-        scene.from = *optInteger(s, "from", path);
-        scene.to = *optInteger(s, "to", path);
+        scene.from = frameIn(s, "from", path, 1, 1, def.totalFrames);
+        scene.to = frameIn(s, "to", path, 1, 1, def.totalFrames);
         if (scene.from > scene.to)
             fail(join(path, "to"), "scene '" + scene.name + "' ends (" + std::to_string(scene.to) +
                                        ") before it starts (" + std::to_string(scene.from) + ")");

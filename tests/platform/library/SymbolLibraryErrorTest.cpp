@@ -51,6 +51,7 @@ TEST(SymbolLibraryErrors, WholeFileFaults) {
         {R"({"symbols": []})", "\"symbols\" must be an object"},
         {R"({"symbols": {}, "symbol": {}})", "unknown top-level key 'symbol'"},
         {R"({"symbols": {}, "symbols": {}})", "key 'symbols' given twice"},
+        {"{\"symbols\": {\"A\": {\n  \"frames\": 1e400}}}", "not valid JSON: at line 2, column 17: number overflow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -104,6 +105,8 @@ TEST(SymbolLibraryErrors, LabelsAndScenes) {
         {R"({"frames": 3, "labels": {"01": "a", "1": "b"}})", "labels.1", "a second label on frame 1"},
         {R"({"frames": 3, "labels": {"1": "a", "1": "b"}})", "labels.1", "given twice"},
         {R"({"frames": 3, "labels": {"1": "a", "2": "a"}})", "labels.2", "label 'a' is already on frame 1"},
+        {R"({"frames": 4, "scenes": [{"name": "A", "from": 1, "to": 2}, {"name": "B", "from": 3, "to": 4}],
+             "labels": {"3": "a", "4": "a"}})", "labels.4", "already on frame 3 of the same scene"},
         {R"({"frames": 3, "labels": {"1": ""}})", "labels.1", "must not be empty"},
         {R"({"frames": 3, "labels": {"1": 7}})", "labels.1", "expected a string"},
         {R"({"frames": 9, "scenes": [{"name": "A", "from": 1, "to": 5}, {"name": "B", "from": 5, "to": 9}]})",
@@ -114,7 +117,7 @@ TEST(SymbolLibraryErrors, LabelsAndScenes) {
          "the first scene must start at frame 1"},
         {R"({"frames": 9, "scenes": [{"name": "B", "from": 5, "to": 8}, {"name": "A", "from": 1, "to": 4}]})",
          "scenes[0].to", "must end at the last frame (9), got 8"},
-        {R"({"frames": 9, "scenes": [{"name": "A", "from": 1, "to": 10}]})", "scenes[0].to", "got 10"},
+        {R"({"frames": 9, "scenes": [{"name": "A", "from": 1, "to": 10}]})", "scenes[0].to", "frame 10 is outside 1..9"},
         {R"({"frames": 9, "scenes": [{"name": "", "from": 1, "to": 9}]})", "scenes[0].name", "non-empty name"},
         {R"({"frames": 9, "scenes": [{"from": 1, "to": 9}]})", "scenes[0].name", "non-empty name"},
         {R"({"frames": 9, "scenes": [{"name": "A", "from": 1, "to": 4}, {"name": "A", "from": 5, "to": 9}]})",
