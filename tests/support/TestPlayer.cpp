@@ -12,9 +12,9 @@ std::shared_ptr<platform::SymbolLibrary> TestPlayer::library(const std::string& 
 }
 
 TestPlayer::TestPlayer(const std::string& libraryJson, std::shared_ptr<platform::SymbolRegistry> registry,
-                       const std::string& documentClass, uint64_t seed)
+                       const std::string& documentClass, uint64_t seed, platform::Environment environment)
     : Player(library(libraryJson), registry ? registry : std::make_shared<platform::SymbolRegistry>(),
-             Options{documentClass, seed, true}) {
+             Options{documentClass, seed, true, std::move(environment)}) {
     runtime().strictFailure = [this](const std::string& line) {
         if (!expectErrors_) ADD_FAILURE() << "uncaught error in the movie: " << line;
     };

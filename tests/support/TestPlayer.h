@@ -15,7 +15,8 @@ class TestPlayer : public platform::Player {
 public:
     explicit TestPlayer(const std::string& libraryJson,
                         std::shared_ptr<platform::SymbolRegistry> registry = nullptr,
-                        const std::string& documentClass = "MainTimeline", uint64_t seed = 1);
+                        const std::string& documentClass = "MainTimeline", uint64_t seed = 1,
+                        platform::Environment environment = {});
     ~TestPlayer();
 
     // Uncaught errors are expected from here on (they are recorded, not failures).

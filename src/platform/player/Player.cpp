@@ -42,7 +42,7 @@ nlohmann::json describe(const DisplayObject& o, bool isRoot) {
 Player::Player(std::shared_ptr<const SymbolLibrary> library, std::shared_ptr<const SymbolRegistry> registry,
                Options options)
     : runtime_(std::make_unique<Runtime>(std::move(library), std::move(registry),
-                                         Runtime::Options{options.seed, options.strict})),
+                                         Runtime::Options{options.seed, options.strict, options.environment})),
       options_(std::move(options)) {}
 
 Player::~Player() {

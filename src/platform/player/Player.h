@@ -24,6 +24,7 @@ public:
         std::string documentClass = "MainTimeline";
         uint64_t seed = 1;
         bool strict = false;
+        Environment environment;
     };
 
     Player(std::shared_ptr<const SymbolLibrary> library, std::shared_ptr<const SymbolRegistry> registry,

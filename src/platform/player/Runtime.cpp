@@ -38,6 +38,7 @@ Runtime::Runtime(std::shared_ptr<const SymbolLibrary> library, std::shared_ptr<c
 
 Runtime::~Runtime() {
     // Tear the movie down while this runtime is still the current one.
+    while (!services_.empty()) services_.pop_back();
     input_.reset();
     orphans_.clear();
     posted_.clear();

@@ -10,6 +10,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/device/Environment.h"
 #include "platform/display/LoaderInfo.h"
 #include "platform/events/Callback.h"
 #include "platform/geom/Rectangle.h"
@@ -39,6 +40,7 @@ public:
         uint64_t seed = 1;
         // Every uncaught error is also reported to `strictFailure` (tests fail on it).
         bool strict = false;
+        Environment environment;
     };
 
     Runtime(std::shared_ptr<const SymbolLibrary> library, std::shared_ptr<const SymbolRegistry> registry,
@@ -59,6 +61,22 @@ public:
     LoaderInfo& loaderInfo() { return loaderInfo_; }
     const SymbolLibrary* library() const { return library_.get(); }
     const SymbolRegistry& registry() const { return *registry_; }
+    const Environment& environment() const { return options_.environment; }
+    const Settings& settings() const { return *options_.environment.settings; }
+
+    // Per-movie state of a runtime service (saved objects, sound mixer, …),
+    // made on first use as T(Runtime&) and destroyed with the movie, before
+    // the display list.
+    template <class T>
+    T& service() {
+        const std::type_index key(typeid(T));
+        for (auto& [type, instance] : services_)
+            if (type == key) return *static_cast<T*>(instance.get());
+        auto made = std::make_shared<T>(*this);
+        T& ref = *made;
+        services_.emplace_back(key, std::move(made));
+        return ref;
+    }
 
     // Builds an instance of a library symbol: its registered class, or the
     // plain runtime class for its kind. Raises a ScriptError for unknown symbols.
@@ -138,6 +156,7 @@ private:
     int miniFrameDepth_ = 0;
     int reporting_ = 0;
     std::vector<std::string> uncaughtErrors_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
 };
 
 }  // namespace platform
