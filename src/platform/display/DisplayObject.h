@@ -14,6 +14,7 @@
 namespace platform {
 
 class DisplayObjectContainer;
+class MovieClip;
 class Stage;
 struct SymbolDef;
 struct ChildPlacement;
@@ -86,6 +87,11 @@ public:
     virtual std::string className() const;
 
     EventDispatcher* eventParent() const override;
+
+    // Cheap kind tests for the frame walks (no dynamic_cast per node).
+    virtual DisplayObjectContainer* asContainer() { return nullptr; }
+    virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
+    virtual MovieClip* asMovieClip() { return nullptr; }
 
     // Own drawn content (graphics, library art of the shown frame), without children.
     virtual void forEachOwnShape(const std::function<void(const ArtShape&)>& fn) const;

@@ -51,6 +51,8 @@ public:
     void registerNamedSlot(NamedChildSlot* slot) { slots_.push_back(slot); }
 
     void forEachRenderChild(const std::function<void(const DisplayObject&)>& fn) const override;
+    DisplayObjectContainer* asContainer() override { return this; }
+    const DisplayObjectContainer* asContainer() const override { return this; }
 
 protected:
     std::string runtimeClassName() const override { return "DisplayObjectContainer"; }

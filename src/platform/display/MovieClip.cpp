@@ -212,8 +212,9 @@ bool MovieClip::advance() {
 
 void MovieClip::constructPendingChildren() {
     if (pendingPlacements_.empty()) return;
-    std::vector<const ChildPlacement*> placements = std::move(pendingPlacements_);
-    clearPendingPlacements();
+    std::vector<const ChildPlacement*> placements;
+    placements.swap(pendingPlacements_);
+    if (Runtime* rt = Runtime::currentOrNull()) rt->countPendingConstruct(-1);
     for (const ChildPlacement* p : placements) constructPlacement(*p, frame_);
 }
 

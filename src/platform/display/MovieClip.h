@@ -75,6 +75,11 @@ public:
     void constructPendingChildren();  // Construct
 
     void finishConstruction() override;
+    MovieClip* asMovieClip() override { return this; }
+
+    // The state a document class publishes for tools (the runner's `state`
+    // command): a record of its fields by name. Undefined when it has none.
+    virtual Value stateSnapshot() const { return Value(); }
 
 protected:
     int artFrame() const override { return frame_; }

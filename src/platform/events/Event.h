@@ -25,6 +25,7 @@ public:
     static constexpr const char* OPEN = "open";
     static constexpr const char* CHANGE = "change";
     static constexpr const char* RESIZE = "resize";
+    static constexpr const char* SOUND_COMPLETE = "soundComplete";
 
     explicit Event(std::string type, bool bubbles = false, bool cancelable = false);
     virtual ~Event();

@@ -28,6 +28,8 @@ void EventDispatcher::addEventListener(const std::string& type, const Listener& 
         listeners_.push_back({type, {}});
         t = &listeners_.back();
     }
+    // A dead owner's registration must not pass for a new object built at its address.
+    std::erase_if(t->list, [&](const auto& r) { return !r->listener.alive() && r->listener.key() == listener.key(); });
     for (const auto& r : t->list)
         if (r->useCapture == useCapture && r->listener.key() == listener.key()) return;
     auto pos = std::find_if(t->list.begin(), t->list.end(),
@@ -83,8 +85,13 @@ bool EventDispatcher::dispatchEvent(Event& event) {
 }
 
 bool EventDispatcher::dispatchPrepared(Event& event) {
-    auto keepSelf = weak_from_this().lock();
     event.target_ = this;
+    // Most events (added, removed, …) have nobody listening on their path.
+    bool anyone = hasEventListener(event.type());
+    for (const EventDispatcher* p = eventParent(); p && !anyone; p = p->eventParent())
+        anyone = p->hasEventListener(event.type());
+    if (!anyone) return true;
+    auto keepSelf = weak_from_this().lock();
 
     // The path is fixed when dispatch starts; hold every node while it runs.
     std::vector<EventDispatcher*> path;

@@ -48,6 +48,11 @@ PickResult pickObject(const DisplayObject& object, Point parentPoint, Point stag
                 found = r.target;
                 break;
             }
+            // A shape or bitmap hit belongs to this container and hides what lies below.
+            if (eligible && !dynamic_cast<const InteractiveObject*>(children[i].get())) {
+                found = self;
+                break;
+            }
             passUp = true;  // a hit that belongs to an ancestor; real hits below still win
         }
         if (!found && !passUp && !container->hitsOwnContent(local)) return {};
@@ -135,8 +140,8 @@ void InputRouter::updateOver(InteractiveObject* target) {
     const auto newChain = target ? chain(target) : std::vector<InteractiveObject*>{};
     for (InteractiveObject* o : oldChain)
         if (std::find(newChain.begin(), newChain.end(), o) == newChain.end()) rollOut.push_back(track(o));
-    for (auto it = newChain.rbegin(); it != newChain.rend(); ++it)
-        if (std::find(oldChain.begin(), oldChain.end(), *it) == oldChain.end()) rollOver.push_back(track(*it));
+    for (InteractiveObject* o : newChain)  // child first
+        if (std::find(oldChain.begin(), oldChain.end(), o) == oldChain.end()) rollOver.push_back(track(o));
     for (const Tracked& t : rollOut) sendMouse(t.get(), MouseEvent::ROLL_OUT, mouse_, buttonDown_, false, over_.get());
     for (const Tracked& t : rollOver) sendMouse(t.get(), MouseEvent::ROLL_OVER, mouse_, buttonDown_, false, nullptr);
     target = newTarget.get();
@@ -179,6 +184,7 @@ void InputRouter::mouseUp(double x, double y) {
 }
 
 void InputRouter::touchBegin(int id, double x, double y) {
+    if (touches_.count(id)) touchEnd(id, x, y);  // a point cannot begin twice
     const bool primary = touches_.empty();
     if (inputMode_ != TOUCH_POINT) {
         if (primary) {

@@ -9,6 +9,7 @@
 #include "platform/display/TextField.h"
 #include "platform/library/SymbolLibrary.h"
 #include "platform/player/InputRouter.h"
+#include "platform/sound/TimelineSounds.h"
 
 namespace platform {
 
@@ -43,7 +44,9 @@ Player::Player(std::shared_ptr<const SymbolLibrary> library, std::shared_ptr<con
                Options options)
     : runtime_(std::make_unique<Runtime>(std::move(library), std::move(registry),
                                          Runtime::Options{options.seed, options.strict, options.environment})),
-      options_(std::move(options)) {}
+      options_(std::move(options)) {
+    TimelineSounds::install(*runtime_);
+}
 
 Player::~Player() {
     root_.reset();

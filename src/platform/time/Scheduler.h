@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 
@@ -28,6 +29,8 @@ public:
     // Fires what was due at the start of the call, each at most once.
     void runDue(double nowMs);
     size_t pendingCount() const { return entries_.size(); }
+    // Expires with the scheduler; a Timer checks it before disarming.
+    std::weak_ptr<const void> lifeToken() const { return life_; }
     // Due time of the earliest entry, or infinity.
     double nextDue() const;
 
@@ -51,6 +54,7 @@ private:
     std::map<Key, Entry> entries_;
     std::unordered_map<unsigned, Key> ids_;
     std::unordered_map<uint64_t, Key> timerHandles_;
+    std::shared_ptr<const void> life_ = std::make_shared<char>(0);
     unsigned nextId_ = 1;
     uint64_t nextSeq_ = 1;
 };

@@ -24,12 +24,14 @@ Timer::~Timer() {
 
 void Timer::arm() {
     Runtime& rt = Runtime::current();
-    handle_ = rt.scheduler().armTimer(*this, rt.clock().nowMs() + delay_);
+    scheduler_ = &rt.scheduler();
+    schedulerLife_ = scheduler_->lifeToken();
+    handle_ = scheduler_->armTimer(*this, rt.clock().nowMs() + delay_);
 }
 
 void Timer::disarm() {
     if (!handle_) return;
-    if (Runtime* rt = Runtime::currentOrNull()) rt->scheduler().disarmTimer(handle_);
+    if (!schedulerLife_.expired()) scheduler_->disarmTimer(handle_);
     handle_ = 0;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/events/EventDispatcher.h"
 
 namespace platform {
+
+class Scheduler;
 
 // Ticks every `delay` ms of virtual time: TIMER, and TIMER_COMPLETE after
 // `repeatCount` ticks (0 = forever). Its ticks never take a time-out id.
@@ -35,6 +38,8 @@ private:
     int currentCount_ = 0;
     bool running_ = false;
     uint64_t handle_ = 0;
+    Scheduler* scheduler_ = nullptr;          // the one the handle belongs to
+    std::weak_ptr<const void> schedulerLife_;
 };
 
 }  // namespace platform

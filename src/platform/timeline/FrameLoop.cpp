@@ -8,15 +8,14 @@ namespace platform {
 namespace {
 
 void enterTree(DisplayObject& object) {
-    if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
+    if (auto* container = object.asContainer()) {
         const auto& children = container->children();
         for (size_t i = children.size(); i-- > 0;) {
             if (i >= children.size()) continue;
-            std::shared_ptr<DisplayObject> child = children[i];
-            enterTree(*child);
+            enterTree(*std::shared_ptr<DisplayObject>(children[i]));
         }
     }
-    if (auto* clip = dynamic_cast<MovieClip*>(&object)) {
+    if (auto* clip = object.asMovieClip()) {
         try {
             clip->advance();
         } catch (const std::exception& e) {
@@ -26,14 +25,14 @@ void enterTree(DisplayObject& object) {
 }
 
 void constructTree(DisplayObject& object) {
-    if (auto* clip = dynamic_cast<MovieClip*>(&object); clip && clip->hasPendingChildren()) {
+    if (auto* clip = object.asMovieClip(); clip && clip->hasPendingChildren()) {
         try {
             clip->constructPendingChildren();
         } catch (const std::exception& e) {
             Runtime::reportUncaught(e, clip->className() + " building its frame");
         }
     }
-    if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
+    if (auto* container = object.asContainer()) {
         const auto& children = container->children();
         for (size_t i = 0; i < children.size(); ++i) {
             std::shared_ptr<DisplayObject> child = children[i];
@@ -43,8 +42,8 @@ void constructTree(DisplayObject& object) {
 }
 
 void scriptTree(DisplayObject& object, const Runtime& rt) {
-    if (auto* clip = dynamic_cast<MovieClip*>(&object); clip && clip->scriptPending()) clip->runPendingScript();
-    if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
+    if (auto* clip = object.asMovieClip(); clip && clip->scriptPending()) clip->runPendingScript();
+    if (auto* container = object.asContainer()) {
         const auto& children = container->children();
         for (size_t i = 0; i < children.size() && rt.pendingScripts() > 0; ++i) {
             std::shared_ptr<DisplayObject> child = children[i];

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// One transaction as the store reports it. The game builds one from a
+// product id alone to consume it.
+struct Purchase {
+    std::string productId;
+    std::string transactionState;  // a TransactionState string
+    int quantity = 1;
+    std::string transactionId;     // given by the store
+
+    bool operator==(const Purchase&) const = default;
+};
+
+}  // namespace platform

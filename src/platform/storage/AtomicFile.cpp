@@ -1,0 +1,107 @@
+#include "platform/storage/AtomicFile.h"
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+std::string tempPrefix(const std::filesystem::path& target) {
+    return target.filename().string() + ".tmp-";
+}
+
+[[noreturn]] void raise(int error, const std::string& step, const std::filesystem::path& path) {
+    throw std::system_error(error, std::generic_category(), step + " " + path.string());
+}
+
+// Closes on scope exit unless released.
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+int syncRetrying(int fd) {
+    int rc;
+    do rc = ::fsync(fd);
+    while (rc != 0 && errno == EINTR);
+    return rc;
+}
+
+void writeTemp(const std::filesystem::path& temp, std::string_view contents) {
+    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (fd.get() < 0) raise(errno, "cannot create", temp);
+    while (!contents.empty()) {
+        const ssize_t n = ::write(fd.get(), contents.data(), contents.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            raise(errno, "cannot write", temp);
+        }
+        contents.remove_prefix(std::size_t(n));
+    }
+    if (syncRetrying(fd.get()) != 0) raise(errno, "cannot sync", temp);
+    if (::close(fd.release()) != 0) raise(errno, "cannot close", temp);
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+    Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) raise(errno, "cannot open folder", folder);
+    // Some file systems cannot sync a folder; the rename itself is done.
+    if (syncRetrying(fd.get()) != 0 && errno != EINVAL && errno != ENOTSUP) raise(errno, "cannot sync folder", folder);
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(std::filesystem::path target) : target_(std::move(target)) {}
+
+std::filesystem::path AtomicFile::tempPath() const {
+    return target_.parent_path() / (tempPrefix(target_) + std::to_string(::getpid()));
+}
+
+void AtomicFile::write(std::string_view contents) const {
+    const std::filesystem::path temp = tempPath();
+    try {
+        writeTemp(temp, contents);
+    } catch (...) {
+        ::unlink(temp.c_str());
+        throw;
+    }
+    if (stopBeforeRename_) return;
+    if (::rename(temp.c_str(), target_.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        raise(error, "cannot rename over", target_);
+    }
+    const std::filesystem::path folder = target_.parent_path();
+    syncFolder(folder.empty() ? std::filesystem::path(".") : folder);
+}
+
+void AtomicFile::removeLeftovers(const std::filesystem::path& target) {
+    const std::string prefix = tempPrefix(target);
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().starts_with(prefix)) {
+            std::error_code ignored;
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
+}
+
+}  // namespace platform

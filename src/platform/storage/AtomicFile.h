@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace platform {
+
+// Replaces a file so that a crash leaves either the old or the new content:
+// the bytes go to "<target>.tmp-<pid>" in the same folder, which is synced,
+// renamed over the target, and then the folder is synced.
+class AtomicFile {
+public:
+    explicit AtomicFile(std::filesystem::path target);
+
+    const std::filesystem::path& target() const { return target_; }
+    std::filesystem::path tempPath() const;
+
+    // Throws std::system_error naming the failing step and path; a temp file
+    // left by a failed write is removed.
+    void write(std::string_view contents) const;
+
+    // Tests: writes stop once the temp file is synced, as if the process died
+    // before the rename.
+    void stopBeforeRename(bool stop) { stopBeforeRename_ = stop; }
+
+    // Removes temp files a crashed write left next to `target`.
+    static void removeLeftovers(const std::filesystem::path& target);
+
+private:
+    std::filesystem::path target_;
+    bool stopBeforeRename_ = false;
+};
+
+}  // namespace platform
