@@ -1,0 +1,7 @@
+#include "platform/ext/analytics/AnalyticsBackend.h"
+
+namespace platform {
+
+AnalyticsBackend::~AnalyticsBackend() = default;
+
+}  // namespace platform

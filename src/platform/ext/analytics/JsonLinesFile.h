@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/value/Value.h"
+
+namespace platform {
+
+// An append-only log of JSON lines in the data folder (analytics, social
+// events). Each line goes out in one write; a line torn by a crash is closed
+// before the next append, and skipped when the log is read back. With no
+// data folder nothing touches the disk; the lines of this run are kept in
+// memory either way.
+class JsonLinesFile {
+public:
+    static constexpr std::size_t kKeptInMemory = 1000;
+
+    // `tag` starts the log lines about this file ("analytics").
+    JsonLinesFile(const std::string& dataDir, const std::string& fileName, std::string tag);
+
+    bool onDisk() const { return !path_.empty(); }
+    const std::filesystem::path& path() const { return path_; }
+
+    // Logs and returns false when the line cannot be written; it is still kept in memory.
+    bool append(const nlohmann::json& line);
+    // The last kKeptInMemory lines appended by this run, oldest first.
+    const std::deque<nlohmann::json>& recent() const { return recent_; }
+    // Every whole line in the file, oldest first.
+    std::vector<nlohmann::json> readAll() const;
+
+    // A parameter value as it is written: numbers as numbers (whole ones
+    // without a fraction; NaN and the infinities as the strings "NaN",
+    // "Infinity", "-Infinity"), strings as they are, anything else as its
+    // string conversion.
+    static nlohmann::json scalar(const Value& value);
+    // Wall-clock milliseconds since 1970.
+    static std::int64_t wallNowMs();
+
+private:
+    std::filesystem::path path_;
+    std::string tag_;
+    std::deque<nlohmann::json> recent_;
+    bool checkedTail_ = false;
+    bool failureLogged_ = false;
+};
+
+}  // namespace platform

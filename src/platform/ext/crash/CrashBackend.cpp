@@ -1,0 +1,7 @@
+#include "platform/ext/crash/CrashBackend.h"
+
+namespace platform {
+
+CrashBackend::~CrashBackend() = default;
+
+}  // namespace platform

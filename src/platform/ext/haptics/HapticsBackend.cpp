@@ -1,0 +1,7 @@
+#include "platform/ext/haptics/HapticsBackend.h"
+
+namespace platform {
+
+HapticsBackend::~HapticsBackend() = default;
+
+}  // namespace platform

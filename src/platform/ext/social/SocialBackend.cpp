@@ -1,0 +1,7 @@
+#include "platform/ext/social/SocialBackend.h"
+
+namespace platform {
+
+SocialBackend::~SocialBackend() = default;
+
+}  // namespace platform

@@ -1,0 +1,196 @@
+#include "platform/net/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+
+#include "platform/player/Log.h"
+#include "platform/player/Runtime.h"
+
+namespace platform {
+
+struct HttpClient::Transfer {
+    uint64_t id = 0;
+    CURL* easy = nullptr;
+    int64_t startFrame = 0;
+    Completion done;
+    Result result;
+    char errorText[CURL_ERROR_SIZE] = {};
+};
+
+namespace {
+
+size_t onBody(char* data, size_t size, size_t count, void* user) {
+    auto& result = *static_cast<HttpClient::Result*>(user);
+    const size_t n = size * count;
+    if (result.body.size() + n > HttpClient::kMaxBodyBytes) {
+        result.tooLarge = true;
+        return 0;  // aborts the transfer
+    }
+    result.body.append(data, n);
+    return n;
+}
+
+std::string noProxyList() {
+    // Loopback never goes through a proxy; the user's exceptions still apply.
+    std::string list = "localhost,127.0.0.1,::1";
+    for (const char* name : {"no_proxy", "NO_PROXY"}) {
+        if (const char* extra = std::getenv(name); extra && *extra) {
+            list += ',';
+            list += extra;
+            break;
+        }
+    }
+    return list;
+}
+
+}  // namespace
+
+HttpClient::HttpClient(Runtime& runtime)
+    : runtime_(runtime),
+      connectTimeoutMs_(long(runtime.settings().getNumber("net.connectTimeoutMs", 10000))),
+      totalTimeoutMs_(long(runtime.settings().getNumber("net.totalTimeoutMs", 20000))),
+      noProxy_(noProxyList()) {
+    static std::once_flag initialised;
+    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    multi_ = curl_multi_init();
+    if (!multi_) Log::error("HttpClient: cannot start libcurl; every load will fail");
+}
+
+HttpClient::~HttpClient() {
+    for (auto& [id, transfer] : transfers_) release(*transfer);
+    transfers_.clear();
+    if (multi_) curl_multi_cleanup(multi_);
+}
+
+void HttpClient::release(Transfer& transfer) {
+    if (!transfer.easy) return;
+    curl_multi_remove_handle(multi_, transfer.easy);
+    curl_easy_cleanup(transfer.easy);
+    transfer.easy = nullptr;
+}
+
+uint64_t HttpClient::get(const std::string& url, Completion done) {
+    auto transfer = std::make_unique<Transfer>();
+    Transfer& t = *transfer;
+    t.id = ++nextId_;
+    t.startFrame = runtime_.clock().frameIndex();
+    t.done = std::move(done);
+    t.result.effectiveUrl = url;
+    transfers_.emplace(t.id, std::move(transfer));
+
+    t.easy = multi_ ? curl_easy_init() : nullptr;
+    if (t.easy) {
+        CURL* e = t.easy;
+        curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<char*>(&t));
+        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
+        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onBody);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t.result);
+        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(e, CURLOPT_USERAGENT, "Longshot");
+        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(e, CURLOPT_MAXREDIRS, long(kMaxRedirects));
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs_);
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, totalTimeoutMs_);
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(kMaxBodyBytes));
+        curl_easy_setopt(e, CURLOPT_NOPROXY, noProxy_.c_str());
+        if (curl_multi_add_handle(multi_, e) != CURLM_OK) {
+            curl_easy_cleanup(e);
+            t.easy = nullptr;
+        }
+    }
+    if (!t.easy) {
+        t.result.error = "libcurl could not start the transfer";
+        finished_.push_back(t.id);
+    }
+    schedule();
+    return t.id;
+}
+
+void HttpClient::cancel(uint64_t id) {
+    auto it = transfers_.find(id);
+    if (it == transfers_.end()) return;
+    release(*it->second);
+    transfers_.erase(it);
+    std::erase(finished_, id);
+}
+
+void HttpClient::schedule() {
+    if (pollScheduled_) return;
+    pollScheduled_ = true;
+    runtime_.post(Callback([weak = weak_from_this()] {
+        if (auto self = weak.lock()) self->poll();
+    }));
+}
+
+void HttpClient::waitForActivity(int maxMs) {
+    const bool onTheWire = std::any_of(transfers_.begin(), transfers_.end(),
+                                       [](const auto& entry) { return entry.second->easy != nullptr; });
+    if (onTheWire) curl_multi_poll(multi_, nullptr, 0, maxMs, nullptr);
+}
+
+void HttpClient::finish(Transfer& t, int code) {
+    Result& r = t.result;
+    long status = 0;
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    r.status = status;
+    char* effective = nullptr;
+    if (curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
+        r.effectiveUrl = effective;
+    long redirects = 0;
+    curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_COUNT, &redirects);
+    r.redirected = redirects > 0;
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK) r.contentLength = length;
+
+    const auto result = static_cast<CURLcode>(code);
+    if (result == CURLE_FILESIZE_EXCEEDED) r.tooLarge = true;
+    r.completed = result == CURLE_OK;
+    if (!r.completed) {
+        if (r.tooLarge) r.error = "the answer is larger than " + std::to_string(kMaxBodyBytes) + " bytes";
+        else r.error = t.errorText[0] ? t.errorText : curl_easy_strerror(result);
+        r.body.clear();
+    }
+    release(t);
+    finished_.push_back(t.id);
+}
+
+void HttpClient::poll() {
+    pollScheduled_ = false;
+    if (multi_) {
+        int running = 0;
+        curl_multi_perform(multi_, &running);
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            char* owner = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+            if (owner) finish(*reinterpret_cast<Transfer*>(owner), message->data.result);
+        }
+    }
+
+    // Completions may start or cancel transfers, so each one is looked up again.
+    const int64_t frame = runtime_.clock().frameIndex();
+    const std::vector<uint64_t> ready = finished_;
+    for (const uint64_t id : ready) {
+        auto it = transfers_.find(id);
+        if (it == transfers_.end() || it->second->startFrame >= frame) continue;
+        std::unique_ptr<Transfer> t = std::move(it->second);
+        transfers_.erase(it);
+        std::erase(finished_, id);
+        try {
+            if (t->done) t->done(t->result);
+        } catch (const std::exception& e) {
+            Runtime::reportUncaught(e, "URL load completion");
+        }
+    }
+    if (!transfers_.empty()) schedule();
+}
+
+}  // namespace platform

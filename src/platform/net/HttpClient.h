@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Runtime;
+
+// The movie's transfers (http, https and file addresses) on one libcurl multi
+// handle. Nothing blocks: while transfers are in flight the client polls
+// once per frame from the idle step, and a completion always runs in a later
+// frame than the one that started its transfer. Made per movie through
+// Runtime::service<HttpClient>().
+class HttpClient : public std::enable_shared_from_this<HttpClient> {
+public:
+    static constexpr std::size_t kMaxBodyBytes = std::size_t(1) << 20;
+    static constexpr int kMaxRedirects = 5;
+
+    struct Result {
+        bool completed = false;     // the whole body arrived (whatever the status)
+        bool tooLarge = false;      // stopped at kMaxBodyBytes
+        long status = 0;            // 0 when no HTTP answer came, and for files
+        std::string body;
+        std::string effectiveUrl;   // after redirects
+        bool redirected = false;
+        int64_t contentLength = -1;
+        std::string error;          // why it did not complete
+    };
+    using Completion = std::function<void(Result&)>;
+
+    explicit HttpClient(Runtime& runtime);
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // Starts a GET and returns its id (never 0).
+    uint64_t get(const std::string& url, Completion done);
+    // Drops a transfer: its completion never runs.
+    void cancel(uint64_t id);
+    // Transfers whose completion has not run yet.
+    std::size_t pending() const { return transfers_.size(); }
+
+    // Waits up to `maxMs` of wall time for socket activity or a transfer's
+    // own time-out; returns at once when nothing is on the wire. For hosts
+    // idling between frames, and tests that wait for loopback answers.
+    void waitForActivity(int maxMs);
+    // Moves the transfers on and runs the completions that are due.
+    void poll();
+
+private:
+    struct Transfer;
+
+    void schedule();
+    void finish(Transfer& transfer, int code);
+    void release(Transfer& transfer);
+
+    Runtime& runtime_;
+    void* multi_ = nullptr;
+    long connectTimeoutMs_;
+    long totalTimeoutMs_;
+    std::string noProxy_;
+    uint64_t nextId_ = 0;
+    bool pollScheduled_ = false;
+    std::map<uint64_t, std::unique_ptr<Transfer>> transfers_;
+    std::vector<uint64_t> finished_;  // in the order curl finished them
+};
+
+}  // namespace platform
