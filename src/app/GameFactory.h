@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/device/Environment.h"
+
+namespace platform {
+
+class CommandLine;
+class Player;
+class Settings;
+class SymbolRegistry;
+
+// Builds the movie a host plays: settings (the config file merged with the
+// command line), the environment, the symbol library and the class registry.
+// The defaults are the game's; tests point them at their own data.
+class GameFactory {
+public:
+    using ClassRegistration = std::function<void(SymbolRegistry&)>;
+
+    // The game: assets/movie, its classes, and settings.json next to the binary.
+    GameFactory();
+
+    // Folder of the symbol library (every *.json in it).
+    std::string libraryDir;
+    ClassRegistration registerClasses;
+    // Settings files tried in order when there is no --config; none found
+    // means built-in defaults.
+    std::vector<std::string> configCandidates;
+
+    // <exe>/../config, <exe>/config, then the source tree's config folder.
+    static std::vector<std::string> defaultConfigCandidates(const std::string& exeDir);
+    // The folder of the running binary (empty when it cannot be told).
+    static std::string executableDir();
+
+    // Throws HostError (exit 2) for a --config file that is missing or not a
+    // JSON object, and for a found settings file that is not JSON.
+    std::shared_ptr<const Settings> settings(const CommandLine& commandLine) const;
+    // Also throws HostError: the settings as above.
+    Environment environment(const CommandLine& commandLine) const;
+    // Throws HostError (exit 1) when the library does not load.
+    // `defaultSeed` is used without --seed.
+    std::unique_ptr<Player> makePlayer(const CommandLine& commandLine, uint64_t defaultSeed) const;
+
+    // The start sequence of both hosts: the application becomes active, the
+    // launch (or --invoke link) is delivered, and the root is built.
+    static void launch(Player& player, const CommandLine& commandLine);
+};
+
+}  // namespace platform

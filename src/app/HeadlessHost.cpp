@@ -1,0 +1,41 @@
+#include "app/HeadlessHost.h"
+
+#include <memory>
+#include <ostream>
+
+#include "app/CommandLine.h"
+#include "app/GameFactory.h"
+#include "app/HostError.h"
+#include "app/ScriptRunner.h"
+#include "platform/player/Player.h"
+#include "platform/sound/SilentAudioBackend.h"
+#include "platform/sound/SoundSystem.h"
+
+namespace platform {
+
+int HeadlessHost::run(const CommandLine& commandLine, const GameFactory& factory, std::ostream& err) {
+    try {
+        // A bad script stops the run before the movie starts.
+        std::vector<ScriptRunner::Command> commands;
+        if (commandLine.scriptFile) commands = ScriptRunner::load(*commandLine.scriptFile);
+
+        std::unique_ptr<Player> player = factory.makePlayer(commandLine, 1);
+        player->runtime().service<SoundSystem>().useBackend(std::make_unique<SilentAudioBackend>());
+        ScriptRunner runner(*player, commandLine.platform != CommandLine::Platform::Desktop, commandLine.strict,
+                            commandLine.scriptFile.value_or("script"));
+        GameFactory::launch(*player, commandLine);
+        runner.checkErrors("start");
+
+        ScriptRunner::End end = runner.run(commands);
+        if (end == ScriptRunner::End::Finished) end = runner.play(commandLine.headlessRunMs());
+        return end == ScriptRunner::End::ExitRequested ? runner.exitCode() : 0;
+    } catch (const HostError& e) {
+        err << e.what() << '\n';
+        return e.exitCode();
+    } catch (const std::exception& e) {
+        err << "longshot: " << e.what() << '\n';
+        return HostError::kFailed;
+    }
+}
+
+}  // namespace platform

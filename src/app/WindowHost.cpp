@@ -1,0 +1,245 @@
+#include "app/WindowHost.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <ostream>
+#include <random>
+
+#include "app/CommandLine.h"
+#include "app/FramePacer.h"
+#include "app/GameFactory.h"
+#include "app/HostError.h"
+#include "platform/device/NativeApplication.h"
+#include "platform/device/Settings.h"
+#include "platform/display/Stage.h"
+#include "platform/player/Player.h"
+#include "platform/render/Renderer.h"
+
+namespace platform {
+
+namespace {
+
+bool envSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+NativeApplication& application(Player& player) {
+    return player.runtime().service<NativeApplication>();
+}
+
+}  // namespace
+
+std::string WindowHost::noDisplayMessage(const std::string& reason) {
+    return "longshot: no display to open the window on (" + reason +
+           "); use --headless to play without a window, or run the window under a virtual display: "
+           "xvfb-run -a longshot";
+}
+
+int WindowHost::run(const CommandLine& commandLine, const GameFactory& factory, std::ostream& err, Hooks hooks) {
+    // An explicit SDL_VIDEODRIVER (offscreen, dummy, …) needs no display server.
+    if (!envSet("SDL_VIDEODRIVER") && !envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY")) {
+        err << noDisplayMessage("DISPLAY and WAYLAND_DISPLAY are not set") << '\n';
+        return HostError::kUsage;
+    }
+    try {
+        std::unique_ptr<Player> player = factory.makePlayer(commandLine, std::random_device{}());
+        WindowHost host(commandLine, std::move(player), std::move(hooks));
+        host.open();
+        GameFactory::launch(host.player(), commandLine);
+        host.checkErrors("start");
+        return host.loop();
+    } catch (const HostError& e) {
+        err << e.what() << '\n';
+        return e.exitCode();
+    } catch (const std::exception& e) {
+        err << "longshot: " << e.what() << '\n';
+        return HostError::kFailed;
+    }
+}
+
+WindowHost::WindowHost(const CommandLine& commandLine, std::unique_ptr<Player> player, Hooks hooks)
+    : commandLine_(commandLine),
+      player_(std::move(player)),
+      hooks_(std::move(hooks)),
+      pointer_(*player_, commandLine.platform != CommandLine::Platform::Desktop),
+      overlay_(*player_),
+      renderer_(std::make_unique<Renderer>()) {
+    if (commandLine_.strict) {
+        player_->runtime().strictFailure = [this](const std::string& line) {
+            if (!firstError_) firstError_ = line;
+        };
+    }
+}
+
+WindowHost::~WindowHost() {
+    // The movie goes first: its sound may hold SDL's audio.
+    if (player_) player_->runtime().strictFailure = nullptr;
+    player_.reset();
+    renderer_.reset();
+    if (overlayFrame_) cairo_surface_destroy(overlayFrame_);
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (SDL_WasInit(0) == 0) SDL_Quit();
+    }
+}
+
+void WindowHost::open() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw HostError(HostError::kUsage, noDisplayMessage(SDL_GetError()));
+    videoStarted_ = true;
+
+    const Settings& settings = player_->runtime().settings();
+    auto size = [&settings](const char* key, int fallback) {
+        return settings.has(key) ? int(settings.getNumber(key, fallback)) : fallback;
+    };
+    const int width = size("window.width", Stage::kWidth), height = size("window.height", Stage::kHeight);
+    window_ = SDL_CreateWindow("Longshot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(width, 160),
+                               std::max(height, 90), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) throw HostError(HostError::kUsage, noDisplayMessage(SDL_GetError()));
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!sdlRenderer_)
+        throw HostError(HostError::kFailed, std::string("longshot: cannot draw into the window: ") + SDL_GetError());
+    SDL_RenderSetLogicalSize(sdlRenderer_, Stage::kWidth, Stage::kHeight);
+    texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, Stage::kWidth,
+                                 Stage::kHeight);
+    if (!texture_)
+        throw HostError(HostError::kFailed, std::string("longshot: cannot make the frame texture: ") + SDL_GetError());
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+}
+
+void WindowHost::checkErrors(const std::string& where) {
+    if (firstError_)
+        throw HostError(HostError::kUncaughtError, "longshot: uncaught error (" + where + "): " + *firstError_);
+}
+
+void WindowHost::requestClose() {
+    if (closePushed_) return;
+    closePushed_ = true;
+    SDL_Event quit;
+    std::memset(&quit, 0, sizeof quit);
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
+int WindowHost::loop() {
+    NativeApplication& app = application(*player_);
+    FramePacer pacer;
+    uint64_t last = SDL_GetTicks64();
+    for (;;) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handle(event);
+        if (closeRequested_) {
+            app.deactivate();
+            checkErrors("closing");
+            return 0;
+        }
+
+        const uint64_t now = SDL_GetTicks64();
+        const int frames = pacer.advance(double(now - last));
+        last = now;
+        for (int i = 0; i < frames; ++i) {
+            player_->advanceFrames(1);
+            checkErrors("while running");
+            if (app.exitRequested()) return app.exitCode();
+            if (commandLine_.runMs && player_->nowMs() >= *commandLine_.runMs) {
+                requestClose();
+                break;
+            }
+        }
+        if (frames > 0) dirty_ = true;
+
+        if (dirty_) {
+            show();
+            dirty_ = false;
+        } else {
+            SDL_WaitEventTimeout(nullptr, std::max(1, int(pacer.msUntilNextFrame())));
+        }
+    }
+}
+
+void WindowHost::handle(const SDL_Event& event) {
+    NativeApplication& app = application(*player_);
+    switch (event.type) {
+    case SDL_QUIT: closeRequested_ = true; break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: app.deactivate(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: app.activate(); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: dirty_ = true; break;
+        default: break;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button != SDL_BUTTON_LEFT) break;
+        if (overlay_.active()) {
+            overlay_.press(event.button.x, event.button.y);
+            dirty_ = true;
+        } else {
+            pointer_.press(event.button.x, event.button.y);
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) pointer_.release(event.button.x, event.button.y);
+        break;
+    case SDL_MOUSEMOTION:
+        if (!overlay_.active() || pointer_.pressed()) pointer_.move(event.motion.x, event.motion.y);
+        break;
+    default: break;
+    }
+}
+
+void WindowHost::show() {
+    renderer_->render(player_->stage());
+    cairo_surface_t* frame = renderer_->surface();
+    if (overlay_.update()) {
+        // The overlay goes on a copy: the renderer's own picture stays the stage's.
+        if (!overlayFrame_)
+            overlayFrame_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Stage::kWidth, Stage::kHeight);
+        cairo_t* cr = cairo_create(overlayFrame_);
+        cairo_set_source_surface(cr, frame, 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        overlay_.draw(cr);
+        cairo_destroy(cr);
+        frame = overlayFrame_;
+    }
+    cairo_surface_flush(frame);
+    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(frame), cairo_image_surface_get_stride(frame));
+    SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
+    SDL_RenderClear(sdlRenderer_);
+    SDL_RenderCopy(sdlRenderer_, texture_, nullptr, nullptr);
+    ++framesShown_;
+    if (hooks_.frameDrawn) hooks_.frameDrawn(*this);
+    SDL_RenderPresent(sdlRenderer_);
+}
+
+uint32_t WindowHost::windowPixel(int x, int y) const {
+    uint32_t pixel = 0;
+    const SDL_Rect rect{x, y, 1, 1};
+    if (SDL_RenderReadPixels(sdlRenderer_, &rect, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel) != 0) return 0;
+    return pixel;
+}
+
+uint32_t WindowHost::stagePixel(int x, int y) const {
+    return renderer_->pixel(x, y);
+}
+
+void WindowHost::outputSize(int& width, int& height) const {
+    SDL_GetRendererOutputSize(sdlRenderer_, &width, &height);
+}
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/HostOverlay.h"
+#include "app/Pointer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace platform {
+
+class CommandLine;
+class GameFactory;
+class Player;
+class Renderer;
+
+// Plays the movie in an SDL window: 1136 × 640 letterboxed into a resizable
+// window, 50 frames per second from wall time (see FramePacer). The mouse is touch point 0 on
+// iOS and Android and the mouse on the desktop. Focus and minimising
+// deactivate and activate the application; closing the window deactivates
+// it and exits 0. --run-ms N closes the window after N ms of the movie.
+class WindowHost {
+public:
+    struct Hooks {
+        // Each time a frame is drawn, just before it is shown.
+        std::function<void(WindowHost&)> frameDrawn;
+    };
+
+    // Returns the exit code; failures are printed to `err`.
+    static int run(const CommandLine& commandLine, const GameFactory& factory, std::ostream& err,
+                   Hooks hooks = {});
+    // Why no window can be opened without a display, naming the ways out.
+    static std::string noDisplayMessage(const std::string& reason);
+
+    ~WindowHost();
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    Player& player() { return *player_; }
+    int framesShown() const { return framesShown_; }
+    // As the close button: the host deactivates the application and exits 0.
+    void requestClose();
+    // The colour (0xAARRGGBB) the window shows at a pixel of its drawing area.
+    uint32_t windowPixel(int x, int y) const;
+    // The colour of the stage picture at stage coordinates.
+    uint32_t stagePixel(int x, int y) const;
+    void outputSize(int& width, int& height) const;
+
+private:
+    WindowHost(const CommandLine& commandLine, std::unique_ptr<Player> player, Hooks hooks);
+
+    void open();
+    int loop();
+    void handle(const SDL_Event& event);
+    void show();
+    void checkErrors(const std::string& where);
+
+    const CommandLine& commandLine_;
+    std::unique_ptr<Player> player_;
+    Hooks hooks_;
+    Pointer pointer_;
+    HostOverlay overlay_;
+    std::unique_ptr<Renderer> renderer_;
+    cairo_surface_t* overlayFrame_ = nullptr;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    bool videoStarted_ = false;
+    bool closeRequested_ = false;
+    bool closePushed_ = false;
+    bool dirty_ = true;
+    int framesShown_ = 0;
+    std::optional<std::string> firstError_;
+};
+
+}  // namespace platform

@@ -1,0 +1,296 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include <cairo.h>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/display/TextField.h"
+#include "platform/player/Log.h"
+#include "platform/player/Runtime.h"
+
+namespace platform {
+
+namespace {
+
+// Measurers of the living renderers; the newest is the one text fields use.
+std::vector<const TextMeasurer*>& installedMeasurers() {
+    static std::vector<const TextMeasurer*> measurers;
+    return measurers;
+}
+
+bool drawable(const Matrix& m) {
+    const double det = m.a * m.d - m.b * m.c;
+    return std::isfinite(det) && det != 0 && std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
+// Nothing of the object can show through this transform.
+bool transparent(const ColorTransform& ct) {
+    return std::max(ct.alphaMultiplier, 0.0) * 255 + ct.alphaOffset <= 0;
+}
+
+// A button shows only its current state; the art of its own symbol is what
+// the states are made of.
+bool showsOwnShapes(const DisplayObject& object) {
+    return object.asContainer() || !dynamic_cast<const SimpleButton*>(&object);
+}
+
+// Own shapes and children together, counting up to two.
+bool hasSeveralParts(const DisplayObject& object) {
+    int parts = 0;
+    if (showsOwnShapes(object)) object.forEachOwnShape([&parts](const ArtShape&) { ++parts; });
+    if (parts > 1) return true;
+    object.forEachRenderChild([&parts](const DisplayObject&) { ++parts; });
+    return parts > 1;
+}
+
+// "#rrggbb", "0xRRGGBB" or a number; nothing for anything else.
+std::optional<uint32_t> parseColor(const nlohmann::json& value) {
+    if (value.is_number()) {
+        const double v = value.get<double>();
+        if (v >= 0 && v <= 0xFFFFFF && v == std::floor(v)) return uint32_t(v);
+        return std::nullopt;
+    }
+    if (!value.is_string()) return std::nullopt;
+    std::string s = value.get<std::string>();
+    if (s.starts_with("#")) s = s.substr(1);
+    else if (s.starts_with("0x") || s.starts_with("0X")) s = s.substr(2);
+    if (s.size() != 6 || s.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return std::nullopt;
+    return uint32_t(std::stoul(s, nullptr, 16));
+}
+
+}  // namespace
+
+Renderer::Renderer(int width, int height)
+    : width_(std::max(1, width)), height_(std::max(1, height)), text_(std::make_shared<TextLayoutCache>()) {
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    cr_ = cairo_create(surface_);
+    measurer_ = std::make_unique<PangoTextMeasurer>(text_);
+    painter_ = std::make_unique<ShapePainter>(cr_, *text_);
+    shapes_ = std::make_unique<ShapeCache>(*text_);
+    installedMeasurers().push_back(measurer_.get());
+    TextField::setMeasurer(measurer_.get());
+}
+
+Renderer::~Renderer() {
+    auto& installed = installedMeasurers();
+    installed.erase(std::remove(installed.begin(), installed.end(), measurer_.get()), installed.end());
+    TextField::setMeasurer(installed.empty() ? nullptr : installed.back());
+    shapes_.reset();
+    painter_.reset();
+    cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
+}
+
+uint32_t Renderer::backgroundColor() {
+    const Runtime* rt = Runtime::currentOrNull();
+    const nlohmann::json* value = rt ? rt->settings().find("display.backgroundColor") : nullptr;
+    if (!value) return 0;
+    if (const auto color = parseColor(*value)) return *color;
+    if (!backgroundWarned_) {
+        backgroundWarned_ = true;
+        Log::warning("renderer: display.backgroundColor " + value->dump() +
+                     " is not a colour (\"#rrggbb\", \"0xRRGGBB\" or a number); using black");
+    }
+    return 0;
+}
+
+void Renderer::render(const Stage& stage) {
+    const uint32_t bg = backgroundColor();
+    cairo_reset_clip(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgb(cr_, ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
+    cairo_paint(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+    ShapePainter::prepare(cr_);
+
+    drawObject(stage, Frame{});
+    shapes_->endFrame();
+
+    cairo_surface_flush(surface_);
+    if (const cairo_status_t status = cairo_status(cr_); status != CAIRO_STATUS_SUCCESS) {
+        Log::error(std::string("renderer: drawing failed: ") + cairo_status_to_string(status));
+        cairo_destroy(cr_);
+        cr_ = cairo_create(surface_);
+        painter_ = std::make_unique<ShapePainter>(cr_, *text_);
+    }
+}
+
+void Renderer::drawObject(const DisplayObject& object, const Frame& parent) {
+    if (!object.visible() || object.isMask()) return;
+    const double alpha = object.alpha();
+    if (!(alpha > 0)) return;
+    Frame frame{object.matrix().then(parent.matrix), parent.color};
+    if (!drawable(frame.matrix)) return;
+    // A faded container with overlapping parts is drawn whole, then faded,
+    // so its parts do not show through each other.
+    const bool group = alpha < 1 && object.asContainer() && hasSeveralParts(object);
+    if (!object.colorTransform().isIdentity() || (alpha != 1 && !group)) {
+        ColorTransform local = object.colorTransform();
+        if (!group) local.alphaMultiplier *= alpha;
+        frame.color.concat(local);
+    }
+    if (transparent(frame.color)) return;
+
+    const bool saved = object.mask() || object.scrollRect || group;
+    if (saved) cairo_save(cr_);
+    // Masked content is drawn into a group over the mask's box, then filled
+    // through the mask's outline (cheaper than clipping every piece to it).
+    cairo_path_t* maskPath = nullptr;
+    if (const DisplayObject* mask = object.mask()) {
+        maskPath = maskOutline(*mask);
+        if (!maskPath) {
+            cairo_restore(cr_);
+            return;
+        }
+        cairo_push_group(cr_);
+    }
+    if (object.scrollRect) {
+        const Rectangle& r = *object.scrollRect;
+        const cairo_matrix_t cm{frame.matrix.a, frame.matrix.b,  frame.matrix.c,
+                                frame.matrix.d, frame.matrix.tx, frame.matrix.ty};
+        cairo_set_matrix(cr_, &cm);
+        cairo_rectangle(cr_, 0, 0, std::max(0.0, r.width), std::max(0.0, r.height));
+        cairo_clip(cr_);
+        frame.matrix = Matrix{1, 0, 0, 1, -r.x, -r.y}.then(frame.matrix);
+    }
+    if (group) {
+        ShapePainter::Extent extent;
+        addExtent(object, frame.matrix, extent);
+        if (!extent.any) {
+            if (maskPath) {
+                cairo_pop_group_to_source(cr_);
+                cairo_path_destroy(maskPath);
+            }
+            cairo_restore(cr_);
+            return;
+        }
+        // The group only covers what the object can touch.
+        cairo_identity_matrix(cr_);
+        const double l = std::floor(extent.left) - 1, t = std::floor(extent.top) - 1;
+        cairo_rectangle(cr_, l, t, std::ceil(extent.right) + 1 - l, std::ceil(extent.bottom) + 1 - t);
+        cairo_clip(cr_);
+        cairo_push_group(cr_);
+    }
+
+    drawContent(object, frame);
+
+    if (group) {
+        cairo_pop_group_to_source(cr_);
+        cairo_paint_with_alpha(cr_, alpha);
+    }
+    if (maskPath) {
+        cairo_pop_group_to_source(cr_);
+        cairo_identity_matrix(cr_);
+        cairo_new_path(cr_);
+        cairo_append_path(cr_, maskPath);
+        cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+        cairo_fill(cr_);
+        cairo_path_destroy(maskPath);
+    }
+    if (saved) cairo_restore(cr_);
+}
+
+void Renderer::drawContent(const DisplayObject& object, const Frame& frame) {
+    auto drawChild = [this, &frame](const DisplayObject& child) { drawObject(child, frame); };
+    if (!object.asContainer()) {
+        if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+            painter_->drawTextField(*field, frame.matrix, frame.color);
+            return;
+        }
+        if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
+            if (bitmap->bitmapData)
+                painter_->drawBitmap(*bitmap->bitmapData, bitmap->smoothing, frame.matrix, frame.color);
+            return;
+        }
+        if (dynamic_cast<const SimpleButton*>(&object)) {
+            object.forEachRenderChild(drawChild);
+            return;
+        }
+    }
+    shapes_->draw(object, frame.matrix, frame.color, cr_, *painter_);
+    object.forEachRenderChild(drawChild);
+}
+
+cairo_path_t* Renderer::maskOutline(const DisplayObject& mask) {
+    cairo_new_path(cr_);
+    addMaskArea(mask, mask.concatenatedMatrix());
+    cairo_identity_matrix(cr_);
+    double l, t, r, b;
+    cairo_path_extents(cr_, &l, &t, &r, &b);
+    if (!(r > l) || !(b > t)) {
+        cairo_new_path(cr_);
+        return nullptr;
+    }
+    cairo_path_t* path = cairo_copy_path(cr_);
+    cairo_new_path(cr_);
+    l = std::floor(l) - 1;
+    t = std::floor(t) - 1;
+    cairo_rectangle(cr_, l, t, std::ceil(r) + 1 - l, std::ceil(b) + 1 - t);
+    cairo_clip(cr_);
+    return path;
+}
+
+void Renderer::addMaskArea(const DisplayObject& object, const Matrix& m) {
+    if (!drawable(m)) return;
+    if (showsOwnShapes(object)) object.forEachOwnShape([this, &m](const ArtShape& s) { painter_->addArea(s, m); });
+    object.forEachRenderChild([this, &m](const DisplayObject& child) {
+        if (child.visible()) addMaskArea(child, child.matrix().then(m));
+    });
+}
+
+void Renderer::addExtent(const DisplayObject& object, const Matrix& m, ShapePainter::Extent& extent) const {
+    if (showsOwnShapes(object))
+        object.forEachOwnShape([&m, &extent](const ArtShape& s) { ShapePainter::addExtent(s, m, extent); });
+    object.forEachRenderChild([this, &m, &extent](const DisplayObject& child) {
+        if (child.visible() && !child.isMask()) addExtent(child, child.matrix().then(m), extent);
+    });
+}
+
+uint32_t Renderer::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    cairo_surface_flush(surface_);
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    uint32_t p;
+    std::memcpy(&p, data + size_t(y) * size_t(stride) + size_t(x) * 4, 4);
+    const uint32_t a = p >> 24;
+    if (a == 0 || a == 255) return a == 0 ? 0 : p;
+    auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+    return (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
+}
+
+bool Renderer::writePng(const std::string& path) const {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        Log::warning("renderer: cannot write " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    cairo_surface_flush(surface_);
+    const cairo_status_t status = cairo_surface_write_to_png_stream(
+        surface_,
+        [](void* closure, const unsigned char* data, unsigned int length) {
+            return std::fwrite(data, 1, length, static_cast<std::FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
+                                                                                            : CAIRO_STATUS_WRITE_ERROR;
+        },
+        file);
+    const bool closed = std::fclose(file) == 0;
+    if (status != CAIRO_STATUS_SUCCESS || !closed) {
+        Log::warning("renderer: cannot write " + path + ": " +
+                     (status != CAIRO_STATUS_SUCCESS ? cairo_status_to_string(status) : std::strerror(errno)));
+        std::remove(path.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/display/Stage.h"
+#include "platform/geom/ColorTransform.h"
+#include "platform/geom/Matrix.h"
+#include "platform/render/PangoTextMeasurer.h"
+#include "platform/render/ShapeCache.h"
+#include "platform/render/ShapePainter.h"
+#include "platform/render/TextLayoutCache.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+typedef struct cairo_path cairo_path_t;
+
+namespace platform {
+
+// Draws a stage's display list into an image (cairo, ARGB32), without any
+// display. While a renderer exists, text fields measure with its fonts.
+class Renderer {
+public:
+    explicit Renderer(int width = Stage::kWidth, int height = Stage::kHeight);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears to the stage colour (settings "display.backgroundColor", else
+    // black) and draws the stage.
+    void render(const Stage& stage);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    cairo_surface_t* surface() const { return surface_; }
+    // 0xAARRGGBB (not premultiplied); 0 outside the image.
+    uint32_t pixel(int x, int y) const;
+    // False, with the reason logged, when the file cannot be written.
+    bool writePng(const std::string& path) const;
+
+    TextLayoutCache& textCache() const { return *text_; }
+    const ShapeCache& shapeCache() const { return *shapes_; }
+    const PangoTextMeasurer& measurer() const { return *measurer_; }
+
+private:
+    // What a walk step hands to its children (one pointer, so the visitor
+    // lambdas stay small).
+    struct Frame {
+        Matrix matrix;
+        ColorTransform color;
+    };
+
+    void drawObject(const DisplayObject& object, const Frame& parent);
+    void drawContent(const DisplayObject& object, const Frame& frame);
+    // The mask's outline on the surface (clipped to its box), or null when it has no area.
+    cairo_path_t* maskOutline(const DisplayObject& mask);
+    void addMaskArea(const DisplayObject& object, const Matrix& m);
+    void addExtent(const DisplayObject& object, const Matrix& m, ShapePainter::Extent& extent) const;
+    uint32_t backgroundColor();
+
+    int width_, height_;
+    cairo_surface_t* surface_ = nullptr;
+    cairo_t* cr_ = nullptr;
+    std::shared_ptr<TextLayoutCache> text_;
+    std::unique_ptr<PangoTextMeasurer> measurer_;
+    std::unique_ptr<ShapePainter> painter_;
+    std::unique_ptr<ShapeCache> shapes_;
+    bool backgroundWarned_ = false;
+};
+
+}  // namespace platform

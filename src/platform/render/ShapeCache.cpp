@@ -1,0 +1,174 @@
+#include "platform/render/ShapeCache.h"
+
+#include <cmath>
+
+#include <cairo.h>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/render/ShapePainter.h"
+
+namespace platform {
+
+namespace {
+
+bool sameGradient(const Gradient& x, const Gradient& y) {
+    if (x.type != y.type || x.angle != y.angle || x.stops.size() != y.stops.size()) return false;
+    for (size_t i = 0; i < x.stops.size(); ++i)
+        if (x.stops[i].ratio != y.stops[i].ratio || x.stops[i].color != y.stops[i].color ||
+            x.stops[i].alpha != y.stops[i].alpha)
+            return false;
+    return true;
+}
+
+// Everything that changes how a shape looks.
+bool sameShape(const ArtShape& x, const ArtShape& y) {
+    return x.kind == y.kind && x.x == y.x && x.y == y.y && x.width == y.width && x.height == y.height &&
+           x.radius == y.radius && x.points == y.points && x.hasFill == y.hasFill && x.fillColor == y.fillColor &&
+           x.fillAlpha == y.fillAlpha && x.hasStroke == y.hasStroke && x.strokeColor == y.strokeColor &&
+           x.strokeAlpha == y.strokeAlpha && x.strokeWidth == y.strokeWidth && sameGradient(x.gradient, y.gradient) &&
+           x.text == y.text && x.textSize == y.textSize && x.textColor == y.textColor && x.align == y.align &&
+           x.bold == y.bold && x.label == y.label;
+}
+
+bool sameColor(const ColorTransform& x, const ColorTransform& y) {
+    return x.redMultiplier == y.redMultiplier && x.greenMultiplier == y.greenMultiplier &&
+           x.blueMultiplier == y.blueMultiplier && x.alphaMultiplier == y.alphaMultiplier &&
+           x.redOffset == y.redOffset && x.greenOffset == y.greenOffset && x.blueOffset == y.blueOffset &&
+           x.alphaOffset == y.alphaOffset;
+}
+
+bool pictureKind(ArtShape::Kind kind) {
+    return kind != ArtShape::Kind::Text && kind != ArtShape::Kind::Bitmap;
+}
+
+// Compares the object's shapes with the kept ones while visiting them, and
+// copies them only from the first difference on.
+struct ShapeDiff {
+    const std::vector<ArtShape>* kept = nullptr;
+    size_t matched = 0;
+    bool changed = false;
+    std::vector<ArtShape> fresh;
+
+    void visit(const ArtShape& s) {
+        if (!changed && matched < kept->size() && sameShape((*kept)[matched], s)) {
+            ++matched;
+            return;
+        }
+        if (!changed) {
+            changed = true;
+            fresh.assign(kept->begin(), kept->begin() + std::ptrdiff_t(matched));
+        }
+        fresh.push_back(s);
+    }
+};
+
+}  // namespace
+
+void ShapeCache::Entry::dropPicture(size_t& total) {
+    if (!picture) return;
+    cairo_surface_destroy(picture);
+    picture = nullptr;
+    total -= size_t(width) * size_t(height);
+}
+
+ShapeCache::ShapeCache(TextLayoutCache& text) : text_(text) {}
+
+ShapeCache::~ShapeCache() {
+    for (auto& [object, e] : entries_) e.dropPicture(totalArea_);
+}
+
+bool ShapeCache::refreshShapes(Entry& e, const DisplayObject& object) {
+    ShapeDiff diff;
+    diff.kept = &e.shapes;
+    object.forEachOwnShape([&diff](const ArtShape& s) { diff.visit(s); });
+    if (!diff.changed && diff.matched == e.shapes.size()) return false;
+    if (!diff.changed) diff.fresh.assign(e.shapes.begin(), e.shapes.begin() + std::ptrdiff_t(diff.matched));
+    e.shapes = std::move(diff.fresh);
+    e.cacheable = true;
+    for (const ArtShape& s : e.shapes) e.cacheable = e.cacheable && pictureKind(s.kind);
+    return true;
+}
+
+bool ShapeCache::rasterize(Entry& e, const Matrix& m, const ColorTransform& ct) {
+    // Lay the picture out at the sub-pixel position, whole pixels taken off.
+    Matrix local = m;
+    local.tx -= std::floor(m.tx);
+    local.ty -= std::floor(m.ty);
+    ShapePainter::Extent extent;
+    for (const ArtShape& s : e.shapes) ShapePainter::addExtent(s, local, extent);
+    if (!extent.any) return false;
+    const double left = std::floor(extent.left) - 1, top = std::floor(extent.top) - 1;
+    const double width = std::ceil(extent.right) + 1 - left, height = std::ceil(extent.bottom) + 1 - top;
+    if (!(width * height <= kMaxPictureArea) || double(totalArea_) + width * height > kMaxTotalArea) return false;
+
+    e.left = int(left);
+    e.top = int(top);
+    e.width = int(width);
+    e.height = int(height);
+    e.picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.width, e.height);
+    cairo_t* cr = cairo_create(e.picture);
+    ShapePainter::prepare(cr);
+    ShapePainter painter(cr, text_);
+    local.tx -= left;
+    local.ty -= top;
+    for (const ArtShape& s : e.shapes) painter.draw(s, local, ct);
+    cairo_destroy(cr);
+    cairo_surface_flush(e.picture);
+    totalArea_ += size_t(e.width) * size_t(e.height);
+    ++rasterized_;
+    return true;
+}
+
+void ShapeCache::draw(const DisplayObject& object, const Matrix& m, const ColorTransform& ct, cairo_t* target,
+                      ShapePainter& direct) {
+    Entry& e = entries_[&object];
+    e.frame = frame_;
+    const bool shapesChanged = refreshShapes(e, object);
+    const double fracX = m.tx - std::floor(m.tx), fracY = m.ty - std::floor(m.ty);
+    const bool viewChanged = e.a != m.a || e.b != m.b || e.c != m.c || e.d != m.d || e.fracX != fracX ||
+                             e.fracY != fracY || !sameColor(e.color, ct);
+    if (shapesChanged || viewChanged) {
+        // Changed since the last frame: drawn straight, and given a picture
+        // once it holds still for a frame.
+        e.dropPicture(totalArea_);
+        e.refused = false;
+        e.a = m.a;
+        e.b = m.b;
+        e.c = m.c;
+        e.d = m.d;
+        e.fracX = fracX;
+        e.fracY = fracY;
+        e.color = ct;
+        for (const ArtShape& s : e.shapes) direct.draw(s, m, ct);
+        return;
+    }
+    if (e.shapes.empty()) return;
+    if (e.picture) {
+        ++reused_;
+    } else if (!e.cacheable || e.refused || !rasterize(e, m, ct)) {
+        e.refused = true;
+        for (const ArtShape& s : e.shapes) direct.draw(s, m, ct);
+        return;
+    }
+    const double x = std::floor(m.tx) + e.left, y = std::floor(m.ty) + e.top;
+    cairo_identity_matrix(target);
+    cairo_set_source_surface(target, e.picture, x, y);
+    cairo_rectangle(target, x, y, e.width, e.height);
+    cairo_fill(target);
+}
+
+void ShapeCache::endFrame() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.frame != frame_) {
+            it->second.dropPicture(totalArea_);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    pictures_ = 0;
+    for (const auto& [object, e] : entries_) pictures_ += e.picture ? 1 : 0;
+    ++frame_;
+}
+
+}  // namespace platform

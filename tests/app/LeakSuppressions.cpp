@@ -1,0 +1,6 @@
+// Under the leak checker: system libraries that keep their caches until exit
+// (fontconfig behind the renderer's fonts, D-Bus behind SDL) are not our leaks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
+}

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/HostError.h"
+#include "app/ScriptRunner.h"
+
+using namespace platform;
+using Op = ScriptRunner::Command::Op;
+
+namespace {
+
+TEST(ScriptParse, ReadsEveryCommand) {
+    const std::string text =
+        "# a comment\n"
+        "\n"
+        "wait 120\n"
+        "  tap root.genericPopup1.popup_cover  \r\n"
+        "touch 10 -20.5\n"
+        "drag 1 2 3 4 60\n"
+        "\t# indented comment\n"
+        "deactivate\n"
+        "activate\n"
+        "invoke longshot://open?x=1#frag\n"
+        "invoke\n"
+        "screenshot out/frame one.png\n"
+        "tree tree.json\n"
+        "state state.json\n"
+        "quit";
+    const std::vector<ScriptRunner::Command> commands = ScriptRunner::parse(text, "s.txt");
+    struct Expected {
+        Op op;
+        int line;
+        std::string text;
+        std::vector<double> numbers;
+    };
+    const std::vector<Expected> expected = {
+        {Op::Wait, 3, "", {120}},
+        {Op::Tap, 4, "root.genericPopup1.popup_cover", {}},
+        {Op::Touch, 5, "", {10, -20.5}},
+        {Op::Drag, 6, "", {1, 2, 3, 4, 60}},
+        {Op::Deactivate, 8, "", {}},
+        {Op::Activate, 9, "", {}},
+        {Op::Invoke, 10, "longshot://open?x=1#frag", {}},
+        {Op::Invoke, 11, "", {}},
+        {Op::Screenshot, 12, "out/frame one.png", {}},
+        {Op::Tree, 13, "tree.json", {}},
+        {Op::State, 14, "state.json", {}},
+        {Op::Quit, 15, "", {}},
+    };
+    ASSERT_EQ(commands.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(commands[i].op, expected[i].op) << i;
+        EXPECT_EQ(commands[i].line, expected[i].line) << i;
+        EXPECT_EQ(commands[i].text, expected[i].text) << i;
+        EXPECT_EQ(commands[i].numbers, expected[i].numbers) << i;
+    }
+}
+
+TEST(ScriptParse, BadLinesNameTheirLineNumber) {
+    struct Case {
+        std::string text;
+        std::string message;  // the whole message
+    };
+    const std::vector<Case> cases = {
+        {"wait 20\njump root.x", "s.txt:2: unknown command 'jump'"},
+        {"# c\n\nWAIT 20", "s.txt:3: unknown command 'WAIT'"},
+        {"wait", "s.txt:1: expected 'wait MS'"},
+        {"wait 1 2", "s.txt:1: expected 'wait MS'"},
+        {"wait soon", "s.txt:1: 'soon' is not a number; expected 'wait MS'"},
+        {"wait -20", "s.txt:1: milliseconds may not be negative; expected 'wait MS'"},
+        {"wait nan", "s.txt:1: 'nan' is not a number; expected 'wait MS'"},
+        {"tap", "s.txt:1: expected 'tap PATH (e.g. tap root.btn_play)'"},
+        {"tap root.a root.b", "s.txt:1: expected 'tap PATH (e.g. tap root.btn_play)'"},
+        {"touch 10", "s.txt:1: expected 'touch X Y'"},
+        {"touch 10 y", "s.txt:1: 'y' is not a number; expected 'touch X Y'"},
+        {"drag 1 2 3 4", "s.txt:1: expected 'drag X1 Y1 X2 Y2 MS'"},
+        {"drag 1 2 3 4 -1", "s.txt:1: milliseconds may not be negative; expected 'drag X1 Y1 X2 Y2 MS'"},
+        {"quit now", "s.txt:1: quit takes nothing after it; expected 'quit'"},
+        {"activate\ndeactivate 5", "s.txt:2: deactivate takes nothing after it; expected 'deactivate'"},
+        {"screenshot", "s.txt:1: expected 'screenshot FILE'"},
+        {"tree   ", "s.txt:1: expected 'tree FILE'"},
+        {"state", "s.txt:1: expected 'state FILE'"},
+        {"wait 20 # trailing", "s.txt:1: expected 'wait MS'"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ScriptRunner::parse(c.text, "s.txt");
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const HostError& e) {
+            EXPECT_EQ(e.exitCode(), HostError::kUsage) << c.text;
+            EXPECT_EQ(std::string(e.what()), c.message) << c.text;
+        }
+    }
+}
+
+TEST(ScriptParse, UnreadableScriptIsAUsageError) {
+    try {
+        ScriptRunner::load("/nonexistent/longshot/script.txt");
+        ADD_FAILURE() << "loaded a missing script";
+    } catch (const HostError& e) {
+        EXPECT_EQ(e.exitCode(), HostError::kUsage);
+        EXPECT_EQ(std::string(e.what()), "longshot: cannot read the script /nonexistent/longshot/script.txt");
+    }
+}
+
+}  // namespace
