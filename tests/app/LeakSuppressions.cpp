@@ -2,5 +2,8 @@
 // (fontconfig behind the renderer's fonts, D-Bus behind SDL) are not our leaks.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n"
+           "leak:libpango\n"
+           "leak:libcairo.so\n"
+           "leak:libglib-2.0.so\n"
            "leak:libdbus-1.so\n";
 }

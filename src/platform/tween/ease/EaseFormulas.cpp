@@ -163,4 +163,10 @@ double EaseFormulas::relativeAmplitude(double a, double c) {
     return a / c;
 }
 
+double EaseFormulas::penner(double (*f)(double, double, double), double t, double b, double c, double d) {
+    if (t <= 0) return b;
+    if (t >= d) return b + c;
+    return b + c * f(t / d, 0, 0);
+}
+
 }  // namespace platform

@@ -11,6 +11,10 @@ public:
     static constexpr double kElasticPeriod = 0.3;
     static constexpr double kElasticInOutPeriodPenner = 0.45;
 
+    // A formula in the authoring library's form (time, begin, change,
+    // duration): exact at both ends.
+    static double penner(double (*f)(double, double, double), double t, double b, double c, double d);
+
     static double linear(double p, double, double);
 
     static double quadIn(double p, double, double);
