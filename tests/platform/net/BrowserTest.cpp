@@ -5,6 +5,7 @@
 
 #include "platform/net/Browser.h"
 #include "platform/player/Log.h"
+#include "support/LogCapture.h"
 #include "support/TestPlayer.h"
 
 using namespace platform;
@@ -14,13 +15,7 @@ namespace {
 constexpr const char* kMovie = R"({"symbols":{"MainTimeline":{"frames":1}}})";
 
 // Captures log lines while alive.
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture() {
-        Log::setSink([this](Log::Level, const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { Log::setSink({}); }
-};
+using testing_support::LogCapture;
 
 TEST(BrowserNavigate, OpensOnlyTheSchemesTheGameUses) {
     struct Case {

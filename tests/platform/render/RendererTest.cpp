@@ -20,6 +20,7 @@
 #include "platform/player/Log.h"
 #include "platform/render/Renderer.h"
 #include "support/TempDir.h"
+#include "support/LogCapture.h"
 #include "support/TestPlayer.h"
 
 using namespace platform;
@@ -96,13 +97,7 @@ struct RenderRig {
     uint32_t at(int x, int y) const { return renderer.pixel(x, y); }
 };
 
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture() {
-        Log::setSink([this](Log::Level, const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { Log::setSink({}); }
-};
+using testing_support::LogCapture;
 
 // ---------------------------------------------------------------------------
 

@@ -17,6 +17,7 @@
 #include "platform/ext/analytics/JsonLinesFile.h"
 #include "platform/player/Log.h"
 #include "support/TempDir.h"
+#include "support/LogCapture.h"
 #include "support/TestPlayer.h"
 
 using namespace platform;
@@ -42,18 +43,7 @@ struct Movie {
     AnalyticsService& service() { return player.runtime().service<AnalyticsService>(); }
 };
 
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture() {
-        Log::setSink([this](Log::Level, const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { Log::setSink({}); }
-    bool contains(const std::string& text) const {
-        for (const std::string& line : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-};
+using testing_support::LogCapture;
 
 std::vector<nlohmann::json> fileLines(const std::filesystem::path& path) {
     std::vector<nlohmann::json> lines;
@@ -145,7 +135,7 @@ TEST(AnalyticsDesktop, NamesTheServiceWouldDropAreRefused) {
         SCOPED_TRACE("event \"" + c.event + "\" param \"" + c.param + "\"");
         LogCapture log;
         EXPECT_EQ(FirebaseAnalytics::service().logEvent(EventObject{c.event, {{c.param, 1}}}), c.accepted);
-        EXPECT_EQ(log.contains("dropped"), !c.accepted);
+        EXPECT_EQ(log.mentions("dropped"), !c.accepted);
         if (c.accepted) ++written;
         EXPECT_EQ(movie.service().desktop()->log().readAll().size(), written);
     }
@@ -162,7 +152,7 @@ TEST(AnalyticsDesktop, TornLastLineIsClosedAndSkipped) {
     LogCapture log;
     FirebaseAnalytics::service().logEvent(EventObject{"second", {}});
     FirebaseAnalytics::service().logEvent(EventObject{"third", {}});
-    EXPECT_TRUE(log.contains("torn"));
+    EXPECT_TRUE(log.mentions("torn"));
 
     std::vector<std::string> names;
     for (const nlohmann::json& line : movie.service().desktop()->log().readAll()) names.push_back(line["name"]);

@@ -23,6 +23,7 @@
 #include "platform/player/Log.h"
 #include "platform/value/NumberFormat.h"
 #include "support/TempDir.h"
+#include "support/LogCapture.h"
 #include "support/TestPlayer.h"
 
 using namespace platform;
@@ -78,13 +79,7 @@ struct Movie {
     }
 };
 
-struct LogCapture {
-    std::string text;
-    LogCapture() {
-        Log::setSink([this](Log::Level, const std::string& line) { text += line + "\n"; });
-    }
-    ~LogCapture() { Log::setSink({}); }
-};
+using testing_support::LogCapture;
 
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -228,7 +223,7 @@ TEST(LeaderboardDesktop, DamagedFileIsMovedAsideAndTheBoardStartsEmpty) {
         Movie movie(environment(dir.str()));
         DesktopLeaderboard& board = *movie.service().desktop();
         EXPECT_FALSE(board.best("topscore"));
-        EXPECT_NE(log.text.find("damaged"), std::string::npos);
+        EXPECT_NE(log.text().find("damaged"), std::string::npos);
         const auto aside = setAside(dir.path(), "leaderboard.json");
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(readFile(aside[0]), text);
@@ -292,7 +287,7 @@ TEST(LeaderboardDouble, ABackendFollowsTheMovieItIsIn) {
         // Its movie ended: results have nowhere to go.
         LogCapture log;
         fake->authenticate(false);
-        EXPECT_NE(log.text.find("dropped"), std::string::npos);
+        EXPECT_NE(log.text().find("dropped"), std::string::npos);
     }
     Movie next(environment(""));
     next.service().setBackend(fake);

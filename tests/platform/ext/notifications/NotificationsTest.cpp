@@ -22,6 +22,7 @@
 #include "platform/ext/notifications/NotificationsService.h"
 #include "platform/player/Log.h"
 #include "support/TempDir.h"
+#include "support/LogCapture.h"
 #include "support/TestPlayer.h"
 
 using namespace platform;
@@ -70,13 +71,7 @@ struct Movie {
     }
 };
 
-struct LogCapture {
-    std::string text;
-    LogCapture() {
-        Log::setSink([this](Log::Level, const std::string& line) { text += line + "\n"; });
-    }
-    ~LogCapture() { Log::setSink({}); }
-};
+using testing_support::LogCapture;
 
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -228,7 +223,7 @@ TEST(NotificationsDesktop, DamagedFileIsMovedAsideAndStartsEmpty) {
         LogCapture log;
         Movie movie(environment(dir.str()));
         EXPECT_EQ(Notifications::service().authorisationStatus(), AuthorisationStatus::NOT_DETERMINED);
-        EXPECT_NE(log.text.find("damaged"), std::string::npos);
+        EXPECT_NE(log.text().find("damaged"), std::string::npos);
         EXPECT_TRUE(movie.service().desktop()->scheduled().empty());
 
         std::vector<std::filesystem::path> aside;

@@ -17,6 +17,7 @@
 #include "platform/ext/social/SocialService.h"
 #include "platform/player/Log.h"
 #include "support/TempDir.h"
+#include "support/LogCapture.h"
 #include "support/TestPlayer.h"
 
 using namespace platform;
@@ -46,13 +47,7 @@ struct Movie {
     SocialService& service() { return player.runtime().service<SocialService>(); }
 };
 
-struct LogCapture {
-    std::string text;
-    LogCapture() {
-        Log::setSink([this](Log::Level, const std::string& line) { text += line + "\n"; });
-    }
-    ~LogCapture() { Log::setSink({}); }
-};
+using testing_support::LogCapture;
 
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -110,7 +105,7 @@ TEST(SocialDesktop, AppEventsAreJsonLinesKeptAcrossRuns) {
     const std::string file = readFile(dir.path() / "social-events.jsonl");
     for (const std::string secret : {kAppId, kToken}) {
         EXPECT_EQ(file.find(secret), std::string::npos);
-        EXPECT_EQ(log.text.find(secret), std::string::npos);
+        EXPECT_EQ(log.text().find(secret), std::string::npos);
     }
 }
 

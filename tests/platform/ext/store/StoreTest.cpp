@@ -22,6 +22,7 @@
 #include "platform/ext/store/TransactionState.h"
 #include "platform/player/Log.h"
 #include "support/TempDir.h"
+#include "support/LogCapture.h"
 #include "support/TestPlayer.h"
 
 using namespace platform;
@@ -106,18 +107,7 @@ struct Shop {
     }
 };
 
-struct LogCapture {
-    Lines lines;
-    LogCapture() {
-        Log::setSink([this](Log::Level, const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { Log::setSink({}); }
-    bool mentions(const std::string& text) const {
-        for (const std::string& line : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-};
+using testing_support::LogCapture;
 
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path);

@@ -13,6 +13,7 @@
 #include "platform/ext/video/RewardedVideoDouble.h"
 #include "platform/ext/video/VideoServices.h"
 #include "platform/player/Log.h"
+#include "support/LogCapture.h"
 #include "support/TestPlayer.h"
 
 using namespace platform;
@@ -76,18 +77,7 @@ Lines concat(Lines a, const Lines& b) {
     return a;
 }
 
-struct LogCapture {
-    Lines lines;
-    LogCapture() {
-        Log::setSink([this](Log::Level, const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { Log::setSink({}); }
-    bool mentions(const std::string& text) const {
-        for (const std::string& line : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-};
+using testing_support::LogCapture;
 
 TEST(RewardedVideoDesktop, WatchedToTheEndAfterFiveSecondsRewards) {
     Theatre t;
