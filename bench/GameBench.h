@@ -1,0 +1,91 @@
+// The game's own movie in a headless player, for the benchmarks.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameClasses.h"
+#include "core/MainTimeline.h"
+#include "platform/device/NativeApplication.h"
+#include "platform/device/Settings.h"
+#include "platform/library/SymbolLibrary.h"
+#include "platform/library/SymbolRegistry.h"
+#include "platform/player/Player.h"
+
+namespace game_bench {
+
+// A temporary folder, removed with the object.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "longshot-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+        path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    std::string str() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline std::shared_ptr<const platform::SymbolLibrary> loadLibrary() {
+    auto library = std::make_shared<platform::SymbolLibrary>();
+    library->loadDirectory(std::string(LONGSHOT_ASSET_DIR) + "/movie");
+    library->validate();
+    return library;
+}
+
+inline std::shared_ptr<const platform::SymbolRegistry> gameRegistry() {
+    auto registry = std::make_shared<platform::SymbolRegistry>();
+    platform::registerGameClasses(*registry);
+    return registry;
+}
+
+// The repository settings with silent sound, saving into `dataDir`.
+inline platform::Environment environment(const std::string& dataDir) {
+    std::ifstream in(std::string(LONGSHOT_ASSET_DIR) + "/../config/settings.json");
+    nlohmann::json values = nlohmann::json::parse(in);
+    values["sound"]["backend"] = "silent";
+    platform::Environment env;
+    env.dataDir = dataDir;
+    env.settings = std::make_shared<platform::Settings>(std::move(values));
+    return env;
+}
+
+inline std::unique_ptr<platform::Player> makePlayer(std::shared_ptr<const platform::SymbolLibrary> library,
+                                                    std::shared_ptr<const platform::SymbolRegistry> registry,
+                                                    const std::string& dataDir) {
+    return std::make_unique<platform::Player>(
+        std::move(library), std::move(registry),
+        platform::Player::Options{"MainTimeline", 1, false, environment(dataDir)});
+}
+
+// Launches the movie and plays until the hub frame (43) has run; a new
+// player accepts the terms on the way.
+inline void runToHub(platform::Player& player) {
+    auto& application = player.runtime().service<platform::NativeApplication>();
+    application.activate();
+    application.invoke({});
+    player.start();
+    auto& main = player.rootAs<longshot::MainTimeline>();
+    for (int i = 0; i < 200 && main.currentFrameInTimeline() < 43; ++i) {
+        if (main.currentFrameInTimeline() == 32 && !main.termsAndppAccepted)
+            player.tap("root.genericPopup1.genericPopupContent.confirm_btn");
+        player.advanceFrames(1);
+    }
+    if (main.currentFrameInTimeline() != 43) throw std::runtime_error("the hub frame was not reached");
+}
+
+}  // namespace game_bench

@@ -1,0 +1,545 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display/MovieClip.h"
+#include "platform/display/NamedChild.h"
+#include "platform/events/Event.h"
+#include "platform/value/Value.h"
+#include "popups/genericPopupHolder_4.h"
+
+namespace platform {
+class FeedbackGenerator;
+class InvokeEvent;
+class Timer;
+class TimerEvent;
+class UncaughtErrorEvent;
+class URLLoader;
+}  // namespace platform
+
+namespace longshot {
+
+using platform::Value;
+
+// The empty value of a Number field.
+inline constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+class DealerHandler;
+class IronSourceHandler;
+class PerformanceHub;
+class Weapon;
+class WeaponHandler;
+
+using WeaponList = std::vector<std::shared_ptr<Weapon>>;
+
+// The document class of the movie. It owns the whole game state as its own
+// fields; every other class reaches it as the root of the display list.
+// The member functions are defined per area (core/MainTimeline_*.cpp,
+// weapons/, store/, services/, ...).
+class MainTimeline : public platform::MovieClip {
+public:
+    MainTimeline();
+    ~MainTimeline() override;
+
+    // The main timeline of the running movie (throws when there is none).
+    static MainTimeline& root();
+
+    Value stateSnapshot() const override;
+
+    // ---- frame scripts -------------------------------------------------
+    void frame21();
+    void frame31();
+    void frame32();
+    void frame42();
+    void frame43();
+    void frame44();
+    void frame45();
+    void frame46();
+    void frame47();
+    void frame48();
+    void frame50();
+    void frame51();
+    void frame52();
+    void frame53();
+    void frame54();
+    void frame55();
+    void frame56();
+
+    // ---- start-up and lifecycle ----------------------------------------
+    void ActivateApp(platform::Event& event);
+    void DeactivateApp(platform::Event& event);
+    void log(const std::string& message);
+    void checkUUID();
+    void generateUUID();
+
+    // ---- set-up sections of frame 31 -----------------------------------
+    void setupDefaults();
+    void setupNotifications();
+    void setupWantedScenes();
+    void setupLooksTables();
+    void createLooksArrayExc();
+    void setupSounds();
+    void setTutorialGuidesPlayed(bool played);
+
+    // ---- saved game ----------------------------------------------------
+    void saveGame();
+    void saveWeapons();
+    void loadLocal();
+    void loadWeapons();
+    void adjustSaveForAddedObjects();
+
+    // ---- mission and dealer catalogue ----------------------------------
+    void adjustDealerAttributes();
+
+    // ---- server time, weekday, live values, version ---------------------
+    void loadTimeStamp();
+    void loadServerTimeStamp();
+    void loadLocalTimeStamp();
+    void onServerTimeStampLoaded(platform::Event& event);
+    void serverTimeStamp_ErrorHandler(platform::Event& event);
+    void timeStampTimedout();
+    void checkWeekDay();
+    void loadWeekDayServer();
+    void onServerWeekDayLoaded(platform::Event& event);
+    void serverWeekDay_ErrorHandler(platform::Event& event);
+    void weekdayTimedout();
+    void loadGameValues();
+    bool isGamevaluesTimeToload();
+    void myGameDataLoaded(platform::Event& event);
+    void gameValuesLoad_errorHandler(platform::Event& event);
+    void loadGameValuesTimedOut();
+    int returnValueFromVersionString(const std::optional<std::string>& version);
+    void updateCheck();
+
+    // ---- one-second clock and time away ---------------------------------
+    void startTimers();
+    void TimeCounter(platform::Event& event);
+    void energyTimeCount();
+    void specialOfferTimeCount();
+    void specialOffer2TimeCount();
+    void spawnHostageMission();
+    void hostageTimeCount();
+    void iapCampaignTimeCount();
+    void gameValuesTimeToLoadCount();
+    void reportEnergyDepletion();
+    void resetEnergyDepletion();
+    void addHostage();
+    void clearHostage();
+    void allAwayCompensations();
+    void calculateTimeAway();
+    void energyComp();
+    void specialOfferAwayComp();
+    void specialOffer2AwayComp();
+    void hostageMissionAwayComp();
+    void gameValuesTimeToLoadAwayComp();
+
+    // ---- equipped rifle -------------------------------------------------
+    void calcWeaponStats();
+    void calcWeaponStatsCity();
+    void equipWeapon(int index);
+    int getCurrentWeaponUpgradesNumber();
+    std::string getCurrentWeaponString();
+
+    // ---- store products, campaign, rewarded video -----------------------
+    void setiAPProducts();
+    void calcGPC_baseline();
+    std::string iap_value_extra(const std::string& productId);
+    std::string iap_value_saved(const Value& product);
+    void iapCampaignCheck();
+    void reloadiAPProducts();
+    void loadInAppBilling();
+    void ironSource_init();
+
+    // ---- crash breadcrumbs ----------------------------------------------
+    void setCrashTags(const std::string& tag = "default");
+    void updateStackTrace(const std::string& tag);
+    void exceptionTracking_init();
+    void firebase_crashEvent();
+    void handleUncaughtErrors(platform::Event& event);
+    void throwException();
+    void forceCrash();
+    void sendStackTraceCrash();
+    void getLatencyLog();
+
+    // ---- analytics -------------------------------------------------------
+    void setup_firebase();
+    void firebase_setUserID();
+    void firebaseCrashlytics_init();
+    void firebase_customEvent(const std::string& name, double value = NaN);
+    void GATracking_screen(const std::string& name);
+    void GATracking_event(const std::string& category, const std::string& action,
+                          const std::string& label = "", double value = NaN);
+    void GATracking_crashEvent(const std::string& category, const std::string& action,
+                               const std::string& label = "", double value = NaN);
+    void GAcommerceImpression(const std::string& text);
+    void GAPurchaseAction(const std::string& text);
+    void GACommerceActionClick(const std::string& first, const std::string& second);
+
+    // ---- platform services (leaderboard, notifications, device, social,
+    //      deep links) ---------------------------------------------------
+    void createGameServices();
+    void createLeaderBoardObject(const std::string& id, const std::string& gameCenterBoardID,
+                                 const std::string& googleGamesBoardID);
+    void getDeviceDetails();
+    void fbEvent_application_activated();
+    void fbEvent_application_deactivated();
+    void sendNotifications();
+    void cancelAllNotifications();
+    void checkAndRegisterAuthorisation();
+    void notifications_notificationHandler(platform::Event& event);
+    void notifications_selectedHandler(platform::Event& event);
+    void authorisationChangedHandler(platform::Event& event);
+    void deepLinkHandler(platform::Event& event);
+
+    // ---- popups, progression, sounds, utilities --------------------------
+    void promptTOFPP();
+    void genericPopup(const std::string& kind, int value = 0, const std::string& text = "");
+    void checkDailyBonus(int currentDay);
+    void safeGuard();
+    void giveDailyBonusPopup();
+    void stopAllSounds();
+    void clearAllIntervals();
+    int getTotalProgress();
+    int findObjectIndex(const Value& array, const std::string& id);
+    int findObjectIndexInArray(const Value& array, const std::string& id);
+    void updatePlayerBar();
+
+    // ---- helpers of the areas (declared by each area's source) ------------
+    // catalogue:
+    // wanted scenes:
+    // A layout's `bgBD` holds the name of its picture class; the Bitmap
+    // itself is kept here (null for a name that is not a layout's).
+    std::shared_ptr<platform::DisplayObject> wantedSceneBackground(const Value& layout) const;
+    std::vector<std::pair<std::string, std::shared_ptr<platform::DisplayObject>>> wantedSceneBackgrounds;
+    // saved game:
+    // time and clock:
+    using FetchHandler = void (MainTimeline::*)(platform::Event&);
+    // Shuts a fetch out: its guard stopped and dropped, both listeners
+    // removed, and with `abandon` its transfer dropped as well.
+    void endFetch(platform::URLLoader* loader, FetchHandler onComplete, FetchHandler onError,
+                  std::shared_ptr<platform::Timer>& guard, bool abandon);
+    // A started one-shot 3000 ms Timer that calls `onTimeout`.
+    std::shared_ptr<platform::Timer> startFetchGuard(void (MainTimeline::*onTimeout)());
+    // services:
+    // setup() was asked of the store; a reload may query it again.
+    bool iAPSetupRequested = false;
+    // The value of one field of the current deep link ("scene=", ...).
+    std::string checkDeepLink(const std::string& name);
+
+    // =====================================================================
+    // Game state
+    // =====================================================================
+
+    // Build, version and platform
+    std::string thisVersionNumber;
+    std::optional<std::string> minimumVersionNumber;
+    bool devMode = false;
+    bool skipTutorialsAndCutscenes = false;
+    std::string platform;
+    bool gameSaved = false;
+    bool appActive = false;
+    bool localLoadComplete = false;
+    int frameRateValue = 0;
+    std::string errorTag;
+
+    // Economy
+    int money = 0;
+    int gold = 0;
+    int xp = 0;
+    Value energy;
+    Value energyMax;
+    int bucksPerGoldRate = 0;
+    double secondsWorthInGold = NaN;
+    int energyRefillPrice = 0;
+    int moneyBeforeMission = 0;
+    int xpBeforeMission = 0;
+    Value xpPerLevelArray = Value::null();
+
+    // Progress and dealers
+    Value dprogressArray = Value::null();
+    int dprogressArrayLength = 0;
+    Value dealer_levels = Value::null();
+    int dealer_levelsLength = 0;
+    int dealer_levels_cap = 0;
+    int totalProgress = 0;
+    bool dealer2presentation = false;
+    bool dealer3presentation = false;
+    bool dealer4presentation = false;
+    bool wantedPresentation = false;
+    std::shared_ptr<DealerHandler> dealersObject;
+
+    // Story cutscenes and tutorial guides
+    Value cutsceneObject1 = Value::null();
+    Value cutsceneObject2 = Value::null();
+    Value cutsceneObject3 = Value::null();
+    Value cutscenes_mainStory = Value::null();
+    Value tutorialGuides = Value::null();
+
+    // Store
+    Value iAP_goldArray = Value::null();
+    Value iAPProduct1 = Value::null();
+    Value iAPProduct2 = Value::null();
+    Value iAPProduct3 = Value::null();
+    Value iAPProduct4 = Value::null();
+    Value iAPProduct5 = Value::null();
+    Value iAPProduct6 = Value::null();
+    Value iAPSpecial1 = Value::null();
+    Value iAPSpecial2 = Value::null();
+    Value iAPPackage1 = Value::null();
+    Value iAPPackage2 = Value::null();
+    Value iAPPackage3 = Value::null();
+    Value iAPPackage4 = Value::null();
+    int goldPerDollar_baseline = 0;
+    double goldPerCurrency_baseline = NaN;
+    bool iAPon = false;
+    Value iAPArray = Value::null();
+    Value iAPObjectsArray = Value::null();
+    Value productIDsArray = Value::null();
+    bool productsLoaded = false;
+    bool iAPPurchaseInProgress = false;
+    bool iap1_campaign = false;
+    bool iap2_campaign = false;
+    bool iap3_campaign = false;
+    bool iap4_campaign = false;
+    bool iap5_campaign = false;
+    bool iap6_campaign = false;
+    bool iap_campaign_active = false;
+    int iap_campaign_startTime = 0;
+    int iap_campaign_endTime = 0;
+    int iap_campaign_currentTime = 0;
+    bool supporter = false;
+    double supporter_bonus_xp = NaN;
+    double supporter_bonus_money = NaN;
+    std::shared_ptr<IronSourceHandler> ironSource;
+
+    // Energy, offers, clock and times
+    int secondsPerEnergyBarToRefill = 0;
+    int energyCurrentTime = 0;
+    bool runOutOfEnergy = false;
+    int specialOfferCurrentTime = 0;
+    int specialOffer_hoursLeft = 0;
+    int specialOffer_minLeft = 0;
+    int specialOffer_secondsLeft = 0;
+    int specialOffer2CurrentTime = 0;
+    int specialOffer2_hoursLeft = 0;
+    int specialOffer2_minLeft = 0;
+    int specialOffer2_secondsLeft = 0;
+    bool specialOffer2Active = false;
+    bool specialOffer2Ended = false;
+    int timeAway = 0;
+    double serverTimeStamp = NaN;
+    double savedTimeStamp = NaN;
+    int downloadGameValuesInterval = 0;
+    int downloadGameValuesTime = 0;
+    bool gamevaluesTimeToload = false;
+    int _lastDayPlaying = 0;
+    int _consecutiveDaysPlaying = 0;
+    bool _giveDailyBonus = false;
+    std::shared_ptr<platform::Timer> myTimer;
+    // The clock was stopped by leaving the foreground.
+    bool clockSuspended = false;
+
+    // Hostage mission
+    int hostageCurrentTime = 0;
+    int hostageTimeInterval = 0;
+    int hostageSpawnChance = 0;
+    bool hostageMissionActive = false;
+    int hostageMissionID = 0;
+
+    // Daily bonus, chests and free gold
+    Value dailyBonusMoneyRewardArray = Value::null();
+    Value dailyBonusGoldRewardArray = Value::null();
+    int chestPartsPrice = 0;
+    int chestFullWeaponPrice = 0;
+    int faceBookLikeReward = 0;
+    int instagramLikeReward = 0;
+    int twitterLikeReward = 0;
+    int tellAFriendReward = 0;
+    int friendsTold = 0;
+    int friendsToldMax = 0;
+    bool facebookLiked = false;
+    bool instagramLiked = false;
+    bool twitterLiked = false;
+
+    // Prompts, popups and settings
+    bool termsAndppAccepted = false;
+    int ratingAsk1 = 0;
+    bool ratingAskLater = false;
+    bool ratingAsked1 = false;
+    bool ratingAsked2 = false;
+    bool notificationAsked = false;
+    bool notificationsOn = false;
+    bool notificationsAuthorised = false;
+    bool vibrationOff = false;
+    bool soundOn = false;
+    bool musicOn = false;
+    bool presentLevelUpPending = false;
+    std::string popupContent;
+    int genericPopupValue = 0;
+    bool playerBarOnScreen = false;
+    bool cityMusicLoopPlaying = false;
+    bool cityMapAmbiencePlaying = false;
+    std::optional<std::string> UUID;
+
+    // Current mission, scoring and power-ups
+    Value targetArray = Value::null();
+    double randomPercentageCut = NaN;
+    double randomNrForWindDirection = NaN;
+    double MNR = NaN;
+    bool wantedSceneLoadedUp = false;
+    std::string wantedDescription;
+    Value posArray = Value::null();
+    Value allObjectsSceneArray = Value::null();
+    int currentWantedEarnings_bucks = 0;
+    int currentWantedEarnings_xp = 0;
+    int currentWantedDistance = 0;
+    int currentWantedWind = 0;
+    int targetsKilled = 0;
+    int witnessesKilled = 0;
+    int accidentsCaused = 0;
+    int shotsFired = 0;
+    int shotsHit = 0;
+    double accuracy = NaN;
+    int runningKillBonus = 0;
+    int movingKillBonus = 0;
+    int hardMissionBonus = 0;
+    int targetsKilled_multiplier = 0;
+    int witnessesKilled_multiplier = 0;
+    int accidentsCaused_multiplier = 0;
+    int accuracy_multiplier = 0;
+    int runningKillBonus_multiplier = 0;
+    int movingKillBonus_multiplier = 0;
+    int hardMissionBonus_multiplier = 0;
+    int healthLeftBonus_multiplier = 0;
+    int targetsKilled_score = 0;
+    int witnessesKilled_score = 0;
+    int accidentsCaused_score = 0;
+    int accuracy_score = 0;
+    int runningKillBonus_score = 0;
+    int movingKillBonus_score = 0;
+    int hardMissionBonus_score = 0;
+    int healthLeftBonus_score = 0;
+    int missionScore = 0;
+    int var_consecutiveHits = 0;
+    bool heliActive = false;
+    bool stadiumFlashesActive = false;
+    bool infiltration_mission_loaded = false;
+    int spotter_ammo = 0;
+    int spotter_ammo_max = 0;
+    int breath_ammo = 0;
+    int breath_ammo_max = 0;
+    int power_ammo = 0;
+    int power_ammo_max = 0;
+    bool breath_powerup_active = false;
+    bool power_powerup_active = false;
+    int powerup_spotter_price = 0;
+    int powerup_breath_price = 0;
+    int powerup_power_price = 0;
+    bool powerUpsON = false;
+
+    // Lifetime statistics
+    int totalShotsFired = 0;
+    int totalShotsHit = 0;
+    int totalMissionsCompleted = 0;
+    double totalAccuracy = NaN;
+    int totalScore = 0;
+    Value missionsScoreArray = Value::null();
+
+    // Equipped rifle
+    std::shared_ptr<WeaponHandler> weaponHandlerObject;
+    std::shared_ptr<WeaponList> wpnObjectArray;
+    int wpnInArrayEquippedID = 0;
+    Value wpnSavesArray = Value::null();
+    std::optional<std::string> scopeID;
+    int wpn_power = 0;
+    int wpn_stability = 0;
+    double wpn_minZoom = NaN;
+    double wpn_maxZoom = NaN;
+    int wpn_recoil = 0;
+    double wpn_firerate = NaN;
+    double wpn_magSize = NaN;
+    double wpn_firerateMax = NaN;
+    bool aimIndicators = false;
+    bool aimBullseyeAssist = false;
+    bool silencerEquipped = false;
+
+    // Zombie mode
+    int zombiesKilled = 0;
+    int zombieMode_difficulty = 0;
+    int scorePerZombie = 0;
+    int XPPerZombieKilled = 0;
+    int halloweenCoins = 0;
+    int halloweenCoinsReward = 0;
+    Value halloweenCoinsThresholds = Value::null();
+
+    // Wanted-scene layouts and looks tables
+    Value wantedScene2;
+    Value wantedScene3;
+    Value wantedScene5;
+    Value wantedScenesArray = Value::null();
+    Value faceArrayExc = Value::null();
+    Value hatArrayExc = Value::null();
+    Value looksArrayExc = Value::null();
+    Value femaleAttributesArray = Value::null();
+
+    // Device, haptics and services
+    std::string device;
+    int iPhoneX_backBtn_x = 0;
+    std::string stageOrientation;
+    std::shared_ptr<platform::FeedbackGenerator> vib_generator;
+    std::shared_ptr<platform::FeedbackGenerator> vib_generator_impact;
+    bool clicked = false;
+    bool manualLoggingAndroid = false;
+    Value deepLinkArray = Value::null();
+    std::string GameServicesAvailable;
+    Value leaderBoardsIDObjectArray = Value::null();
+    std::shared_ptr<PerformanceHub> performanceHub;
+    Value maleDeathSoundsArray = Value::null();
+
+    // Addresses and links
+    std::string serverDirectoryUrl;
+    std::string gameDataUrl;
+    std::string serverTimeUrl;
+    std::string serverWeekDayURL;
+    std::string appStoreLink;
+    Value googlePlayStoreLink;
+    Value googlePlayReviewLink;
+
+    // Server fetches: the loader and guard of the latest fetch of each kind
+    std::shared_ptr<platform::URLLoader> serverTimeStampLoader;
+    std::shared_ptr<platform::URLLoader> serverWeekDayLoader;
+    std::shared_ptr<platform::URLLoader> myGameDataLoader;
+    std::shared_ptr<platform::Timer> timeStampTimeout;
+    std::shared_ptr<platform::Timer> weekdayTimeout;
+    std::shared_ptr<platform::Timer> loadGameValues_interval_timeout;
+    // True once this run has a time (an answer or the device clock).
+    bool serverTimeObtained = false;
+
+    // Crash breadcrumbs
+    std::optional<std::string> lastScene;
+    std::optional<std::string> lastFrame;
+    std::optional<std::string> lastFuncTag;
+    std::optional<std::string> lastStackTrace;
+    int stackTraceCap = 0;
+    bool unsentCrash = false;
+    std::optional<std::string> crashedScene;
+    std::optional<std::string> crashedFrame;
+    std::optional<std::string> crashedFuncTag;
+    std::optional<std::string> crashedStackTrace;
+
+    // Timeline instances
+    platform::NamedChild<platform::MovieClip> blackSquare_left{this, "blackSquare_left"};
+    platform::NamedChild<platform::MovieClip> blackSquare_right{this, "blackSquare_right"};
+    platform::NamedChild<platform::MovieClip> blackSquare_top{this, "blackSquare_top"};
+    platform::NamedChild<platform::MovieClip> blackSquare_bottom{this, "blackSquare_bottom"};
+    platform::NamedChild<genericPopupHolder_4> genericPopup1{this, "genericPopup1"};
+    platform::NamedChild<platform::MovieClip> player_bar{this, "player_bar"};
+
+};
+
+}  // namespace longshot

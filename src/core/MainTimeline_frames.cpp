@@ -1,0 +1,46 @@
+// The main timeline's frames after the start-up. Each screen's own set-up
+// joins its frame as the screen is built; until then a frame keeps the
+// playhead where the game expects it.
+#include "core/MainTimeline.h"
+
+namespace longshot {
+
+void MainTimeline::frame42() {}
+
+void MainTimeline::frame43() {
+    stop();
+    calcWeaponStatsCity();
+    updateCheck();
+}
+
+void MainTimeline::frame44() { stop(); }
+
+void MainTimeline::frame45() { stop(); }
+
+void MainTimeline::frame46() {}
+
+void MainTimeline::frame47() {
+    stop();
+    stopAllSounds();
+}
+
+void MainTimeline::frame48() {
+    stop();
+    stopAllSounds();
+}
+
+void MainTimeline::frame50() { stop(); }
+
+void MainTimeline::frame51() { stop(); }
+
+void MainTimeline::frame52() {}
+
+void MainTimeline::frame53() {}
+
+void MainTimeline::frame54() { stop(); }
+
+void MainTimeline::frame55() { stop(); }
+
+void MainTimeline::frame56() { stop(); }
+
+}  // namespace longshot

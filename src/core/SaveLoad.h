@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+class MovieClip;
+}
+
+namespace longshot {
+
+// The saved game: the local saved object NAME holds the player's progress.
+// Every operation takes a clip of the game and works on its root, the main
+// timeline, whose fields are the game state.
+class SaveLoad {
+public:
+    static inline const std::string NAME = "LGS_1";
+
+    SaveLoad() = default;
+
+    // Writes the saved fields and `saved` = true, then stores the object.
+    static void save(platform::MovieClip& clip);
+    // Reads the saved fields back into the game state; always true.
+    static bool load(platform::MovieClip& clip);
+    // Whether a save has ever been written.
+    static bool getSaveStatus(platform::MovieClip& clip);
+    // savedTimeStamp, _lastDayPlaying and downloadGameValuesTime as last saved.
+    static void getSavedTime(platform::MovieClip& clip);
+    // The store campaign window and the six campaign flags as last saved.
+    static void loadCampaignData(platform::MovieClip& clip);
+    // Copies the four crash breadcrumbs into the record; stored by the next save.
+    static void saveCrashTags(platform::MovieClip& clip);
+    // Reads the four crash breadcrumbs back.
+    static void loadCrashTags(platform::MovieClip& clip);
+};
+
+}  // namespace longshot

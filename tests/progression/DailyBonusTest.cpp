@@ -1,0 +1,88 @@
+// The daily-bonus streak on the weekday of the time service.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/MainTimeline.h"
+#include "support/GameTestPlayer.h"
+
+namespace {
+
+using testing_support::GameTestPlayer;
+
+TEST(DailyBonus, StreakFollowsConsecutiveWeekdays) {
+    GameTestPlayer player;
+    player.runToHub();  // scene "Game", frame 2: the popup may open at once
+    auto& m = player.main();
+    struct Case {
+        const char* what;
+        int last, day, streak;
+        bool pending;
+        int streakAfter;
+        bool pendingAfter, popup;
+    };
+    const std::vector<Case> cases = {
+        {"next day", 2, 3, 0, false, 1, true, true},
+        {"Saturday to Sunday", 6, 0, 2, false, 3, true, true},
+        {"same day keeps a pending bonus", 3, 3, 2, true, 2, true, false},
+        {"same day", 3, 3, 2, false, 2, false, false},
+        {"a day skipped", 1, 3, 4, false, 0, false, false},
+        {"a day back", 4, 3, 4, false, 0, false, false},
+        {"new game", 100, 3, 0, false, 0, false, false},
+        {"past the fifth day", 4, 5, 5, false, 1, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m._lastDayPlaying = c.last;
+        m._consecutiveDaysPlaying = c.streak;
+        m._giveDailyBonus = c.pending;
+        m.popupContent = "";
+        m.checkDailyBonus(c.day);
+        EXPECT_EQ(m._consecutiveDaysPlaying, c.streakAfter);
+        EXPECT_EQ(m._giveDailyBonus, c.pendingAfter);
+        EXPECT_EQ(m._lastDayPlaying, c.day);
+        EXPECT_EQ(m.popupContent, c.popup ? "dailyBonus" : "");
+    }
+}
+
+TEST(DailyBonus, SafeGuardStartsTheStreakOverAfterDayFive) {
+    GameTestPlayer player;
+    player.runToHub();
+    auto& m = player.main();
+    struct Case {
+        int streak, streakAfter;
+        bool pendingAfter;
+    };
+    for (const Case& c : {Case{5, 5, true}, Case{6, 1, false}, Case{9, 1, false}}) {
+        SCOPED_TRACE(c.streak);
+        m._consecutiveDaysPlaying = c.streak;
+        m._giveDailyBonus = true;
+        m.safeGuard();
+        EXPECT_EQ(m._consecutiveDaysPlaying, c.streakAfter);
+        EXPECT_EQ(m._giveDailyBonus, c.pendingAfter);
+    }
+}
+
+TEST(DailyBonus, PopupOnlyInTheGameSceneFromItsSecondFrame) {
+    GameTestPlayer player;
+    player.runToHub();
+    auto& m = player.main();
+    m._giveDailyBonus = false;
+    struct Case {
+        const char* scene;
+        int frame;
+        bool popup;
+    };
+    for (const Case& c : {Case{"Game", 2, true}, Case{"Game", 1, false}, Case{"Startup", 3, false}}) {
+        SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.frame));
+        m.gotoAndStop(c.frame, std::string(c.scene));
+        ASSERT_EQ(m.currentScene().name, c.scene);
+        ASSERT_EQ(m.currentFrame(), c.frame);
+        m.popupContent = "";
+        m.giveDailyBonusPopup();
+        EXPECT_EQ(m.popupContent, c.popup ? "dailyBonus" : "");
+    }
+}
+
+}  // namespace

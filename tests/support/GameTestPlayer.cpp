@@ -1,0 +1,99 @@
+#include "support/GameTestPlayer.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "app/GameClasses.h"
+#include "platform/device/NativeApplication.h"
+#include "platform/device/Settings.h"
+#include "platform/library/SymbolLibrary.h"
+#include "platform/library/SymbolRegistry.h"
+
+namespace testing_support {
+
+namespace {
+
+std::shared_ptr<const platform::SymbolLibrary> gameLibrary() {
+    static const std::shared_ptr<const platform::SymbolLibrary> library = [] {
+        auto lib = std::make_shared<platform::SymbolLibrary>();
+        lib->loadDirectory(std::string(LONGSHOT_ASSET_DIR) + "/movie");
+        lib->validate();
+        return lib;
+    }();
+    return library;
+}
+
+std::shared_ptr<const platform::SymbolRegistry> gameRegistry() {
+    static const std::shared_ptr<const platform::SymbolRegistry> registry = [] {
+        auto made = std::make_shared<platform::SymbolRegistry>();
+        platform::registerGameClasses(*made);
+        return made;
+    }();
+    return registry;
+}
+
+nlohmann::json repositorySettings() {
+    std::ifstream in(std::string(LONGSHOT_ASSET_DIR) + "/../config/settings.json");
+    if (!in) throw std::runtime_error("config/settings.json not found");
+    return nlohmann::json::parse(in);
+}
+
+platform::Environment environmentFor(const GameTestPlayer::Options& options) {
+    nlohmann::json values = repositorySettings();
+    values.merge_patch(options.settings);
+    values["sound"]["backend"] = "silent";
+    platform::Environment environment;
+    environment.dataDir = options.dataDir;
+    environment.settings = std::make_shared<platform::Settings>(std::move(values));
+    environment.manufacturer = options.platform;
+    environment.device = options.device;
+    environment.developerMode = options.dev;
+    return environment;
+}
+
+}  // namespace
+
+GameTestPlayer::GameTestPlayer() : GameTestPlayer(Options{}) {}
+
+GameTestPlayer::GameTestPlayer(Options options)
+    : Player(gameLibrary(), gameRegistry(),
+             platform::Player::Options{"MainTimeline", options.seed, true, environmentFor(options)}),
+      gameOptions_(std::move(options)) {
+    runtime().strictFailure = [this](const std::string& line) {
+        if (!expectErrors_) ADD_FAILURE() << "uncaught error in the movie: " << line;
+    };
+}
+
+GameTestPlayer::~GameTestPlayer() = default;
+
+void GameTestPlayer::launch() {
+    auto& application = runtime().service<platform::NativeApplication>();
+    application.activate();
+    if (gameOptions_.invokeLink)
+        application.invoke({*gameOptions_.invokeLink});
+    else
+        application.invoke({});
+    start();
+}
+
+void GameTestPlayer::runToHub() {
+    launch();
+    for (int i = 0; i < 200 && root().currentFrameInTimeline() < 43; ++i) {
+        if (root().currentFrameInTimeline() == 32 && !main().termsAndppAccepted) acceptTerms();
+        advanceFrames(1);
+    }
+    if (root().currentFrameInTimeline() != 43)
+        ADD_FAILURE() << "the hub frame was not reached (frame " << root().currentFrameInTimeline() << ")";
+}
+
+void GameTestPlayer::acceptTerms() { tap("root.genericPopup1.genericPopupContent.confirm_btn"); }
+
+longshot::MainTimeline& GameTestPlayer::main() { return rootAs<longshot::MainTimeline>(); }
+
+void GameTestPlayer::deactivate() { runtime().service<platform::NativeApplication>().deactivate(); }
+
+void GameTestPlayer::activate() { runtime().service<platform::NativeApplication>().activate(); }
+
+}  // namespace testing_support

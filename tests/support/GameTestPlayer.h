@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/MainTimeline.h"
+#include "platform/player/Player.h"
+
+namespace testing_support {
+
+// A strict headless player of the game's own movie (assets/movie) with the
+// game's classes, the repository settings and silent sound. Every uncaught
+// error fails the running test unless expectUncaughtErrors() was called.
+class GameTestPlayer : public platform::Player {
+public:
+    struct Options {
+        std::string platform = "Adobe Windows";  // what Capabilities.manufacturer reports
+        std::string device = "*";
+        bool dev = false;
+        // Empty: nothing is stored.
+        std::string dataDir;
+        // Merged over config/settings.json (JSON merge patch).
+        nlohmann::json settings = nlohmann::json::object();
+        uint64_t seed = 1;
+        // The launch link delivered before the root is built.
+        std::optional<std::string> invokeLink;
+    };
+
+    GameTestPlayer();
+    explicit GameTestPlayer(Options options);
+    ~GameTestPlayer();
+
+    // Activates the application, delivers the launch and builds the root.
+    void launch();
+    // launch(), then plays until the hub frame (43) has run; a new player
+    // accepts the terms on the way.
+    void runToHub();
+    // Presses the terms popup's accept button.
+    void acceptTerms();
+
+    longshot::MainTimeline& main();
+
+    void expectUncaughtErrors() { expectErrors_ = true; }
+
+    // Leaves and re-enters the foreground.
+    void deactivate();
+    void activate();
+
+private:
+    Options gameOptions_;
+    bool expectErrors_ = false;
+};
+
+}  // namespace testing_support
