@@ -8,7 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "GameBench.h"
+#include "classes/Weapon.h"
 
 namespace {
 
@@ -19,10 +22,16 @@ BENCHMARK(BM_LibraryLoad)->Unit(benchmark::kMillisecond);
 
 void BM_StartupNewGame(benchmark::State& state) {
     for (auto _ : state) {
-        game_bench::TempFolder folder;
-        auto player = game_bench::makePlayer(game_bench::loadLibrary(), game_bench::gameRegistry(), folder.str());
+        state.PauseTiming();
+        auto folder = std::make_unique<game_bench::TempFolder>();
+        state.ResumeTiming();
+        auto player = game_bench::makePlayer(game_bench::loadLibrary(), game_bench::gameRegistry(), folder->str());
         game_bench::runToHub(*player);
         benchmark::DoNotOptimize(player.get());
+        state.PauseTiming();
+        player.reset();
+        folder.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_StartupNewGame)->Unit(benchmark::kMillisecond);
@@ -50,6 +59,9 @@ void BM_StartupFullSave(benchmark::State& state) {
         auto player = game_bench::makePlayer(game_bench::loadLibrary(), game_bench::gameRegistry(), folder.str());
         game_bench::runToHub(*player);
         benchmark::DoNotOptimize(player.get());
+        state.PauseTiming();
+        player.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_StartupFullSave)->Unit(benchmark::kMillisecond);

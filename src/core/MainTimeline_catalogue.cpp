@@ -1,6 +1,9 @@
+#include <string>
+
 #include "classes/DealerHandler.h"
 #include "core/MainTimeline.h"
 #include "platform/events/ScriptError.h"
+#include "platform/player/Log.h"
 #include "platform/value/ValueArray.h"
 
 namespace longshot {
@@ -19,10 +22,16 @@ void MainTimeline::adjustDealerAttributes() {
         } else if (Value::looseEquals(levels[i], Value(3))) {
             steps = 2;
         }
-        for (int step = 0; step < steps; ++step) {
-            if (!dealersObject) throw platform::ScriptError::nullReference("dealersObject");
-            dealersObject->updateMissionAttributes(static_cast<int>(i));
+        if (steps == 0) continue;
+        if (!dealersObject) throw platform::ScriptError::nullReference("dealersObject");
+        const auto& dealers = dealersObject->dealersArray;
+        if (i >= dealers.size() || !dealers[i]) {
+            // Only a damaged save raises the wanted board or a missing id.
+            platform::Log::warning("saved game: dealer_levels[" + std::to_string(i) + "] is " + levels[i].toString() +
+                                   " but no dealer has that id; ignored");
+            continue;
         }
+        for (int step = 0; step < steps; ++step) dealersObject->updateMissionAttributes(static_cast<int>(i));
     }
 }
 

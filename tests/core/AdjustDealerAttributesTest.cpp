@@ -9,6 +9,7 @@
 #include "platform/events/ScriptError.h"
 #include "platform/value/ValueArray.h"
 #include "support/GameTestPlayer.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -81,15 +82,15 @@ TEST_F(AdjustDealerAttributes, SavedLevelsDoubleOncePerLevelAboveOne) {
     }
 }
 
-TEST_F(AdjustDealerAttributes, LevelsWithoutADealerRaise) {
+TEST_F(AdjustDealerAttributes, RaisedLevelsWithoutADealerAreLoggedAndSkipped) {
+    // Only a damaged save holds them: the wanted board (3) and ids past the end.
     main().dealersObject = std::make_shared<DealerHandler>();
-    main().dealer_levels = Value::array({1, 1, 1, 2, 1});
-    try {
-        main().adjustDealerAttributes();
-        ADD_FAILURE() << "no error";
-    } catch (const platform::ScriptError& e) {
-        EXPECT_EQ(e.errorID(), 1009);
-    }
+    main().dealer_levels = Value::array({2, 1, 1, 3, 1, 2});
+    testing_support::LogCapture log;
+    main().adjustDealerAttributes();
+    expectFactors(*main().dealersObject, {2, 1, 1, 1});
+    EXPECT_TRUE(log.mentions("dealer_levels[3]"));
+    EXPECT_TRUE(log.mentions("dealer_levels[5]"));
 
     main().dealer_levels = Value::null();
     EXPECT_THROW(main().adjustDealerAttributes(), platform::ScriptError);

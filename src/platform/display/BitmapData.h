@@ -10,7 +10,8 @@
 namespace platform {
 
 // Pixels as 0xAARRGGBB. Library pictures are placeholders: a fill colour and
-// the picture's name, drawn by the renderer.
+// the picture's name, drawn by the renderer. A bitmap of one colour keeps
+// only that colour until a pixel of its own is set or the pixels are read.
 class BitmapData : public Object {
 public:
     BitmapData(int width, int height, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF);
@@ -23,7 +24,8 @@ public:
     uint32_t getPixel32(int x, int y) const;
     void setPixel32(int x, int y, uint32_t argb);
     void fillRect(const Rectangle& area, uint32_t argb);
-    const std::vector<uint32_t>& pixels() const { return pixels_; }
+    // Empty once disposed.
+    const std::vector<uint32_t>& pixels() const;
     void dispose();
 
     std::string placeholderLabel;
@@ -31,7 +33,12 @@ public:
 private:
     int width_, height_;
     bool transparent_;
-    std::vector<uint32_t> pixels_;
+    bool disposed_ = false;
+    // The colour of every pixel while `pixels_` is not made yet.
+    uint32_t fill_ = 0;
+    mutable std::vector<uint32_t> pixels_;
+
+    void makePixels() const;
 };
 
 }  // namespace platform
