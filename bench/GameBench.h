@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BenchTempFolder.h"
 #include "app/GameClasses.h"
 #include "core/MainTimeline.h"
 #include "platform/device/NativeApplication.h"
@@ -20,25 +21,7 @@
 
 namespace game_bench {
 
-// A temporary folder, removed with the object.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "longshot-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    std::string str() const { return path_.string(); }
-
-private:
-    std::filesystem::path path_;
-};
+using bench_support::TempFolder;
 
 inline std::shared_ptr<const platform::SymbolLibrary> loadLibrary() {
     auto library = std::make_shared<platform::SymbolLibrary>();

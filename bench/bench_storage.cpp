@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchTempFolder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -43,22 +45,7 @@ void fillProgress(const platform::Value& data) {
                            {{"name", "J\xC3\xA4ger"}, {"coins", 98765}, {"lastLevel", platform::Value()}}));
 }
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "longshot-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string str() const { return path_.string(); }
-
-private:
-    std::filesystem::path path_;
-};
+using bench_support::TempFolder;
 
 std::unique_ptr<platform::Player> makePlayer(const std::string& dataDir) {
     auto library = std::make_shared<platform::SymbolLibrary>();

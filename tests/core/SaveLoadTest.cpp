@@ -13,7 +13,6 @@
 
 #include "core/MainTimeline.h"
 #include "core/SaveLoad.h"
-#include "platform/device/Trace.h"
 #include "platform/storage/SharedObject.h"
 #include "platform/storage/ValueJson.h"
 #include "platform/value/ValueArray.h"
@@ -21,6 +20,7 @@
 #include "support/GameTestPlayer.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "support/TraceCapture.h"
 
 namespace longshot {
 namespace {
@@ -332,9 +332,11 @@ TEST(SaveLoad, EverySavedFieldComesBackInTheNextRun) {
     record().set("vibrationOn", true);
 
     std::vector<std::string> traced;
-    platform::Trace::setSink([&](const std::string& line) { traced.push_back(line); });
-    EXPECT_TRUE(SaveLoad::load(m));
-    platform::Trace::setSink({});
+    {
+        testing_support::TraceCapture trace;
+        EXPECT_TRUE(SaveLoad::load(m));
+        traced = trace.lines;
+    }
 
     const auto loaded = loadedFields(m);
     ASSERT_EQ(loaded.size(), expected.size());
@@ -501,9 +503,11 @@ TEST(SaveLoad, CrashTagsAreKeptInMemoryAndStoredByTheNextSave) {
 
     m.lastScene = m.lastFrame = m.lastFuncTag = m.lastStackTrace = "other";
     std::vector<std::string> traced;
-    platform::Trace::setSink([&](const std::string& line) { traced.push_back(line); });
-    SaveLoad::loadCrashTags(m);
-    platform::Trace::setSink({});
+    {
+        testing_support::TraceCapture trace;
+        SaveLoad::loadCrashTags(m);
+        traced = trace.lines;
+    }
     EXPECT_EQ(m.lastScene, "Game");
     EXPECT_EQ(m.lastFrame, "32");
     EXPECT_EQ(m.lastFuncTag, "setZoom");

@@ -5,7 +5,6 @@
 
 #include "platform/device/InvokeEvent.h"
 #include "platform/device/NativeApplication.h"
-#include "platform/device/Trace.h"
 #include "platform/events/UncaughtErrorEvent.h"
 #include "platform/player/Runtime.h"
 #include "platform/time/Timer.h"
@@ -13,6 +12,7 @@
 #include "platform/value/ValueObject.h"
 #include "support/GameTestPlayer.h"
 #include "support/TempDir.h"
+#include "support/TraceCapture.h"
 
 namespace {
 
@@ -130,10 +130,12 @@ TEST(Startup, LogPrintsOnlyInDeveloperMode) {
         GameTestPlayer player(options);
         player.runToHub();
         std::vector<std::string> lines;
-        platform::Trace::setSink([&](const std::string& line) { lines.push_back(line); });
-        player.main().log("first");
-        player.main().log("second");
-        platform::Trace::setSink({});
+        {
+            testing_support::TraceCapture trace;
+            player.main().log("first");
+            player.main().log("second");
+            lines = trace.lines;
+        }
         EXPECT_EQ(player.main().errorTag, "second");
         const std::vector<std::string> printed = dev ? std::vector<std::string>{"first", "second"}
                                                      : std::vector<std::string>{};

@@ -13,21 +13,14 @@
 #include "platform/ext/crash/CrashDouble.h"
 #include "platform/ext/crash/CrashService.h"
 #include "support/GameTestPlayer.h"
+#include "support/TraceCapture.h"
 
 namespace {
 
 using longshot::MainTimeline;
 using testing_support::GameTestPlayer;
+using testing_support::TraceCapture;
 
-// The game's log lines (printed in developer mode) while it lives.
-struct TraceCapture {
-    std::vector<std::string> lines;
-    TraceCapture() {
-        platform::Trace::setSink([this](const std::string& line) { lines.push_back(line); });
-    }
-    ~TraceCapture() { platform::Trace::setSink({}); }
-    bool has(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
-};
 
 // A launched game whose start-up has not run, with the analytics and crash doubles.
 struct Game {

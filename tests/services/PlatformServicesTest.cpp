@@ -23,21 +23,15 @@
 #include "platform/ext/social/SocialService.h"
 #include "platform/value/ValueArray.h"
 #include "support/GameTestPlayer.h"
+#include "support/TraceCapture.h"
 
 namespace {
 
 using longshot::MainTimeline;
 using platform::Value;
 using testing_support::GameTestPlayer;
+using testing_support::TraceCapture;
 
-struct TraceCapture {
-    std::vector<std::string> lines;
-    TraceCapture() {
-        platform::Trace::setSink([this](const std::string& line) { lines.push_back(line); });
-    }
-    ~TraceCapture() { platform::Trace::setSink({}); }
-    bool has(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
-};
 
 template <class Double, class Service>
 std::shared_ptr<Double> install(GameTestPlayer& player) {

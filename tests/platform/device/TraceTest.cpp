@@ -11,6 +11,7 @@
 
 #include "platform/device/Trace.h"
 #include "platform/value/Value.h"
+#include "support/TraceCapture.h"
 
 using namespace platform;
 
@@ -18,17 +19,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Collects trace lines for the scope.
-class Captured {
-public:
-    Captured() {
-        Trace::setSink([this](const std::string& line) { lines.push_back(line); });
-    }
-    ~Captured() { Trace::setSink({}); }
-    Captured(const Captured&) = delete;
-    Captured& operator=(const Captured&) = delete;
-    Lines lines;
-};
+using Captured = testing_support::TraceCapture;
 
 TEST(TraceFormat, ArgumentsJoinedWithASpaceAsScriptStrings) {
     struct Case {
