@@ -230,6 +230,13 @@ public:
     bool iAPSetupRequested = false;
     // The value of one field of the current deep link ("scene=", ...).
     std::string checkDeepLink(const std::string& name);
+    // hub and navigation:
+    // popups:
+    // sounds:
+    // cutscenes:
+    // tutorials:
+    // fly-ins and utilities:
+    // plain symbols:
 
     // =====================================================================
     // Game state

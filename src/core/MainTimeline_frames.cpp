@@ -5,14 +5,6 @@
 
 namespace longshot {
 
-void MainTimeline::frame42() {}
-
-void MainTimeline::frame43() {
-    stop();
-    calcWeaponStatsCity();
-    updateCheck();
-}
-
 void MainTimeline::frame44() { stop(); }
 
 void MainTimeline::frame45() { stop(); }
@@ -36,11 +28,5 @@ void MainTimeline::frame51() { stop(); }
 void MainTimeline::frame52() {}
 
 void MainTimeline::frame53() {}
-
-void MainTimeline::frame54() { stop(); }
-
-void MainTimeline::frame55() { stop(); }
-
-void MainTimeline::frame56() { stop(); }
 
 }  // namespace longshot

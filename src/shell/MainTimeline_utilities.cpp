@@ -1,7 +1,6 @@
 // Small helpers shared by every screen.
 #include "core/MainTimeline.h"
 
-#include "platform/sound/SoundMixer.h"
 #include "platform/time/TimerFunctions.h"
 #include "platform/value/Convert.h"
 #include "platform/value/ValueArray.h"
@@ -41,33 +40,7 @@ void MainTimeline::updatePlayerBar() {
     // The player bar's own refresh comes with the bar.
 }
 
-void MainTimeline::stopAllSounds() { platform::SoundMixer::stopAll(); }
 
-void MainTimeline::setupSounds() {
-    maleDeathSoundsArray = Value::array({"voiceGrunt1", "voiceGrunt2", "voiceGrunt3", "voiceGrunt4"});
-}
 
-void MainTimeline::setTutorialGuidesPlayed(bool played) {
-    for (const char* guide : {"firstMission", "firstCityMapVisit", "secondMissionCompleted", "secondCityMapVisit",
-                              "firstWind", "firstDistance", "powerUps"})
-        tutorialGuides.set(guide, played);
-}
-
-void MainTimeline::promptTOFPP() {
-    if (termsAndppAccepted) return;
-    stop();
-    genericPopup("acceptTOFPP", 0, "");
-}
-
-// Opens the generic popup on `kind`: the holder's frame 2 sends its content
-// to the kind's frame.
-void MainTimeline::genericPopup(const std::string& kind, int value, const std::string& text) {
-    setCrashTags("genericPopup_" + kind);
-    popupContent = kind;
-    genericPopupValue = value;
-    if (!genericPopup1) return;
-    genericPopup1->string2 = text;
-    genericPopup1->gotoAndPlay(2);
-}
 
 }  // namespace longshot
