@@ -64,6 +64,8 @@ inline void runToHub(platform::Player& player) {
     player.start();
     auto& main = player.rootAs<longshot::MainTimeline>();
     for (int i = 0; i < 200 && main.currentFrameInTimeline() < 43; ++i) {
+        // Straight to the hub, past the first tutorial and cutscene.
+        if (main.currentFrameInTimeline() >= 31) main.skipTutorialsAndCutscenes = true;
         if (main.currentFrameInTimeline() == 32 && !main.termsAndppAccepted)
             player.tap("root.genericPopup1.genericPopupContent.confirm_btn");
         player.advanceFrames(1);

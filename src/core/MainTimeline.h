@@ -31,7 +31,9 @@ inline constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 class DealerHandler;
 class IronSourceHandler;
+class Mission;
 class PerformanceHub;
+class SoundPlayers;
 class Weapon;
 class WeaponHandler;
 
@@ -231,11 +233,117 @@ public:
     // The value of one field of the current deep link ("scene=", ...).
     std::string checkDeepLink(const std::string& name);
     // hub and navigation:
+    void goCity(platform::Event& event);
+    void goWeapons(platform::Event& event);
+    void enterSettings(platform::Event& event);
+    void debug_func(platform::Event& event);
+    void enteriAPShop(platform::Event& event);
+    void enteriAPShopFunc();
+    void goCredits(platform::Event& event);
+    void feedbackFunc(platform::Event& event);
+    void cleanUpSafehouse();
+    void openLeaderBoard_topScore_mouse(platform::Event& event);
+    void updatePlayerBar_goldAnim();
+    bool missionCompletedBefore = false;
+    platform::NamedChild<platform::MovieClip> holder_bg_safehouse{this, "holder_bg_safehouse"};
+    platform::NamedChild<platform::MovieClip> btn_citymap{this, "btn_citymap"};
+    platform::NamedChild<platform::MovieClip> btn_weapon{this, "btn_weapon"};
+    platform::NamedChild<platform::MovieClip> btn_leaderboard{this, "btn_leaderboard"};
+    platform::NamedChild<platform::MovieClip> settings_btn{this, "settings_btn"};
+    platform::NamedChild<platform::MovieClip> settingsWheel{this, "settingsWheel"};
+    platform::NamedChild<platform::MovieClip> debug_btn{this, "debug_btn"};
+    platform::NamedChild<platform::MovieClip> specialOffer_btn{this, "specialOffer_btn"};
+    platform::NamedChild<platform::MovieClip> specialOffer2_btn{this, "specialOffer2_btn"};
+    platform::NamedChild<platform::MovieClip> screen_iAP{this, "screen_iAP"};
+    platform::NamedChild<platform::MovieClip> screen_credits{this, "screen_credits"};
     // popups:
+    void bonusPopup(const std::string& kind);
+    platform::NamedChild<platform::MovieClip> bonusPopup_mc{this, "bonusPopup_mc"};
     // sounds:
+    void createSoundObject(const std::string& fileName, const std::string& soundID, const std::string& dir = "");
+    void playSound(const std::string& soundID);
+    void playTargetSound(const std::string& soundID);
+    void playMusic(const std::string& soundID, int loops);
+    void stopTargetSound();
+    void soundOnFunc(bool on);
+    void musicOnFunc(bool on);
+    void muteAllSound();
+    void unMuteAllSound();
+    void playThemeMusic();
+    void playCitySounds();
+    void playMaleDeathSound();
+    void timeoutMaleDeathSound();
+    void streamingSoundSetup(platform::MovieClip& clip);
+    void removedFunc(platform::Event& event);
+    // The registry: {fileName, soundID, dir} records in registration order.
+    Value soundArray = Value::null();
+    // The players' channels, the master transform and the start-up sound.
+    std::shared_ptr<SoundPlayers> soundPlayers;
     // cutscenes:
+    void checkAndPlayCutscenes();
+    void initiateCutscene();
+    void skipCutscene(platform::Event& event);
+    // The action the clip runs on its last frame: stop, disarm, back to the hub.
+    std::function<void()> onCutsceneFinish(const std::shared_ptr<platform::MovieClip>& clip);
+    void cleanUpCutscenes();
+    void setCutscenePlayed(bool played);
+    platform::NamedChild<platform::MovieClip> cutscene{this, "cutscene"};
+    platform::NamedChild<platform::DisplayObject> btn_skip{this, "btn_skip"};
     // tutorials:
+    void checkTutorialGuides();
+    void tutorialTrigger();
+    void tutorialFirstMissionTrigger();
+    void tutorialFirstDistanceTrigger();
+    void tutorialFirstWindTrigger();
+    void tutorialPowerupTrigger();
+    // `owner` (a guide) takes the box away with it when it leaves the stage.
+    void tutorialTextBox(const std::string& text, int finalY, int ignored,
+                         const platform::Object* owner = nullptr);
+    void loadRemovalOfClip(const std::shared_ptr<platform::DisplayObject>& clip);
+    void removeTextBoxes();
+    // Every tutorial text box still on show (the mission tear-down).
+    void removeAllTextBoxes();
+    // The text boxes made for `owner`.
+    void removeTextBoxesOf(const platform::Object* owner);
+    // The newest text box, the one removeTextBoxes() takes away (empty: none yet).
+    std::vector<std::shared_ptr<platform::DisplayObject>> textBoxesMCArray;
+    struct TutorialTextBoxEntry {
+        std::shared_ptr<platform::DisplayObject> box;
+        const platform::Object* owner;
+        std::weak_ptr<const void> ownerLife;
+    };
+    // Every text box made and not yet removed, oldest first.
+    std::vector<TutorialTextBoxEntry> tutorialTextBoxes;
+    platform::NamedChild<platform::MovieClip> screen_tutorial{this, "screen_tutorial"};
+    // The mission choice of the city map (the first mission is chosen here too).
+    int dealerID = 0;
+    int viewID = 0;
+    int selectedProgress = 0;
+    int totalMissions = 0;
+    int missionID = 0;
+    std::shared_ptr<Mission> missionObject;
+    int missionDistance = 0;
+    int missionWind = 0;
     // fly-ins and utilities:
+    void icMoneySpawner(int amount);
+    void icGoldSpawner(int amount);
+    void icMoneyTweenSquence2();
+    void icGoldTweenSquence2();
+    void removeBuck(const std::shared_ptr<platform::MovieClip>& icon);
+    void removeGold(const std::shared_ptr<platform::MovieClip>& icon);
+    void cleanUpMoneyAnim();
+    void cleanUpGoldAnim();
+    void animateBtn_apartment(const std::string& name);
+    void animateBtn(platform::MovieClip* btn);
+    std::string getTimeString(int seconds);
+    void showTotalMemory();
+    std::string generateRandomNumberFromDate();
+    // The icons of the latest coin / gold fly-in; empty optional: null.
+    using FlyInIcons = std::vector<std::shared_ptr<platform::MovieClip>>;
+    std::optional<FlyInIcons> buckContainer;
+    std::optional<FlyInIcons> goldContainer;
+    unsigned icMoneyTweenTimeout = 0;
+    unsigned icGoldTweenTimeout = 0;
     // plain symbols:
 
     // =====================================================================

@@ -271,6 +271,17 @@ Value MainTimeline::stateSnapshot() const {
     put(state, "crashedFuncTag", crashedFuncTag);
     put(state, "crashedStackTrace", crashedStackTrace);
 
+    // The mission board and the sound registry.
+    put(state, "missionCompletedBefore", missionCompletedBefore);
+    put(state, "dealerID", dealerID);
+    put(state, "viewID", viewID);
+    put(state, "selectedProgress", selectedProgress);
+    put(state, "totalMissions", totalMissions);
+    put(state, "missionID", missionID);
+    put(state, "missionDistance", missionDistance);
+    put(state, "missionWind", missionWind);
+    put(state, "soundArray", soundArray);
+
     // Objects of the game's own classes, as plain records.
     put(state, "dealersObject", dealersObject ? dealersObject->toValue() : Value::null());
     Value weapons = Value::null();

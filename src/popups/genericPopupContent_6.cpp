@@ -1,35 +1,155 @@
 #include "popups/genericPopupContent_6.h"
 
 #include "core/MainTimeline.h"
+#include "platform/device/NativeApplication.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/net/Browser.h"
+#include "platform/net/URLRequest.h"
+#include "platform/player/Runtime.h"
+#include "popups/genericPopupHolder_4.h"
 
 namespace longshot {
 
+using platform::MouseEvent;
+
+namespace {
+
+// The progress count of the second rating prompt.
+constexpr int kSecondRatingProgress = 30;
+
+}  // namespace
+
 genericPopupContent_6::genericPopupContent_6() {
-    addFrameScript(0, &genericPopupContent_6::frame1, 1, &genericPopupContent_6::frameAcceptTOFPP);
+    cleanUpPopup = [] { MainTimeline::root().log("cleanUpFunction untouched"); };
+    addFrameScript(0, &genericPopupContent_6::frame1);
+    // Frames 3, 9, 22 and 42 to 45 carry no script.
+    for (int index : {1, 4, 5, 6, 7, 9, 10, 13, 14, 16, 17, 18, 19, 20, 22, 23, 24, 25, 26, 27, 29, 30, 31, 32,
+                      33, 34, 35, 36, 37, 38, 40, 45})
+        addFrameScript(index, &genericPopupContent_6::noticeFrame);
+    addFrameScript(3, &genericPopupContent_6::frameUpdate, 11, &genericPopupContent_6::frameSpecialOffer, 12,
+                   &genericPopupContent_6::frameSpecialOffer2, 15, &genericPopupContent_6::frameRateGame, 28,
+                   &genericPopupContent_6::frameAcceptTOFPP, 39, &genericPopupContent_6::frameDailyBonus);
 }
+
+genericPopupHolder_4* genericPopupContent_6::holder() const { return dynamic_cast<genericPopupHolder_4*>(parent()); }
+
+std::string genericPopupContent_6::kindShown() const { return currentFrameLabel().value_or(""); }
 
 void genericPopupContent_6::frame1() {
     stop();
     cleanUpPopup = [] { MainTimeline::root().log("cleanUpFunction untouched"); };
 }
 
-void genericPopupContent_6::frameAcceptTOFPP() {
+void genericPopupContent_6::noticeFrame() {
     stop();
-    confirm_btn->addEventListener(platform::MouseEvent::CLICK, this, &genericPopupContent_6::acceptTOFPP);
-    cleanUpPopup = [this] {
-        MainTimeline::root().setCrashTags("popup: acceptTOFPP - cleanUpPopup");
+    const std::string kind = kindShown();
+    if (confirm_btn) confirm_btn->addEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::closeAction);
+    cleanUpPopup = [this, kind] {
+        MainTimeline::root().setCrashTags("popup: " + kind + " - cleanUpPopup");
         if (confirm_btn)
-            confirm_btn->removeEventListener(platform::MouseEvent::CLICK, this, &genericPopupContent_6::acceptTOFPP);
+            confirm_btn->removeEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::closeAction);
     };
 }
 
-void genericPopupContent_6::acceptTOFPP(platform::MouseEvent&) {
+void genericPopupContent_6::closeAction(platform::Event&) {
+    MainTimeline::root().setCrashTags("popup: " + kindShown() + " - close");
+    if (auto* h = holder()) h->closeThisWindowFunction();
+}
+
+// ---- "update" ---------------------------------------------------------------
+
+void genericPopupContent_6::frameUpdate() {
+    btn->addEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::updateGame);
+    cleanUpPopup = [] { MainTimeline::root().log("cleaUpPopup: untouched"); };
+}
+
+void genericPopupContent_6::updateGame(platform::Event&) {
+    MainTimeline& root = MainTimeline::root();
+    root.setCrashTags("popup: updateGame");
+    root.playSound("generalButtonTap");
+    if (root.platform == "iOS") {
+        const platform::URLRequest request(root.appStoreLink);
+        platform::NativeApplication::nativeApplication().exit(0);
+        platform::navigateToURL(request);
+    } else if (root.platform == "Android") {
+        platform::navigateToURL(platform::URLRequest(root.googlePlayStoreLink.toString()));
+    }
+}
+
+// ---- "acceptTOFPP" ------------------------------------------------------------
+
+void genericPopupContent_6::frameAcceptTOFPP() {
+    stop();
+    confirm_btn->addEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::acceptTOFPP);
+    tos_btn->addEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::goLink);
+    pp_btn->addEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::goLink);
+    cleanUpPopup = [this] {
+        MainTimeline::root().setCrashTags("popup: acceptTOFPP - cleanUpPopup");
+        if (confirm_btn)
+            confirm_btn->removeEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::acceptTOFPP);
+        if (tos_btn) tos_btn->removeEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::goLink);
+        if (pp_btn) pp_btn->removeEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::goLink);
+    };
+}
+
+void genericPopupContent_6::acceptTOFPP(platform::Event&) {
     MainTimeline& root = MainTimeline::root();
     root.setCrashTags("popup: acceptTOFPP - acceptTOFPP");
-    if (cleanUpPopup) cleanUpPopup();
+    root.playSound("generalButtonTap");
+    cleanUpPopup();
     root.termsAndppAccepted = true;
+    // Closed before the game moves on, so that nothing the next frames ask
+    // for is taken for this popup.
+    genericPopupHolder_4* h = holder();
+    if (h) h->gotoAndStop(1);
     root.gotoAndPlay(2, root.currentScene().name);
-    if (auto* holder = dynamic_cast<platform::MovieClip*>(parent())) holder->gotoAndStop(1);
+}
+
+void genericPopupContent_6::goLink(platform::Event& event) {
+    MainTimeline& root = MainTimeline::root();
+    root.setCrashTags("popup: acceptTOFPP - goLink");
+    root.playSound("generalButtonTap");
+    std::string path;
+    if (event.currentTarget() == tos_btn.get()) path = "/terms-of-service";
+    else if (event.currentTarget() == pp_btn.get()) path = "/privacy-policy";
+    else return;
+    const std::string maker = platform::Runtime::current().settings().getString("links.maker", "");
+    const platform::URLRequest request(maker + path);
+    platform::NativeApplication::nativeApplication().exit(0);
+    platform::navigateToURL(request);
+}
+
+// ---- notices that mark themselves as shown -----------------------------------
+
+void genericPopupContent_6::frameSpecialOffer() {
+    noticeFrame();
+    MainTimeline& root = MainTimeline::root();
+    if (root.specialOfferCurrentTime <= 0) root.specialOfferCurrentTime = root.genericPopupValue;
+}
+
+void genericPopupContent_6::frameSpecialOffer2() {
+    noticeFrame();
+    // A request with a run time starts the offer when it has never run.
+    MainTimeline& root = MainTimeline::root();
+    if (root.genericPopupValue > 0 && !root.specialOffer2Active && !root.specialOffer2Ended) {
+        root.specialOffer2CurrentTime = root.genericPopupValue;
+        root.specialOffer2Active = true;
+    }
+}
+
+void genericPopupContent_6::frameRateGame() {
+    noticeFrame();
+    // Value 1 or 2 names the prompt; otherwise the first dealer's count does.
+    MainTimeline& root = MainTimeline::root();
+    const int value = root.genericPopupValue;
+    const double progress = root.dprogressArray.isArray() ? root.dprogressArray.at(0).toNumber() : -1;
+    if (value == 1 || (value == 0 && progress == root.ratingAsk1)) root.ratingAsked1 = true;
+    if (value == 2 || (value == 0 && progress == kSecondRatingProgress)) root.ratingAsked2 = true;
+}
+
+void genericPopupContent_6::frameDailyBonus() {
+    noticeFrame();
+    MainTimeline::root()._giveDailyBonus = false;
 }
 
 }  // namespace longshot

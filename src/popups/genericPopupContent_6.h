@@ -1,27 +1,54 @@
 #pragma once
 
-#include <functional>
+#include <string>
 
 #include "platform/display/MovieClip.h"
 #include "platform/display/NamedChild.h"
-#include "platform/events/MouseEvent.h"
+#include "platform/events/Event.h"
+#include "popups/PopupCleanUp.h"
 
 namespace longshot {
 
+class genericPopupHolder_4;
+
 // The generic popup's content: one frame per kind, labelled with the kind.
-// Each kind frame wires its buttons and stores its clean-up in cleanUpPopup.
+// Each kind frame stops, wires its buttons and stores in cleanUpPopup the
+// function that unwires them. Kinds without content of their own yet show
+// their title and an OK button that closes the popup.
 class genericPopupContent_6 : public platform::MovieClip {
 public:
     genericPopupContent_6();
 
+    // Frame 1, idle: a clean-up that only logs.
     void frame1();
-    // "acceptTOFPP": the terms gate of the start-up.
+    // A notice: the title and confirm_btn closing the popup.
+    void noticeFrame();
+    void frameUpdate();
     void frameAcceptTOFPP();
-    void acceptTOFPP(platform::MouseEvent& event);
+    // Notices that mark themselves as shown.
+    void frameSpecialOffer();
+    void frameSpecialOffer2();
+    void frameRateGame();
+    void frameDailyBonus();
 
-    std::function<void()> cleanUpPopup;
+    // Actions.
+    void closeAction(platform::Event& event);
+    void updateGame(platform::Event& event);
+    void acceptTOFPP(platform::Event& event);
+    void goLink(platform::Event& event);
+
+    // The holder this content sits in (null when it sits elsewhere).
+    genericPopupHolder_4* holder() const;
+
+    PopupCleanUp cleanUpPopup;
 
     platform::NamedChild<platform::MovieClip> confirm_btn{this, "confirm_btn"};
+    platform::NamedChild<platform::MovieClip> btn{this, "btn"};
+    platform::NamedChild<platform::MovieClip> tos_btn{this, "tos_btn"};
+    platform::NamedChild<platform::MovieClip> pp_btn{this, "pp_btn"};
+
+private:
+    std::string kindShown() const;
 };
 
 }  // namespace longshot

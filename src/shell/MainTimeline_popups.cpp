@@ -1,5 +1,7 @@
-// The popup launcher.
+// The popup launchers.
 #include "core/MainTimeline.h"
+#include "popups/PopupQueue.h"
+#include "popups/bonusPopupHolder_414.h"
 
 namespace longshot {
 
@@ -9,15 +11,22 @@ void MainTimeline::promptTOFPP() {
     genericPopup("acceptTOFPP", 0, "");
 }
 
-// Opens the generic popup on `kind`: the holder's frame 2 sends its content
-// to the kind's frame.
+// Asks for the generic popup of `kind`. It shows at once when no popup is
+// up; otherwise it waits its turn (see PopupQueue), and its kind, value and
+// text reach popupContent, genericPopupValue and string2 when it shows.
 void MainTimeline::genericPopup(const std::string& kind, int value, const std::string& text) {
     setCrashTags("genericPopup_" + kind);
-    popupContent = kind;
-    genericPopupValue = value;
-    if (!genericPopup1) return;
-    genericPopup1->string2 = text;
-    genericPopup1->gotoAndPlay(2);
+    PopupQueue::current().request({kind, value, text});
+}
+
+void MainTimeline::bonusPopup(const std::string& kind) {
+    log("bonusPopup fired");
+    setCrashTags("bonusPopup: " + kind);
+    auto* holder = dynamic_cast<bonusPopupHolder_414*>(bonusPopup_mc.get());
+    if (!holder) return;
+    holder->bonusContent = kind;
+    holder->gotoAndPlay(2);
+    log("popupMc != null");
 }
 
 }  // namespace longshot

@@ -50,11 +50,6 @@ Value productRecord(const ProductDef& def, Value amount, bool consumable, bool c
                           {"campaign", campaign}});
 }
 
-// A lookup that found nothing reads the first entry.
-std::size_t entryIndex(int found) {
-    return found > 0 ? static_cast<std::size_t>(found) : 0;
-}
-
 }  // namespace
 
 void MainTimeline::setiAPProducts() {
@@ -91,14 +86,23 @@ void MainTimeline::setiAPProducts() {
 
 void MainTimeline::calcGPC_baseline() {
     const std::string firstId = iAPProduct1.get("id").toString();
-    const std::size_t i = entryIndex(findObjectIndex(iAPArray, firstId));
+    const int i = findObjectIndex(iAPArray, firstId);
+    if (i < 0) {
+        log("calcGPC_baseline: no store product " + firstId);
+        return;
+    }
     goldPerCurrency_baseline = iAPProduct1.get("amount").toNumber() / iAPArray.at(i).get("price").toNumber();
 }
 
 std::string MainTimeline::iap_value_extra(const std::string& productId) {
     calcGPC_baseline();
-    const std::size_t a = entryIndex(findObjectIndex(iAPArray, productId));
-    const std::size_t b = entryIndex(findObjectIndexInArray(iAPObjectsArray, productId));
+    const int base = findObjectIndex(iAPArray, iAPProduct1.get("id").toString());
+    const int a = findObjectIndex(iAPArray, productId);
+    const int b = findObjectIndexInArray(iAPObjectsArray, productId);
+    if (base < 0 || a < 0 || b < 0) {
+        log("iap_value_extra: no product " + productId);
+        return "";
+    }
     const double goldPerCurrency =
         iAPObjectsArray.at(b).get("amount").toNumber() / iAPArray.at(a).get("price").toNumber();
     const int p = platform::Convert::toInt32((goldPerCurrency - goldPerCurrency_baseline) / goldPerCurrency_baseline * 100);

@@ -169,8 +169,9 @@ TEST(Weekday, AnswerDrivesTheDailyBonus) {
     ASSERT_TRUE(rig.settle());
     EXPECT_EQ(m._lastDayPlaying, answer);
     EXPECT_EQ(m._consecutiveDaysPlaying, 3);
-    EXPECT_TRUE(m._giveDailyBonus);
+    // The bonus was due and its popup is shown at once, which clears the flag.
     EXPECT_EQ(m.popupContent, "dailyBonus");
+    EXPECT_FALSE(m._giveDailyBonus);
     EXPECT_EQ(m.weekdayTimeout, nullptr);
 }
 

@@ -97,6 +97,7 @@ TEST(Startup, TermsGateHoldsThePlayheadWhileTheRestRuns) {
 
     // The accept plays on from frame 2 of the start-up scene: 21, 31 and 32
     // do not run again, so the accepted flag stands.
+    main.skipTutorialsAndCutscenes = true;  // the hub, not the first tutorial
     player.acceptTerms();
     playTo(player, 43);
     EXPECT_TRUE(main.termsAndppAccepted);

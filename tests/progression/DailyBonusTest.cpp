@@ -12,9 +12,8 @@ namespace {
 using testing_support::GameTestPlayer;
 
 TEST(DailyBonus, StreakFollowsConsecutiveWeekdays) {
-    GameTestPlayer player;
-    player.runToHub();  // scene "Game", frame 2: the popup may open at once
-    auto& m = player.main();
+    // At the hub (scene "Game", frame 2) a due bonus opens its popup at once,
+    // and the popup clears the pending flag as it shows.
     struct Case {
         const char* what;
         int last, day, streak;
@@ -23,8 +22,8 @@ TEST(DailyBonus, StreakFollowsConsecutiveWeekdays) {
         bool pendingAfter, popup;
     };
     const std::vector<Case> cases = {
-        {"next day", 2, 3, 0, false, 1, true, true},
-        {"Saturday to Sunday", 6, 0, 2, false, 3, true, true},
+        {"next day", 2, 3, 0, false, 1, false, true},
+        {"Saturday to Sunday", 6, 0, 2, false, 3, false, true},
         {"same day keeps a pending bonus", 3, 3, 2, true, 2, true, false},
         {"same day", 3, 3, 2, false, 2, false, false},
         {"a day skipped", 1, 3, 4, false, 0, false, false},
@@ -34,6 +33,9 @@ TEST(DailyBonus, StreakFollowsConsecutiveWeekdays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        GameTestPlayer player;
+        player.runToHub();
+        auto& m = player.main();
         m._lastDayPlaying = c.last;
         m._consecutiveDaysPlaying = c.streak;
         m._giveDailyBonus = c.pending;

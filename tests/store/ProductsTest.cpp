@@ -155,10 +155,11 @@ TEST(StoreProducts, BadgesRoundToFivesAndShowAboveFive) {
         m.iAPArray = Value::array({entry(kIds[0], 1.0), entry(kIds[1], row.price2)});
         EXPECT_EQ(m.iap_value_extra(kIds[1]), row.expected) << row.why;
     }
-    // Without gold product 1 in the store's list its first entry is the baseline.
+    // Without gold product 1 in the store's list there is no baseline: no
+    // badge, and the last baseline stays.
     m.iAPArray = Value::array({entry(kIds[1], 4.0)});
-    EXPECT_EQ(m.iap_value_extra(kIds[1]), "400% FREE!");
-    EXPECT_DOUBLE_EQ(m.goldPerCurrency_baseline, 5);
+    EXPECT_EQ(m.iap_value_extra(kIds[1]), "");
+    EXPECT_DOUBLE_EQ(m.goldPerCurrency_baseline, 20);
 }
 
 TEST(StoreCampaign, StartsOnlyStrictlyInsideItsWindow) {

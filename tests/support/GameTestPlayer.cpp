@@ -81,7 +81,9 @@ void GameTestPlayer::launch() {
 void GameTestPlayer::runToHub() {
     launch();
     for (int i = 0; i < 200 && root().currentFrameInTimeline() < 43; ++i) {
-        if (root().currentFrameInTimeline() == 32 && !main().termsAndppAccepted) acceptTerms();
+        const int frame = root().currentFrameInTimeline();
+        if (frame >= 31 && frame < 42 && gameOptions_.skipTutorialsAndCutscenes) main().skipTutorialsAndCutscenes = true;
+        if (frame == 32 && !main().termsAndppAccepted) acceptTerms();
         advanceFrames(1);
     }
     if (root().currentFrameInTimeline() != 43)

@@ -27,6 +27,9 @@ public:
         uint64_t seed = 1;
         // The launch link delivered before the root is built.
         std::optional<std::string> invokeLink;
+        // runToHub() sets `skipTutorialsAndCutscenes` once the set-up has run,
+        // so a new game stops on the hub instead of its first tutorial.
+        bool skipTutorialsAndCutscenes = true;
     };
 
     GameTestPlayer();

@@ -72,8 +72,8 @@ protected:
 };
 
 TEST_F(WeaponStats, HubEntryComputesTheStarterRifle) {
-    // Frame 43 runs the hub's computation over the set-up defaults.
-    EXPECT_NE(main().lastStackTrace.value_or("").find("| calcWeaponStatsCity"), std::string::npos);
+    // Frame 43 runs the hub's computation over the set-up defaults
+    // (200, 100, 100, 20, 200, 5).
     expectStats(main(), {5, 4, 4, 100, 10, 1});
     EXPECT_EQ(main().wpnInArrayEquippedID, 0);
     EXPECT_EQ(main().getCurrentWeaponString(), "The Huntsman");

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/display/MovieClip.h"
+#include "platform/display/NamedChild.h"
+#include "shell/symbols/StopOnFrames.h"
+
+namespace longshot {
+
+// The mission-success animation; plays once and holds.
+class anim_MissionSuccess01_404 : public StopOnFrames {
+public:
+    anim_MissionSuccess01_404();
+
+    platform::NamedChild<platform::MovieClip> wpn_holder{this, "wpn_holder"};
+    platform::NamedChild<platform::MovieClip> wpn_holder2{this, "wpn_holder2"};
+};
+
+}  // namespace longshot

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/device/NativeApplication.h"
+#include "platform/net/Browser.h"
+#include "popups/PopupTestSupport.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using popup_tests::holderOf;
+using popup_tests::kindOnScreen;
+using popup_tests::pressCover;
+using testing_support::GameTestPlayer;
+
+}  // namespace
+
+TEST(TermsGate, FirstStartWaitsForTheTermsSecondStartGoesStraightToTheHub) {
+    testing_support::TempDir tmp;
+    GameTestPlayer::Options o;
+    o.dataDir = tmp.path().string();
+    {
+        GameTestPlayer p(o);
+        p.launch();
+        p.advanceFrames(120);
+        ASSERT_EQ(p.root().currentFrameInTimeline(), 32) << "the start-up frame holds";
+        EXPECT_EQ(kindOnScreen(p), "acceptTOFPP");
+        EXPECT_EQ(holderOf(p).currentFrameInTimeline(), 10);
+        pressCover(p);
+        EXPECT_EQ(kindOnScreen(p), "acceptTOFPP") << "only the accept button answers";
+
+        p.main().skipTutorialsAndCutscenes = true;  // the hub, not the first tutorial
+        p.acceptTerms();
+        EXPECT_TRUE(p.main().termsAndppAccepted);
+        EXPECT_EQ(holderOf(p).currentFrameInTimeline(), 1);
+        p.advanceFrames(60);
+        EXPECT_EQ(p.root().currentFrameInTimeline(), 43) << "accepted, the game plays on to the hub";
+        EXPECT_EQ(kindOnScreen(p), "");
+        p.main().saveGame();
+    }
+    GameTestPlayer p(o);
+    p.launch();
+    for (int i = 0; i < 120 && p.root().currentFrameInTimeline() < 43; ++i) {
+        if (p.root().currentFrameInTimeline() >= 31) p.main().skipTutorialsAndCutscenes = true;
+        EXPECT_NE(kindOnScreen(p), "acceptTOFPP");
+        p.advanceFrames(1);
+    }
+    EXPECT_EQ(p.root().currentFrameInTimeline(), 43);
+    EXPECT_TRUE(p.main().termsAndppAccepted);
+}
+
+TEST(TermsGate, LinksOpenTheMakersPagesAndLeaveTheTermsUnaccepted) {
+    struct Case {
+        const char* button;
+        std::string page;
+    };
+    const Case cases[] = {
+        {"root.genericPopup1.genericPopupContent.tos_btn", "https://maker.example/terms-of-service"},
+        {"root.genericPopup1.genericPopupContent.pp_btn", "https://maker.example/privacy-policy"},
+    };
+    for (const Case& c : cases) {
+        GameTestPlayer::Options o;
+        o.settings = nlohmann::json{{"links", {{"maker", "https://maker.example"}}}};
+        GameTestPlayer p(o);
+        std::vector<std::string> opened;
+        p.runtime().service<platform::Browser>().setOpener([&](const std::string& url) { opened.push_back(url); });
+        p.launch();
+        p.advanceFrames(40);
+        ASSERT_EQ(kindOnScreen(p), "acceptTOFPP");
+        p.tap(c.button);
+        EXPECT_EQ(opened, std::vector<std::string>{c.page});
+        EXPECT_TRUE(platform::NativeApplication::nativeApplication().exitRequested());
+        EXPECT_FALSE(p.main().termsAndppAccepted);
+        EXPECT_EQ(kindOnScreen(p), "acceptTOFPP");
+    }
+}
