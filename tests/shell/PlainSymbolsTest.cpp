@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameClasses.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/TextField.h"
@@ -21,28 +20,18 @@
 #include "shell/symbols/btn_citymap_169.h"
 #include "shell/symbols/btn_standard_8.h"
 #include "shell/symbols/citymap_antennablink_162.h"
+#include "support/GameTestPlayer.h"
 
 namespace {
 
 using platform::MovieClip;
 
 std::shared_ptr<const platform::SymbolLibrary> movieLibrary() {
-    static const std::shared_ptr<const platform::SymbolLibrary> library = [] {
-        auto lib = std::make_shared<platform::SymbolLibrary>();
-        lib->loadDirectory(std::string(LONGSHOT_ASSET_DIR) + "/movie");
-        lib->validate();
-        return lib;
-    }();
-    return library;
+    return testing_support::GameTestPlayer::gameLibrary();
 }
 
 std::shared_ptr<const platform::SymbolRegistry> gameRegistry() {
-    static const std::shared_ptr<const platform::SymbolRegistry> registry = [] {
-        auto made = std::make_shared<platform::SymbolRegistry>();
-        platform::registerGameClasses(*made);
-        return made;
-    }();
-    return registry;
+    return testing_support::GameTestPlayer::gameRegistry();
 }
 
 // The game's real library and classes under an empty root, so a symbol runs

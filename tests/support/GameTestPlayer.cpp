@@ -15,25 +15,6 @@ namespace testing_support {
 
 namespace {
 
-std::shared_ptr<const platform::SymbolLibrary> gameLibrary() {
-    static const std::shared_ptr<const platform::SymbolLibrary> library = [] {
-        auto lib = std::make_shared<platform::SymbolLibrary>();
-        lib->loadDirectory(std::string(LONGSHOT_ASSET_DIR) + "/movie");
-        lib->validate();
-        return lib;
-    }();
-    return library;
-}
-
-std::shared_ptr<const platform::SymbolRegistry> gameRegistry() {
-    static const std::shared_ptr<const platform::SymbolRegistry> registry = [] {
-        auto made = std::make_shared<platform::SymbolRegistry>();
-        platform::registerGameClasses(*made);
-        return made;
-    }();
-    return registry;
-}
-
 nlohmann::json repositorySettings() {
     std::ifstream in(std::string(LONGSHOT_ASSET_DIR) + "/../config/settings.json");
     if (!in) throw std::runtime_error("config/settings.json not found");
@@ -54,6 +35,25 @@ platform::Environment environmentFor(const GameTestPlayer::Options& options) {
 }
 
 }  // namespace
+
+std::shared_ptr<const platform::SymbolLibrary> GameTestPlayer::gameLibrary() {
+    static const std::shared_ptr<const platform::SymbolLibrary> library = [] {
+        auto lib = std::make_shared<platform::SymbolLibrary>();
+        lib->loadDirectory(std::string(LONGSHOT_ASSET_DIR) + "/movie");
+        lib->validate();
+        return lib;
+    }();
+    return library;
+}
+
+std::shared_ptr<const platform::SymbolRegistry> GameTestPlayer::gameRegistry() {
+    static const std::shared_ptr<const platform::SymbolRegistry> registry = [] {
+        auto made = std::make_shared<platform::SymbolRegistry>();
+        platform::registerGameClasses(*made);
+        return made;
+    }();
+    return registry;
+}
 
 GameTestPlayer::GameTestPlayer() : GameTestPlayer(Options{}) {}
 

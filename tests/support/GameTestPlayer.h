@@ -46,6 +46,10 @@ public:
 
     longshot::MainTimeline& main();
 
+    // The game's library (read once) and class registry.
+    static std::shared_ptr<const platform::SymbolLibrary> gameLibrary();
+    static std::shared_ptr<const platform::SymbolRegistry> gameRegistry();
+
     void expectUncaughtErrors() { expectErrors_ = true; }
 
     // Leaves and re-enters the foreground.
