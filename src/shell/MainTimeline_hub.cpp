@@ -5,6 +5,8 @@
 #include "classes/Weapon.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/player/Runtime.h"
+#include "popups/PopupQueue.h"
 #include "shell/hub/btn_specialOffer_128.h"
 
 namespace longshot {
@@ -29,6 +31,15 @@ void refreshOfferButton(platform::MovieClip* button) {
 void setCaption(platform::MovieClip* button, const std::string& caption) {
     if (!button) return;
     if (auto* txt = dynamic_cast<platform::TextField*>(button->getChildByName("txt"))) txt->setText(caption);
+}
+
+// A request of this kind is on screen or waits for its turn.
+bool popupPending(const std::string& kind) {
+    const auto& queue = platform::Runtime::current().service<PopupQueue>();
+    if (queue.shown() && queue.shown()->kind == kind) return true;
+    for (const PopupRequest& request : queue.waiting())
+        if (request.kind == kind) return true;
+    return false;
 }
 
 bool hasLabel(const platform::MovieClip& clip, const std::string& label) {
@@ -70,21 +81,17 @@ void MainTimeline::frame43() {
         genericPopup("specialOffer", kOfferRunSeconds);
         refreshOfferButton(specialOffer_btn.get());
     }
+    // The offer starts, and a rating prompt counts as asked, when its popup
+    // is actually shown (the popup's frame sets them).
     if (totalProgress >= 30 && !specialOffer2Active && !specialOffer2Ended && !desktop &&
-        !rifleOwned(*this, kBadassIndex)) {
-        specialOffer2CurrentTime = kOfferRunSeconds;
-        genericPopup("specialOffer2", 0);
+        !rifleOwned(*this, kBadassIndex) && !popupPending("specialOffer2")) {
+        genericPopup("specialOffer2", kOfferRunSeconds);
         refreshOfferButton(specialOffer2_btn.get());
-        specialOffer2Active = true;
     }
     const double dealerProgress = dprogressArray.at(0).toNumber();
-    if (dealerProgress == ratingAsk1 && ratingAskLater && !ratingAsked1) {
-        genericPopup("rateGame", 0);
-        ratingAsked1 = true;
-    }
-    if (dealerProgress == kSecondRatingProgress && ratingAskLater && !ratingAsked2) {
-        genericPopup("rateGame", 0);
-        ratingAsked2 = true;
+    if (!popupPending("rateGame")) {
+        if (dealerProgress == ratingAsk1 && ratingAskLater && !ratingAsked1) genericPopup("rateGame", 1);
+        if (dealerProgress == kSecondRatingProgress && ratingAskLater && !ratingAsked2) genericPopup("rateGame", 2);
     }
 
     using platform::MouseEvent;

@@ -8,6 +8,7 @@
 #include "platform/display/TextField.h"
 #include "popups/PopupQueue.h"
 #include "shell/hub/btn_specialOffer_128.h"
+#include "platform/player/Runtime.h"
 #include "support/GameTestPlayer.h"
 
 namespace {
@@ -35,8 +36,11 @@ std::vector<std::string> requestedPopups(const MainTimeline& main) {
     return kinds;
 }
 
-// A quiet state at the hub: nothing due, offer rifles not owned.
+// A quiet state at the hub: no popup open or waiting, nothing due, offer
+// rifles not owned.
 void quietState(MainTimeline& main) {
+    const auto& queue = platform::Runtime::current().service<longshot::PopupQueue>();
+    for (int i = 0; i < 20 && queue.shown(); ++i) main.genericPopup1->closeThisWindowFunction();
     main._giveDailyBonus = false;
     main.totalProgress = 0;
     main.specialOfferCurrentTime = 0;
@@ -199,10 +203,15 @@ TEST(HubPopupsTest, OneTimePopupsAreMarkedAndNotRepeated) {
     main.totalProgress = 30;
     main.dprogressArray.set(0, platform::Value(9));
     EXPECT_EQ(visitHub(main), (std::vector<std::string>{"specialOffer2", "rateGame"}));
+    // The offer shows at once and starts; the rating prompt waits its turn.
     EXPECT_EQ(main.specialOffer2CurrentTime, 86400);
     EXPECT_TRUE(main.specialOffer2Active);
-    EXPECT_TRUE(main.ratingAsked1);
+    EXPECT_FALSE(main.ratingAsked1);
     EXPECT_TRUE(main.specialOffer2_btn->visible());
+    EXPECT_EQ(visitHub(main), std::vector<std::string>{}) << "nothing asked twice";
+    main.genericPopup1->closeThisWindowFunction();
+    EXPECT_TRUE(main.ratingAsked1) << "marked as it shows";
+    main.genericPopup1->closeThisWindowFunction();
     EXPECT_EQ(visitHub(main), std::vector<std::string>{});
 
     quietState(main);
@@ -213,7 +222,8 @@ TEST(HubPopupsTest, OneTimePopupsAreMarkedAndNotRepeated) {
     for (const auto& waiting : queue.waiting())
         offerRunTime = offerRunTime || (waiting.kind == "specialOffer" && waiting.value == 86400);
     EXPECT_TRUE(offerRunTime) << "the offer's run time goes with the request";
-    EXPECT_EQ(visitHub(main), std::vector<std::string>{"specialOffer"}) << "offer 1 is asked on every visit";
+    EXPECT_EQ(main.specialOfferCurrentTime, 86400) << "the offer starts as it shows";
+    EXPECT_EQ(visitHub(main), std::vector<std::string>{}) << "a running offer is not asked again";
 }
 
 TEST(HubLayoutTest, NotchedPhoneAndAndroid) {
