@@ -6,9 +6,9 @@
 
 #include "classes/Weapon.h"
 #include "platform/display/TextField.h"
+#include "platform/player/Runtime.h"
 #include "popups/PopupQueue.h"
 #include "shell/hub/btn_specialOffer_128.h"
-#include "platform/player/Runtime.h"
 #include "support/GameTestPlayer.h"
 
 namespace {
