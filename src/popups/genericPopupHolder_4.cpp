@@ -8,12 +8,6 @@ namespace longshot {
 
 namespace {
 
-bool hasLabel(const platform::MovieClip& clip, const std::string& label) {
-    for (const auto& frameLabel : clip.currentScene().labels)
-        if (frameLabel.name == label) return true;
-    return false;
-}
-
 bool isInside(const platform::EventDispatcher* target, const platform::DisplayObject* ancestor) {
     for (auto* object = dynamic_cast<const platform::DisplayObject*>(target); object; object = object->parent())
         if (object == ancestor) return true;
@@ -39,7 +33,7 @@ void genericPopupHolder_4::frame1() {
 void genericPopupHolder_4::frame2() {
     const std::string& kind = MainTimeline::root().popupContent;
     genericPopupContent_6& content = *genericPopupContent;
-    if (hasLabel(content, kind)) {
+    if (content.currentScene().hasLabel(kind)) {
         // Entering the frame again runs the kind's frame script again.
         if (content.currentFrameLabel() == kind) content.gotoAndStop(1);
         content.gotoAndStop(kind);

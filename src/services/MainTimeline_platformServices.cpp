@@ -64,8 +64,7 @@ std::optional<platform::FrameRef> frameInScene(const platform::Scene& scene, con
         if (number != std::floor(number) || number < 1 || number > scene.numFrames) return std::nullopt;
         return platform::FrameRef(static_cast<int>(number));
     }
-    for (const platform::FrameLabel& label : scene.labels)
-        if (label.name == frame) return platform::FrameRef(frame);
+    if (scene.hasLabel(frame)) return platform::FrameRef(frame);
     return std::nullopt;
 }
 

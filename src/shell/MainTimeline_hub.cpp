@@ -42,12 +42,6 @@ bool popupPending(const std::string& kind) {
     return false;
 }
 
-bool hasLabel(const platform::MovieClip& clip, const std::string& label) {
-    for (const auto& frameLabel : clip.currentLabels())
-        if (frameLabel.name == label) return true;
-    return false;
-}
-
 void placeAt(platform::MovieClip* clip, double x) {
     if (clip) clip->setX(x);
 }
@@ -108,7 +102,7 @@ void MainTimeline::frame43() {
     animateBtn_apartment("btn_leaderboard");
 
     if (device == "iPhoneX") {
-        if (holder_bg_safehouse && hasLabel(*holder_bg_safehouse, "iPhoneX"))
+        if (holder_bg_safehouse && holder_bg_safehouse->currentScene().hasLabel("iPhoneX"))
             holder_bg_safehouse->gotoAndStop("iPhoneX");
         placeAt(settings_btn.get(), -68);
         placeAt(settingsWheel.get(), -87);

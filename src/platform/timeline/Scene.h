@@ -14,6 +14,12 @@ struct Scene {
     std::string name;
     int numFrames = 1;
     std::vector<FrameLabel> labels;
+
+    bool hasLabel(const std::string& label) const {
+        for (const FrameLabel& l : labels)
+            if (l.name == label) return true;
+        return false;
+    }
 };
 
 }  // namespace platform
