@@ -1,7 +1,6 @@
 #include "platform/display/Bitmap.h"
 
-#include <algorithm>
-
+#include "platform/display/LibraryPicture.h"
 #include "platform/library/SymbolDef.h"
 
 namespace platform {
@@ -10,9 +9,8 @@ Bitmap::Bitmap(std::shared_ptr<BitmapData> data, std::string snapping, bool smoo
     : bitmapData(std::move(data)), pixelSnapping(std::move(snapping)), smoothing(smooth) {
     if (!bitmapData && symbol() && symbol()->kind == SymbolKind::Bitmap) {
         const BitmapDef& b = symbol()->bitmap;
-        const uint32_t alpha = uint32_t(std::clamp(b.alpha, 0.0, 1.0) * 255 + 0.5);
-        bitmapData = std::make_shared<BitmapData>(b.width, b.height, true, (alpha << 24) | (b.color & 0xFFFFFF));
-        bitmapData->placeholderLabel = b.label.empty() ? symbol()->name : b.label;
+        bitmapData = std::make_shared<BitmapData>(b.width, b.height);
+        LibraryPicture::paint(*bitmapData, *symbol());
     }
 }
 

@@ -17,10 +17,14 @@ void LibraryPicture::paint(BitmapData& target, std::string_view symbolName) {
     const SymbolDef* symbol = runtime->library()->find(symbolName);
     if (!symbol || symbol->kind != SymbolKind::Bitmap)
         throw ScriptError("ReferenceError", 1065, "Variable " + std::string(symbolName) + " is not defined.");
-    const BitmapDef& picture = symbol->bitmap;
+    paint(target, *symbol);
+}
+
+void LibraryPicture::paint(BitmapData& target, const SymbolDef& symbol) {
+    const BitmapDef& picture = symbol.bitmap;
     const uint32_t alpha = uint32_t(std::clamp(picture.alpha, 0.0, 1.0) * 255 + 0.5);
     target.fillRect({0, 0, double(picture.width), double(picture.height)}, (alpha << 24) | (picture.color & 0xFFFFFF));
-    target.placeholderLabel = picture.label.empty() ? symbol->name : picture.label;
+    target.placeholderLabel = picture.label.empty() ? symbol.name : picture.label;
 }
 
 }  // namespace platform

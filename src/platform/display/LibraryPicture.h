@@ -5,6 +5,7 @@
 namespace platform {
 
 class BitmapData;
+struct SymbolDef;
 
 // The pixels of a library bitmap symbol, for BitmapData classes linked to one
 // (the class named after the symbol).
@@ -15,6 +16,8 @@ public:
     // Without a running movie the target keeps its fill. Raises a ScriptError
     // when the library has no bitmap symbol of that name.
     static void paint(BitmapData& target, std::string_view symbolName);
+    // The same with the bitmap symbol itself.
+    static void paint(BitmapData& target, const SymbolDef& symbol);
 };
 
 }  // namespace platform
