@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BenchTempFolder.h"
-#include "app/GameClasses.h"
+#include "app/GameFactory.h"
 #include "core/MainTimeline.h"
 #include "platform/device/NativeApplication.h"
 #include "platform/device/Settings.h"
@@ -23,18 +23,9 @@ namespace game_bench {
 
 using bench_support::TempFolder;
 
-inline std::shared_ptr<const platform::SymbolLibrary> loadLibrary() {
-    auto library = std::make_shared<platform::SymbolLibrary>();
-    library->loadDirectory(std::string(LONGSHOT_ASSET_DIR) + "/movie");
-    library->validate();
-    return library;
-}
+inline std::shared_ptr<const platform::SymbolLibrary> loadLibrary() { return platform::GameFactory().library(); }
 
-inline std::shared_ptr<const platform::SymbolRegistry> gameRegistry() {
-    auto registry = std::make_shared<platform::SymbolRegistry>();
-    platform::registerGameClasses(*registry);
-    return registry;
-}
+inline std::shared_ptr<const platform::SymbolRegistry> gameRegistry() { return platform::GameFactory().registry(); }
 
 // The repository settings with silent sound, saving into `dataDir`.
 inline platform::Environment environment(const std::string& dataDir) {

@@ -110,15 +110,25 @@ std::unique_ptr<Player> GameFactory::makePlayer(const CommandLine& commandLine, 
     options.strict = commandLine.strict;
     options.environment = environment(commandLine);
 
-    auto library = std::make_shared<SymbolLibrary>();
+    std::shared_ptr<SymbolLibrary> movie;
     try {
-        library->loadDirectory(libraryDir);
+        movie = library();
     } catch (const LibraryError& e) {
         throw HostError(HostError::kFailed, std::string("longshot: the movie could not be loaded: ") + e.what());
     }
-    auto registry = std::make_shared<SymbolRegistry>();
-    if (registerClasses) registerClasses(*registry);
-    return std::make_unique<Player>(std::move(library), std::move(registry), std::move(options));
+    return std::make_unique<Player>(std::move(movie), registry(), std::move(options));
+}
+
+std::shared_ptr<SymbolLibrary> GameFactory::library() const {
+    auto movie = std::make_shared<SymbolLibrary>();
+    movie->loadDirectory(libraryDir);
+    return movie;
+}
+
+std::shared_ptr<SymbolRegistry> GameFactory::registry() const {
+    auto classes = std::make_shared<SymbolRegistry>();
+    if (registerClasses) registerClasses(*classes);
+    return classes;
 }
 
 void GameFactory::launch(Player& player, const CommandLine& commandLine) {

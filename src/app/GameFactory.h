@@ -13,6 +13,7 @@ namespace platform {
 class CommandLine;
 class Player;
 class Settings;
+class SymbolLibrary;
 class SymbolRegistry;
 
 // Builds the movie a host plays: settings (the config file merged with the
@@ -42,6 +43,11 @@ public:
     std::shared_ptr<const Settings> settings(const CommandLine& commandLine) const;
     // Also throws HostError: the settings as above.
     Environment environment(const CommandLine& commandLine) const;
+    // The symbol library read from `libraryDir` (throws LibraryError) and a
+    // registry filled by `registerClasses`.
+    std::shared_ptr<SymbolLibrary> library() const;
+    std::shared_ptr<SymbolRegistry> registry() const;
+
     // Throws HostError (exit 1) when the library does not load.
     // `defaultSeed` is used without --seed.
     std::unique_ptr<Player> makePlayer(const CommandLine& commandLine, uint64_t defaultSeed) const;

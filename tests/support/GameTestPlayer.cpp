@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameClasses.h"
+#include "app/GameFactory.h"
 #include "platform/device/NativeApplication.h"
 #include "platform/device/Settings.h"
 #include "platform/library/SymbolLibrary.h"
@@ -37,21 +37,12 @@ platform::Environment environmentFor(const GameTestPlayer::Options& options) {
 }  // namespace
 
 std::shared_ptr<const platform::SymbolLibrary> GameTestPlayer::gameLibrary() {
-    static const std::shared_ptr<const platform::SymbolLibrary> library = [] {
-        auto lib = std::make_shared<platform::SymbolLibrary>();
-        lib->loadDirectory(std::string(LONGSHOT_ASSET_DIR) + "/movie");
-        lib->validate();
-        return lib;
-    }();
+    static const std::shared_ptr<const platform::SymbolLibrary> library = platform::GameFactory().library();
     return library;
 }
 
 std::shared_ptr<const platform::SymbolRegistry> GameTestPlayer::gameRegistry() {
-    static const std::shared_ptr<const platform::SymbolRegistry> registry = [] {
-        auto made = std::make_shared<platform::SymbolRegistry>();
-        platform::registerGameClasses(*made);
-        return made;
-    }();
+    static const std::shared_ptr<const platform::SymbolRegistry> registry = platform::GameFactory().registry();
     return registry;
 }
 
