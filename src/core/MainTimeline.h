@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "platform/display/MovieClip.h"
 #include "platform/display/NamedChild.h"
+#include "platform/display/TextField.h"
 #include "platform/events/Event.h"
 #include "platform/value/Value.h"
 #include "popups/genericPopupHolder_4.h"
@@ -16,7 +18,10 @@
 namespace platform {
 class FeedbackGenerator;
 class InvokeEvent;
+class TextField;
 class Timer;
+class Tween;
+class TweenMax;
 class TimerEvent;
 class UncaughtErrorEvent;
 class URLLoader;
@@ -345,6 +350,97 @@ public:
     unsigned icMoneyTweenTimeout = 0;
     unsigned icGoldTweenTimeout = 0;
     // plain symbols:
+    // mission run and holder:
+    void gotoMission();
+    void missionDataAdjustments();
+    void playTitleScreen();
+    void missionStarter();
+    void startResultCheck();
+    void adjustResultsTime(int frames);
+    void checkResults();
+    void missionTerminator();
+    void calcExtraScoreStats();
+    void leaveMission();
+    void cleanUpMission_total();
+    void cleanUpControls();
+    void cleanUpMain();
+    void pushToTargetArray(const std::string& name);
+    void loadTargets();
+    bool targetSCheckExist(platform::MovieClip* actor);
+    bool targetS2CheckExist(platform::MovieClip* actor);
+    // Copies `missionObject` into the mission fields (the board's copy).
+    void setupMissionData();
+    // target moves, HUD, power-ups and guards:
+    void moveTarget(const std::string& name, int x, int y, const std::string& gait, const std::string& endIdle);
+    std::function<void()> moveTarget_timeout(const std::string& name, int x, int y, const std::string& gait,
+                                             const std::string& endIdle);
+    std::function<void()> moveComplete(platform::MovieClip* actor, const std::string& endIdle);
+    void killTarget(const std::string& name, platform::MovieClip* actor = nullptr);
+    std::function<void()> killTween(platform::MovieClip* actor, double startX);
+    void setUI();
+    void missionScene_iPhoneX_adjusment();
+    void powerup_spotterMobile(platform::Event& event);
+    void powerup_breathMobile(platform::Event& event);
+    void powerup_powerMobile(platform::Event& event);
+    void powerup_spotterDesktop(platform::Event& event);
+    void powerup_breathDesktop(platform::Event& event);
+    void powerup_powerDesktop(platform::Event& event);
+    void powerup_spotterFunc();
+    void powerup_breathFunc();
+    void powerup_powerFunc();
+    void powerup_ui_update();
+    void guardHitAttempt();
+    void playerHit();
+    void hitTweenNext();
+    void hitTweenFinal();
+    void hitTweenFinished();
+    // scope (aiming, sway, zoom, camera, markers):
+    void calcWindDistanceZoom();
+    void scopeBehaviorCalculation();
+    void swayDown();
+    void swayUp();
+    void tweenComplete(platform::Event& event);
+    void tweenUpComplete(platform::Event& event);
+    void terminateStabilityTween();
+    void resumeSwayTween();
+    void setZoom();
+    void zoomBGExecutor();
+    void zoomBG(platform::Event& event);
+    void zoomBG_startEnterFrame();
+    void zoomBG_stopEnterFrame();
+    void getVcamPos();
+    void setMarkers();
+    void setAimIndicators();
+    void setBullseyeAssist();
+    void fadeMarkers();
+    void alphaOn();
+    void alphaOff();
+    void syncIndicatorsScale();
+    void windIndicatorsScaleAdjustment();
+    void syncIndicatorsPosition();
+    void syncIndicatorsWhenMovingScope(platform::Event& event);
+    void clearMarkerContainers();
+    // firing and reload:
+    void fire_funcMobile(platform::Event& event);
+    void fire_funcDesktop(platform::Event& event);
+    void fire_func();
+    void isFiringReset();
+    void shootBullet();
+    std::function<void()> destroyBullet(const std::string& bulletName);
+    void hitTestBullet(platform::MovieClip* bullet);
+    void reactionsOnShot();
+    void hitPopup(const std::string& title, int value);
+    void hitPopupAnim2(platform::MovieClip* popup);
+    void removehitpopups();
+    void hitTestForHaptic();
+    void rifleRecoil();
+    void reload_funcMobile(platform::Event& event);
+    void reload_funcDesktop(platform::Event& event);
+    void reload_func();
+    void reloadAnimRotate();
+    void reloadClick();
+    void reloadAnimRotateBack();
+    // mission guides:
 
     // =====================================================================
     // Game state
@@ -556,6 +652,121 @@ public:
     int powerup_breath_price = 0;
     int powerup_power_price = 0;
     bool powerUpsON = false;
+
+    // Mission play: the fields the mission set-up gives their start values
+    std::string missionLabel;
+    std::string missionTitle;
+    std::string missionDescription;
+    std::string missionNumberForGA;
+    bool hardMission = false;
+    int coinsReward = 0;
+    int XPReward = 0;
+    int missionEnergy = 0;
+    std::optional<std::string> missionResult;
+    std::string missionObjectiveInfoID;
+    Value target_looksIDObject = Value::null();
+    int walkSpeed = 0;
+    int runSpeed = 0;
+    Value ObjectTargets = Value::null();
+    std::string deathLabel;
+    std::string reactLabel;
+    int checkResultsTime = 0;
+    int windValue = 0;
+    double distance = NaN;
+    bool negativeWind = false;
+    bool windMarkersOn = false;
+    bool distanceMarkersOn = false;
+    std::string targetID;
+    int health = 0;
+    int guardAccuracy = 0;
+    Value container1WindPlacementXArray = Value::null();
+    Value container2WindPlacementXArray = Value::null();
+    Value container3WindPlacementXArray = Value::null();
+    Value container1DistPlacementXArray = Value::null();
+    Value container2DistPlacementXArray = Value::null();
+    Value container3DistPlacementXArray = Value::null();
+    Value container1Array = Value::null();
+    Value container2Array = Value::null();
+    Value container3Array = Value::null();
+    Value hitpopupQueue = Value::null();
+    // aiming model tunables and outputs
+    int maxWindMech = 0;
+    int maxDistanceMech = 0;
+    double minZoomIn = NaN;
+    double minZoomMech = NaN;
+    double maxZoomMech = NaN;
+    double recoilMechanicsMin = NaN;
+    double recoilMechanicsMax = NaN;
+    double recoilYPushMin = NaN;
+    double recoilYPushMax = NaN;
+    double fireRateMechanismMin = NaN;
+    double fireRateMechanismMax = NaN;
+    double bulletTravelTimeRangeValue = NaN;
+    double bulletTravelTimeMin = NaN;
+    double bulletTravelTimeMax = NaN;
+    double stabilitySwayTime = NaN;
+    double stabilityMechMin = NaN;
+    double stabilityMechMax = NaN;
+    int windScopeNumber = 0;
+    int windCompXValue = 0;
+    int distanceCompYValue = 0;
+    int distanceNumberForScope = 0;
+    double calcStartZoom = NaN;
+    double calcwpn_maxZoom = NaN;
+    double zoomValueRange = NaN;
+    double recoilStrengthValue = NaN;
+    uint32_t recoilYPush = 0;
+    double fireRateValue = NaN;
+    double bulletTravelTime = NaN;
+    double swayValue = NaN;
+    // sway, camera, markers
+    bool swayActive = false;
+    bool swayUsingMissionsHolder = false;
+    std::shared_ptr<platform::Tween> stabilitySwayTween;
+    double scaleValue = NaN;
+    Value vcamPos = Value::null();
+    int containerNumber = 0;
+    double containerTweenTime = NaN;
+    // firing, recoil, reload, guards
+    bool isFiring = false;
+    bool isReloading = false;
+    bool hitShakeActive = false;
+    int currentAmmo = 0;
+    uint32_t bID = 0;
+    std::shared_ptr<platform::Tween> reticleTweener;
+    std::shared_ptr<platform::TweenMax> reticleTween;
+    std::shared_ptr<platform::TweenMax> targetTween;
+    // Timer ids of a mission (0: none)
+    unsigned checkResultsInterval = 0;
+    unsigned missionCleanUpInterval = 0;
+    unsigned goSpecMissTimeout = 0;
+    unsigned firingTimeout = 0;
+    unsigned destroyBulletTimeout = 0;
+    unsigned resumeSwayTweenTimeout = 0;
+    unsigned killTweenOnShotTimeout = 0;
+    unsigned killTweenTimeout = 0;
+    unsigned setBullseyeAssistTimeout = 0;
+    unsigned hitpopupTimeout = 0;
+    unsigned myTimeout1 = 0, myTimeout2 = 0, myTimeout3 = 0, myTimeout4 = 0, myTimeout5 = 0, myTimeout6 = 0,
+             myTimeout7 = 0, myTimeout8 = 0, myTimeout9 = 0, myTimeout10 = 0, myTimeout11 = 0, myTimeout12 = 0,
+             myTimeout13 = 0, myTimeout14 = 0;
+    // The mission frame's instances
+    platform::NamedChild<platform::MovieClip> scene_holder{this, "scene_holder"};
+    platform::NamedChild<platform::MovieClip> fire_btn{this, "fire_btn"};
+    platform::NamedChild<platform::MovieClip> reload_btn{this, "reload_btn"};
+    platform::NamedChild<platform::MovieClip> btn_powerup_spotter{this, "btn_powerup_spotter"};
+    platform::NamedChild<platform::MovieClip> btn_powerup_breath{this, "btn_powerup_breath"};
+    platform::NamedChild<platform::MovieClip> btn_powerup_power{this, "btn_powerup_power"};
+    platform::NamedChild<platform::MovieClip> screen_preloader{this, "screen_preloader"};
+    platform::NamedChild<platform::MovieClip> fadeout_mc{this, "fadeout_mc"};
+    platform::NamedChild<platform::TextField> ammo_txt{this, "ammo_txt"};
+    platform::NamedChild<platform::MovieClip> reticle_holder{this, "reticle_holder"};
+    platform::NamedChild<platform::MovieClip> healthbar_mc{this, "healthbar_mc"};
+    platform::NamedChild<platform::MovieClip> ui_missionObjective{this, "ui_missionObjective"};
+    platform::NamedChild<platform::MovieClip> zoom_holder{this, "zoom_holder"};
+    platform::NamedChild<platform::MovieClip> playerHit_mc{this, "playerHit_mc"};
+    platform::NamedChild<platform::MovieClip> anim_spotter_calc{this, "anim_spotter_calc"};
+    platform::NamedChild<platform::MovieClip> tutorial_guide_mission{this, "tutorial_guide_mission"};
 
     // Lifetime statistics
     int totalShotsFired = 0;

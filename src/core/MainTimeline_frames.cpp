@@ -9,18 +9,6 @@ void MainTimeline::frame44() { stop(); }
 
 void MainTimeline::frame45() { stop(); }
 
-void MainTimeline::frame46() {}
-
-void MainTimeline::frame47() {
-    stop();
-    stopAllSounds();
-}
-
-void MainTimeline::frame48() {
-    stop();
-    stopAllSounds();
-}
-
 void MainTimeline::frame50() { stop(); }
 
 void MainTimeline::frame51() { stop(); }
