@@ -663,6 +663,9 @@ public:
     int XPReward = 0;
     int missionEnergy = 0;
     std::optional<std::string> missionResult;
+    // True from the mission set-up until the tear-down: a late time-out,
+    // bullet or tween end of a finished mission does nothing.
+    bool missionLive = false;
     std::string missionObjectiveInfoID;
     Value target_looksIDObject = Value::null();
     int walkSpeed = 0;

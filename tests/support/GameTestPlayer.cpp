@@ -83,6 +83,18 @@ void GameTestPlayer::runToHub() {
 
 void GameTestPlayer::acceptTerms() { tap("root.genericPopup1.genericPopupContent.confirm_btn"); }
 
+void GameTestPlayer::startMission(const MissionStart& mission) {
+    auto& m = main();
+    m.missionLabel = mission.label;
+    m.missionTitle = mission.title;
+    m.missionDistance = mission.distance;
+    m.missionWind = mission.wind;
+    m.randomNrForWindDirection = mission.windDirection;
+    m.hardMission = mission.hard;
+    m.missionNumberForGA = "000_";
+    m.gotoAndStop("loadMission", "Missions");
+}
+
 longshot::MainTimeline& GameTestPlayer::main() { return rootAs<longshot::MainTimeline>(); }
 
 void GameTestPlayer::deactivate() { runtime().service<platform::NativeApplication>().deactivate(); }

@@ -44,6 +44,20 @@ public:
     // Presses the terms popup's accept button.
     void acceptTerms();
 
+    // What a mission start copies into the game state before the jump.
+    struct MissionStart {
+        std::string label = "bar_mission";
+        std::string title = "Bar";
+        int distance = 0;
+        int wind = 0;
+        double windDirection = 75;  // randomNrForWindDirection, 1..100
+        bool hard = false;
+    };
+    // From the hub: fills the mission fields and jumps to "loadMission" of
+    // the scene "Missions", as the mission board does.
+    void startMission(const MissionStart& mission);
+    void startMission() { startMission(MissionStart{}); }
+
     longshot::MainTimeline& main();
 
     // The game's library (read once) and class registry.
