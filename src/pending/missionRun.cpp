@@ -23,6 +23,5 @@ void MainTimeline::pushToTargetArray(const std::string&) {}
 void MainTimeline::loadTargets() {}
 bool MainTimeline::targetSCheckExist(platform::MovieClip*) { return false; }
 bool MainTimeline::targetS2CheckExist(platform::MovieClip*) { return false; }
-void MainTimeline::setupMissionData() {}
 
 }  // namespace longshot

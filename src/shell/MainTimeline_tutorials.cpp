@@ -30,6 +30,7 @@ void MainTimeline::checkTutorialGuides() {
         if (selectedProgress >= totalMissions) viewID -= 1;
         missionID = viewID;
         missionObject = dealersObject->getMission(dealerID, missionID);
+        setupMissionData();
         gotoAndStop("loadMission", "Missions");
     } else if (done(flags, "firstMission") && unset(flags, "firstCityMapVisit")) {
         screen_tutorial->gotoAndStop("firstCityMapVisit");
