@@ -103,9 +103,87 @@
 #include "shell/playerBar_117.h"
 // tutorials:
 #include "shell/tutorials/TextBox_Holder.h"
+#include "shell/tutorials/anim_tutorialGuide_distance1_388.h"
+#include "shell/tutorials/anim_tutorialGuide_mission1_386.h"
+#include "shell/tutorials/anim_tutorialGuide_powerups_389.h"
+#include "shell/tutorials/anim_tutorialGuide_wind1_387.h"
 #include "shell/tutorials/screen_tutorial_97.h"
 #include "shell/tutorials/tutorial_fade_holder_104.h"
 #include "shell/tutorials/tutorial_missionGuide_385.h"
+// scope (aiming, sway, zoom, camera, markers):
+#include "mission/scope/Di.h"
+#include "mission/scope/Marker.h"
+#include "mission/scope/Marker_dist.h"
+#include "mission/scope/ScopeLine.h"
+#include "mission/scope/Vcam_357.h"
+#include "mission/scope/indicator_bullseye_356.h"
+#include "mission/scope/scene_holder_208.h"
+#include "mission/scope/scope_mc_345.h"
+#include "mission/scope/zoom_dragger_365.h"
+#include "mission/scope/zoom_gui_364.h"
+// end scope
+// mission run and holder:
+#include "scenes/fadeout_mission_mc.h"
+#include "scenes/mission_holder_209.h"
+// firing and reload:
+#include "mission/fire/Bullet.h"
+#include "mission/fire/bullets_381.h"
+#include "mission/fire/bullets_animated_380.h"
+#include "mission/fire/bullets_animations_holder_379.h"
+#include "mission/fire/reload_btn_384.h"
+#include "mission/fire/reticle_flash_fx_mc.h"
+#include "mission/fire/reticle_holder_359.h"
+#include "mission/fire/reticle_scopes_mc.h"
+#include "mission/fire/shoot_btn_376.h"
+#include "mission/fire/shoot_btn_graphics_377.h"
+#include "mission/fire/ui_hitPopup_holder.h"
+// end firing and reload
+// target moves, HUD, power-ups and guards:
+#include "mission/hud/anim_spotter_calc_mc.h"
+#include "mission/hud/healthbar_mission_mc.h"
+#include "mission/hud/holder_preloaderScreen_391.h"
+#include "mission/hud/playerHit_anim_mc.h"
+#include "mission/hud/powerup_btn_367.h"
+#include "mission/hud/powerup_btn_active_369.h"
+#include "mission/hud/ui_missionObjective_370.h"
+// end target moves, HUD, power-ups and guards
+// actors:
+#include "actors/genericTarget.h"
+#include "actors/genericTarget_holder_idle_472.h"
+#include "actors/genericTarget_holder_walk_498.h"
+#include "actors/genericTarget_holder_run_500.h"
+#include "actors/genericTarget_holder_react_501.h"
+#include "actors/genericTarget_holder_idledeaths_512.h"
+#include "actors/target_face.h"
+#include "actors/target_hats.h"
+#include "actors/target_wpn_holder_474.h"
+#include "actors/target_wpn_holder_front_506.h"
+#include "actors/target_prop_holder_454.h"
+#include "actors/target_bullethole_306.h"
+#include "actors/obj_wreckingball_292.h"
+#include "actors/target_generic_escape_duck01_502.h"
+#include "actors/target_drinkingbeer_all.h"
+#include "actors/target_drinkingbeer_alert_590.h"
+#include "actors/target_drinkingbeer_death_591.h"
+#include "actors/target_hotdog_all_338.h"
+#include "actors/target_generic_react_hotdogstand_341.h"
+#include "actors/target_generic_death_hotdogstand_342.h"
+#include "actors/target_instagram_all.h"
+#include "actors/target_instagram_idle_625.h"
+#include "actors/target_instagram_escape_626.h"
+#include "actors/target_instagram_death_627.h"
+#include "actors/target_generic_death_stand001_329.h"
+#include "actors/target_generic_death_stand002_513.h"
+#include "actors/target_generic_death_stand003_324.h"
+#include "actors/target_generic_death_run001_524.h"
+#include "actors/target_generic_sittingside_death_521.h"
+#include "actors/target_generic_death_taichi_518.h"
+#include "actors/target_generic_death_DJ_519.h"
+#include "actors/target_generic_death_golfer_520.h"
+#include "actors/target_generic_death_juggler_514.h"
+#include "actors/target_generic_death_basketballer_522.h"
+#include "actors/target_guard_rifle_deathstand.h"
+// end actors
 
 namespace platform {
 
@@ -215,6 +293,84 @@ void registerGameClasses(SymbolRegistry& registry) {
     registry.add<longshot::tutorial_missionGuide_385>("tutorial_missionGuide_385");
     registry.add<longshot::tutorial_fade_holder_104>("tutorial_fade_holder_104");
     registry.add<longshot::TextBox_Holder>("TextBox_Holder");
+    // scope (aiming, sway, zoom, camera, markers):
+    registry.add<longshot::scene_holder_208>("scene_holder_208");
+    registry.add<longshot::Vcam_357>("Vcam_357");
+    registry.add<longshot::zoom_gui_364>("zoom_gui_364");
+    registry.add<longshot::zoom_dragger_365>("zoom_dragger_365");
+    registry.add<longshot::scope_mc_345>("scope_mc_345");
+    registry.add<longshot::indicator_bullseye_356>("indicator_bullseye_356");
+    registry.add<longshot::Marker>("Marker");
+    registry.add<longshot::Marker_dist>("Marker_dist");
+    registry.add<longshot::Di>("Di");
+    registry.add<longshot::ScopeLine>("ScopeLine");
+    // end scope
+    // mission run and holder:
+    registry.add<longshot::mission_holder_209>("mission_holder_209");
+    registry.add<longshot::fadeout_mission_mc>("fadeout_mission_mc");
+    registry.add<longshot::anim_tutorialGuide_mission1_386>("anim_tutorialGuide_mission1_386");
+    registry.add<longshot::anim_tutorialGuide_distance1_388>("anim_tutorialGuide_distance1_388");
+    registry.add<longshot::anim_tutorialGuide_wind1_387>("anim_tutorialGuide_wind1_387");
+    registry.add<longshot::anim_tutorialGuide_powerups_389>("anim_tutorialGuide_powerups_389");
+    // firing and reload:
+    registry.add<longshot::Bullet>("Bullet");
+    registry.add<longshot::bullets_381>("bullets_381");
+    registry.add<longshot::bullets_animated_380>("bullets_animated_380");
+    registry.add<longshot::bullets_animations_holder_379>("bullets_animations_holder_379");
+    registry.add<longshot::reload_btn_384>("reload_btn_384");
+    registry.add<longshot::reticle_flash_fx_mc>("reticle_flash_fx_mc");
+    registry.add<longshot::reticle_holder_359>("reticle_holder_359");
+    registry.add<longshot::reticle_scopes_mc>("reticle_scopes_mc");
+    registry.add<longshot::shoot_btn_376>("shoot_btn_376");
+    registry.add<longshot::shoot_btn_graphics_377>("shoot_btn_graphics_377");
+    registry.add<longshot::ui_hitPopup_holder>("ui_hitPopup_holder");
+    // end firing and reload
+    // target moves, HUD, power-ups and guards:
+    registry.add<longshot::anim_spotter_calc_mc>("anim_spotter_calc_mc");
+    registry.add<longshot::healthbar_mission_mc>("healthbar_mission_mc");
+    registry.add<longshot::holder_preloaderScreen_391>("holder_preloaderScreen_391");
+    registry.add<longshot::playerHit_anim_mc>("playerHit_anim_mc");
+    registry.add<longshot::powerup_btn_367>("powerup_btn_367");
+    registry.add<longshot::powerup_btn_active_369>("powerup_btn_active_369");
+    registry.add<longshot::ui_missionObjective_370>("ui_missionObjective_370");
+    // end target moves, HUD, power-ups and guards
+    // actors:
+    registry.add<longshot::genericTarget>("genericTarget");
+    registry.add<longshot::genericTarget_holder_idle_472>("genericTarget_holder_idle_472");
+    registry.add<longshot::genericTarget_holder_walk_498>("genericTarget_holder_walk_498");
+    registry.add<longshot::genericTarget_holder_run_500>("genericTarget_holder_run_500");
+    registry.add<longshot::genericTarget_holder_react_501>("genericTarget_holder_react_501");
+    registry.add<longshot::genericTarget_holder_idledeaths_512>("genericTarget_holder_idledeaths_512");
+    registry.add<longshot::target_face>("target_face");
+    registry.add<longshot::target_hats>("target_hats");
+    registry.add<longshot::target_wpn_holder_474>("target_wpn_holder_474");
+    registry.add<longshot::target_wpn_holder_front_506>("target_wpn_holder_front_506");
+    registry.add<longshot::target_prop_holder_454>("target_prop_holder_454");
+    registry.add<longshot::target_bullethole_306>("target_bullethole_306");
+    registry.add<longshot::obj_wreckingball_292>("obj_wreckingball_292");
+    registry.add<longshot::target_generic_escape_duck01_502>("target_generic_escape_duck01_502");
+    registry.add<longshot::target_drinkingbeer_all>("target_drinkingbeer_all");
+    registry.add<longshot::target_drinkingbeer_alert_590>("target_drinkingbeer_alert_590");
+    registry.add<longshot::target_drinkingbeer_death_591>("target_drinkingbeer_death_591");
+    registry.add<longshot::target_hotdog_all_338>("target_hotdog_all_338");
+    registry.add<longshot::target_generic_react_hotdogstand_341>("target_generic_react_hotdogstand_341");
+    registry.add<longshot::target_generic_death_hotdogstand_342>("target_generic_death_hotdogstand_342");
+    registry.add<longshot::target_instagram_all>("target_instagram_all");
+    registry.add<longshot::target_instagram_idle_625>("target_instagram_idle_625");
+    registry.add<longshot::target_instagram_escape_626>("target_instagram_escape_626");
+    registry.add<longshot::target_instagram_death_627>("target_instagram_death_627");
+    registry.add<longshot::target_generic_death_stand001_329>("target_generic_death_stand001_329");
+    registry.add<longshot::target_generic_death_stand002_513>("target_generic_death_stand002_513");
+    registry.add<longshot::target_generic_death_stand003_324>("target_generic_death_stand003_324");
+    registry.add<longshot::target_generic_death_run001_524>("target_generic_death_run001_524");
+    registry.add<longshot::target_generic_sittingside_death_521>("target_generic_sittingside_death_521");
+    registry.add<longshot::target_generic_death_taichi_518>("target_generic_death_taichi_518");
+    registry.add<longshot::target_generic_death_DJ_519>("target_generic_death_DJ_519");
+    registry.add<longshot::target_generic_death_golfer_520>("target_generic_death_golfer_520");
+    registry.add<longshot::target_generic_death_juggler_514>("target_generic_death_juggler_514");
+    registry.add<longshot::target_generic_death_basketballer_522>("target_generic_death_basketballer_522");
+    registry.add<longshot::target_guard_rifle_deathstand>("target_guard_rifle_deathstand");
+    // end actors
 }
 
 }  // namespace platform

@@ -20,8 +20,10 @@ class FeedbackGenerator;
 class InvokeEvent;
 class TextField;
 class Timer;
-class Tween;
 class TweenMax;
+namespace fl {
+class Tween;
+}  // namespace fl
 class TimerEvent;
 class UncaughtErrorEvent;
 class URLLoader;
@@ -233,6 +235,10 @@ public:
     // A started one-shot 3000 ms Timer that calls `onTimeout`.
     std::shared_ptr<platform::Timer> startFetchGuard(void (MainTimeline::*onTimeout)());
     // services:
+    // Haptics of a shot and of the zoom wheel's ticks.
+    void prepareImpactFeedback();
+    void performImpactFeedback();
+    void zoomClick();
     // setup() was asked of the store; a reload may query it again.
     bool iAPSetupRequested = false;
     // The value of one field of the current deep link ("scene=", ...).
@@ -351,6 +357,8 @@ public:
     unsigned icGoldTweenTimeout = 0;
     // plain symbols:
     // mission run and holder:
+    // A result was found: the ending (fade, tear-down) is under way.
+    bool missionEnding = false;
     void gotoMission();
     void missionDataAdjustments();
     void playTitleScreen();
@@ -394,6 +402,10 @@ public:
     void hitTweenNext();
     void hitTweenFinal();
     void hitTweenFinished();
+    // The actor container of that name on the mission holder (null: none).
+    platform::MovieClip* missionActor(const std::string& name) const;
+    // The current step of the hit shake.
+    std::shared_ptr<platform::TweenMax> hitTween;
     // scope (aiming, sway, zoom, camera, markers):
     void calcWindDistanceZoom();
     void scopeBehaviorCalculation();
@@ -420,6 +432,8 @@ public:
     void syncIndicatorsPosition();
     void syncIndicatorsWhenMovingScope(platform::Event& event);
     void clearMarkerContainers();
+    int placementXValue = 0;
+    std::shared_ptr<platform::MovieClip> marker, marker_dist;
     // firing and reload:
     void fire_funcMobile(platform::Event& event);
     void fire_funcDesktop(platform::Event& event);
@@ -440,6 +454,14 @@ public:
     void reloadAnimRotate();
     void reloadClick();
     void reloadAnimRotateBack();
+    std::shared_ptr<platform::MovieClip> bullet;
+    std::shared_ptr<platform::TweenMax> bulletTrajectoryTweenMax;
+    std::shared_ptr<platform::TweenMax> hitpopupTween;
+    std::shared_ptr<platform::TweenMax> containerTween;
+    std::shared_ptr<platform::TweenMax> reloadTween_reticle;
+    std::shared_ptr<platform::TweenMax> reloadTween_cont1, reloadTween_cont2, reloadTween_cont3, reloadTween_cont4;
+    // The popups named in `hitpopupQueue`, oldest first.
+    std::vector<std::shared_ptr<platform::MovieClip>> hitPopupsShown;
     // mission guides:
 
     // =====================================================================
@@ -725,7 +747,7 @@ public:
     // sway, camera, markers
     bool swayActive = false;
     bool swayUsingMissionsHolder = false;
-    std::shared_ptr<platform::Tween> stabilitySwayTween;
+    std::shared_ptr<platform::fl::Tween> stabilitySwayTween;
     double scaleValue = NaN;
     Value vcamPos = Value::null();
     int containerNumber = 0;
@@ -736,7 +758,7 @@ public:
     bool hitShakeActive = false;
     int currentAmmo = 0;
     uint32_t bID = 0;
-    std::shared_ptr<platform::Tween> reticleTweener;
+    std::shared_ptr<platform::fl::Tween> reticleTweener;
     std::shared_ptr<platform::TweenMax> reticleTween;
     std::shared_ptr<platform::TweenMax> targetTween;
     // Timer ids of a mission (0: none)

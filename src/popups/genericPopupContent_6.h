@@ -30,12 +30,15 @@ public:
     void frameSpecialOffer2();
     void frameRateGame();
     void frameDailyBonus();
+    // A power-up refill: btn buys the kind's stock to its maximum with gold.
+    void frameRefillPowerUp();
 
     // Actions.
     void closeAction(platform::Event& event);
     void updateGame(platform::Event& event);
     void acceptTOFPP(platform::Event& event);
     void goLink(platform::Event& event);
+    void buyPowerUp(platform::Event& event);
 
     // The holder this content sits in (null when it sits elsewhere).
     genericPopupHolder_4* holder() const;

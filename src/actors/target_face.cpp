@@ -1,0 +1,7 @@
+#include "actors/target_face.h"
+
+namespace longshot {
+
+target_face::target_face() : StopOnFrames({1}) {}
+
+}  // namespace longshot

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/events/TouchEvent.h"
+#include "shell/tutorials/TutorialGuide.h"
+
+namespace longshot {
+
+// The first-mission guide: aim (a touch anywhere), zoom (a touch on the
+// wheel), then fire (a touch on the fire button) while the target marker
+// shows. Sets no flag: the first mission's scene does when it is won.
+class anim_tutorialGuide_mission1_386 : public TutorialGuide {
+public:
+    anim_tutorialGuide_mission1_386();
+
+    void frame1();
+    void frame13();
+    void frame130();
+    void frame131();
+    void frame152();
+    void frame172();
+    void frame271();
+    void frame272();
+    void frame297();
+    void frame314();
+    void frame315();
+
+    void nextTut(platform::TouchEvent& event);
+    void nextTut2(platform::TouchEvent& event);
+    void nextTut3(platform::TouchEvent& event);
+};
+
+}  // namespace longshot

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actors/ActorRig.h"
+#include "actors/target_drinkingbeer_all.h"
+#include "platform/display/Stage.h"
+#include "platform/sound/SilentAudioBackend.h"
+#include "platform/sound/SoundSystem.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using actor_tests::ActorRig;
+using actor_tests::clip;
+using platform::MovieClip;
+using platform::Value;
+
+std::string labelOf(const MovieClip& c) { return c.currentFrameLabel().value_or(""); }
+
+void putLe(std::string& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(char((value >> (8 * i)) & 0xFF));
+}
+
+// A silent 8 kHz mono 16-bit WAV of `ms` milliseconds.
+std::string wavBytes(double ms) {
+    const auto frames = uint32_t(8000 * ms / 1000);
+    std::string out = "RIFF";
+    putLe(out, 36 + frames * 2, 4);
+    out += "WAVEfmt ";
+    putLe(out, 16, 4);
+    putLe(out, 1, 2);
+    putLe(out, 1, 2);
+    putLe(out, 8000, 4);
+    putLe(out, 16000, 4);
+    putLe(out, 2, 2);
+    putLe(out, 16, 2);
+    out += "data";
+    putLe(out, frames * 2, 4);
+    out.append(frames * 2, '\0');
+    return out;
+}
+
+}  // namespace
+
+TEST(ActorsBarDrinker, RegistersOnlyIntoAnEmptyTargetList) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> before;
+        std::string after;
+    };
+    const std::vector<Case> cases = {
+        {"first and only actor", {}, "T1"},
+        {"others already registered", {"T2"}, "T2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ActorRig rig;
+        for (const auto& n : c.before) rig.main().targetArray.push(n);
+        auto drinker = rig.placeSpecial("target_drinkingbeer_all", "T1");
+        EXPECT_EQ(rig.main().targetArray.toString(), c.after);
+        EXPECT_EQ(drinker->currentFrameLabel(), "idle");
+        rig.p.advanceFrames(3);
+        EXPECT_EQ(drinker->currentFrame(), 1) << "frame 1 stops";
+        EXPECT_TRUE(clip(*drinker, "s").getChildByName("h")) << "killable while idle";
+    }
+}
+
+TEST(ActorsBarDrinker, AlertReturnsToIdleAfter164FramesWithoutEscapeOrSecondRegistration) {
+    ActorRig rig;
+    rig.record("T1");
+    auto drinker = rig.placeSpecial("target_drinkingbeer_all", "T1");
+    drinker->gotoAndStop("react");
+    MovieClip* alert = &clip(*drinker, "s");
+    EXPECT_EQ(alert->totalFrames(), 164);
+    EXPECT_TRUE(alert->getChildByName("h")) << "the alert keeps the kill zone";
+    rig.p.advanceFrames(162);
+    EXPECT_EQ(drinker->currentFrameLabel(), "react");
+    EXPECT_EQ(alert->currentFrame(), 163);
+    rig.p.advanceFrames(1);
+    EXPECT_EQ(drinker->currentFrameLabel(), "idle");
+    EXPECT_NE(&clip(*drinker, "s"), alert);
+    EXPECT_EQ(rig.main().targetArray.toString(), "T1") << "frame 1 ran again without a second registration";
+    rig.p.advanceFrames(300);
+    EXPECT_EQ(drinker->currentFrameLabel(), "idle");
+    EXPECT_FALSE(rig.flag("T1", "isEscaped"));
+}
+
+TEST(ActorsBarDrinker, DeathPlaysHisSoundThenTheGruntAndStopsAt167) {
+    testing_support::TempDir assets;
+    ActorRig rig;
+    auto& sounds = rig.p.runtime().service<platform::SoundSystem>();
+    auto backend = std::make_unique<platform::SilentAudioBackend>(32);
+    platform::SilentAudioBackend* silent = backend.get();
+    sounds.useBackend(std::move(backend));
+    sounds.setAssetRoot(assets.str());
+    std::filesystem::create_directories(assets.path() / "sound");
+    std::ofstream(assets.path() / "sound" / "BarGuy_Death.mp3", std::ios::binary) << wavBytes(3000);
+    std::ofstream(assets.path() / "sound" / "Reaction_grunt_groan.mp3", std::ios::binary) << wavBytes(2000);
+    rig.main().stopAllSounds();
+    rig.p.advanceFrames(1);
+    auto voices = [&] {
+        std::vector<double> out;
+        for (const auto& v : silent->voices()) out.push_back(v.durationMs);
+        return out;
+    };
+
+    auto drinker = rig.placeSpecial("target_drinkingbeer_all", "T1");
+    rig.main().checkResultsTime = 1234;
+    drinker->gotoAndStop("death");
+    MovieClip& death = clip(*drinker, "s");
+    EXPECT_EQ(death.totalFrames(), 167);
+    EXPECT_FALSE(death.getChildByName("h"));
+    rig.p.advanceFrames(2);
+    EXPECT_EQ(voices(), (std::vector<double>{3000, 2000})) << "his death sound, then the grunt";
+    rig.p.advanceFrames(170);
+    EXPECT_EQ(death.currentFrame(), 167);
+    EXPECT_FALSE(death.isPlaying());
+    EXPECT_EQ(rig.main().checkResultsTime, 1234) << "his death makes no result-time call of its own";
+}
+
+TEST(ActorsSingleTargets, HotdogSellerDressesAndItsFlightEscapesTheRecordT1) {
+    ActorRig rig;
+    rig.record("T1");
+    rig.record("T5");
+    auto seller = rig.placeSpecial("target_hotdog_all_338", "T5");
+    EXPECT_EQ(rig.main().targetArray.toString(), "T5");
+    MovieClip& idle = clip(*seller, "s");
+    EXPECT_EQ(labelOf(clip(idle, "hat")), "hotdog");
+    EXPECT_EQ(labelOf(clip(idle, "face")), "default");
+    EXPECT_TRUE(idle.getChildByName("h"));
+
+    seller->gotoAndStop("react");
+    MovieClip& flight = clip(*seller, "s");
+    EXPECT_EQ(labelOf(clip(flight, "hat")), "hotdog") << "every state frame re-dresses its clip";
+    EXPECT_FALSE(flight.getChildByName("h"));
+    rig.p.advanceFrames(109);
+    EXPECT_FALSE(rig.flag("T1", "isEscaped"));
+    rig.p.advanceFrames(1);
+    EXPECT_TRUE(rig.flag("T1", "isEscaped")) << "the fixed record, whatever the seller's name";
+    EXPECT_FALSE(rig.flag("T5", "isEscaped"));
+    rig.p.advanceFrames(3);
+    EXPECT_EQ(flight.currentFrame(), 111);
+
+    seller->gotoAndStop("death");
+    MovieClip& death = clip(*seller, "s");
+    EXPECT_EQ(labelOf(clip(death, "face")), "default");
+    rig.p.advanceFrames(220);
+    EXPECT_EQ(death.currentFrame(), 195);
+}
+
+TEST(ActorsSingleTargets, CafePoserKeepsHerLooksAndEscapesUnderHerOwnName) {
+    ActorRig rig;
+    rig.record("T4");
+    auto poser = rig.placeSpecial("target_instagram_all", "T4");
+    EXPECT_EQ(rig.main().targetArray.toString(), "T4");
+    auto idle = clip(*poser, "s").shared_from_this();
+    MovieClip& idleClip = clip(*poser, "s");
+    EXPECT_EQ(labelOf(clip(idleClip, "hat")), "ponyBlonde");
+    EXPECT_EQ(labelOf(clip(idleClip, "face")), "thot");
+
+    // The kill zone follows the head every frame while she idles.
+    MovieClip& head = clip(idleClip, "head");
+    MovieClip& h = clip(idleClip, "h");
+    head.setX(17);
+    head.setY(-93);
+    rig.p.advanceFrames(1);
+    EXPECT_EQ(h.x(), 17);
+    EXPECT_EQ(h.y(), -93);
+
+    poser->gotoAndStop("react");
+    // The old idle's updater left with it.
+    head.setX(40);
+    rig.p.advanceFrames(1);
+    EXPECT_EQ(h.x(), 17);
+
+    MovieClip& flight = clip(*poser, "s");
+    EXPECT_FALSE(flight.getChildByName("h")) << "she cannot be killed once she flees";
+    EXPECT_EQ(labelOf(clip(flight, "hat")), "ponyBlonde");
+    rig.p.advanceFrames(51);
+    ASSERT_EQ(flight.currentFrame(), 53);
+    MovieClip& figure = clip(flight, "s");
+    EXPECT_EQ(labelOf(clip(figure, "hat")), "ponyBlonde");
+    EXPECT_EQ(labelOf(clip(figure, "face")), "thot");
+    rig.p.advanceFrames(146);
+    EXPECT_FALSE(rig.flag("T4", "isEscaped"));
+    rig.p.advanceFrames(1);
+    EXPECT_TRUE(rig.flag("T4", "isEscaped"));
+    rig.p.advanceFrames(5);
+    EXPECT_EQ(flight.currentFrame(), 200);
+
+    poser->gotoAndStop("death");
+    rig.p.advanceFrames(160);
+    EXPECT_EQ(clip(*poser, "s").currentFrame(), 154);
+}
+
+TEST(ActorsBarDrinker, TheBarSceneRegistersHimAsItsOnlyTarget) {
+    testing_support::GameTestPlayer p;
+    p.runToHub();
+    p.startMission({.label = "bar_mission", .distance = 100, .wind = 20});
+    p.advanceFrames(5);
+    auto* drinker = dynamic_cast<longshot::target_drinkingbeer_all*>(p.find("root.scene_holder.mission_holder.T1"));
+    ASSERT_TRUE(drinker);
+    EXPECT_EQ(p.main().targetArray.toString(), "T1");
+    EXPECT_EQ(drinker->currentFrameLabel(), "idle");
+    EXPECT_EQ(drinker->x(), -171);
+    EXPECT_EQ(drinker->y(), 119);
+}
