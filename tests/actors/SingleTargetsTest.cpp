@@ -12,6 +12,7 @@
 #include "platform/sound/SilentAudioBackend.h"
 #include "platform/sound/SoundSystem.h"
 #include "support/TempDir.h"
+#include "support/WavBytes.h"
 
 namespace {
 
@@ -22,28 +23,7 @@ using platform::Value;
 
 std::string labelOf(const MovieClip& c) { return c.currentFrameLabel().value_or(""); }
 
-void putLe(std::string& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(char((value >> (8 * i)) & 0xFF));
-}
-
-// A silent 8 kHz mono 16-bit WAV of `ms` milliseconds.
-std::string wavBytes(double ms) {
-    const auto frames = uint32_t(8000 * ms / 1000);
-    std::string out = "RIFF";
-    putLe(out, 36 + frames * 2, 4);
-    out += "WAVEfmt ";
-    putLe(out, 16, 4);
-    putLe(out, 1, 2);
-    putLe(out, 1, 2);
-    putLe(out, 8000, 4);
-    putLe(out, 16000, 4);
-    putLe(out, 2, 2);
-    putLe(out, 16, 2);
-    out += "data";
-    putLe(out, frames * 2, 4);
-    out.append(frames * 2, '\0');
-    return out;
-}
+using testing_support::wavBytes;
 
 }  // namespace
 

@@ -7,19 +7,14 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/events/TouchEvent.h"
 #include "support/GameTestPlayer.h"
+#include "support/MissionRig.h"
 
 namespace {
 
 using longshot::MainTimeline;
 using platform::MovieClip;
 using testing_support::GameTestPlayer;
-
-void enterMission(GameTestPlayer& p) {
-    p.runToHub();
-    p.startMission({.label = "bar_mission", .distance = 100, .wind = 20});
-    p.advanceFrames(2);
-    ASSERT_TRUE(p.main().missionLive);
-}
+using testing_support::enterMission;
 
 MovieClip& missionHolder(MainTimeline& m) { return m.scene_holder->child<MovieClip>("mission_holder"); }
 

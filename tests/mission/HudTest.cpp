@@ -8,6 +8,7 @@
 #include "mission/hud/ui_missionObjective_370.h"
 #include "platform/display/TextField.h"
 #include "support/GameTestPlayer.h"
+#include "support/MissionRig.h"
 
 namespace {
 
@@ -16,13 +17,7 @@ using platform::MovieClip;
 using platform::TextField;
 using platform::Value;
 using testing_support::GameTestPlayer;
-
-void enterMission(GameTestPlayer& p, const std::string& title = "Bar") {
-    p.runToHub();
-    p.startMission({.label = "bar_mission", .title = title, .distance = 100, .wind = 20});
-    p.advanceFrames(2);
-    ASSERT_TRUE(p.main().missionLive);
-}
+using testing_support::enterMission;
 
 MovieClip& reticle(MainTimeline& m) { return m.reticle_holder->child<MovieClip>("reticle_mc"); }
 std::string reticleText(MainTimeline& m, const char* name) { return reticle(m).child<TextField>(name).text(); }

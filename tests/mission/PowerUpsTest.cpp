@@ -9,6 +9,7 @@
 #include "platform/events/TouchEvent.h"
 #include "popups/genericPopupHolder_4.h"
 #include "support/GameTestPlayer.h"
+#include "support/MissionRig.h"
 
 namespace {
 
@@ -16,13 +17,7 @@ using longshot::MainTimeline;
 using longshot::powerup_btn_367;
 using platform::MovieClip;
 using testing_support::GameTestPlayer;
-
-void enterMission(GameTestPlayer& p) {
-    p.runToHub();
-    p.startMission({.label = "bar_mission", .distance = 100, .wind = 20});
-    p.advanceFrames(2);
-    ASSERT_TRUE(p.main().missionLive);
-}
+using testing_support::enterMission;
 
 powerup_btn_367& button(const platform::NamedChild<MovieClip>& slot) {
     return dynamic_cast<powerup_btn_367&>(*slot);

@@ -14,6 +14,7 @@
 #include "platform/tween/greensock/TweenVars.h"
 #include "platform/value/ValueArray.h"
 #include "support/GameTestPlayer.h"
+#include "support/MissionRig.h"
 
 namespace {
 
@@ -23,24 +24,8 @@ using platform::DisplayObject;
 using platform::DisplayObjectContainer;
 using platform::Value;
 using testing_support::GameTestPlayer;
-
-void enterMission(GameTestPlayer& p) {
-    p.runToHub();
-    p.startMission({.label = "bar_mission", .distance = 100, .wind = 20});
-    p.advanceFrames(2);
-    ASSERT_TRUE(p.main().missionLive);
-}
-
-// Only the scope view and the zoom wheel take pointer input from here on.
-void clearOverlays(GameTestPlayer& p) {
-    for (const auto& child : p.root().children()) {
-        if (child->name() == "scene_holder" || child->name() == "zoom_holder") continue;
-        child->setVisible(false);
-        if (auto* interactive = dynamic_cast<platform::InteractiveObject*>(child.get()))
-            interactive->mouseEnabled = false;
-        if (auto* container = child->asContainer()) container->mouseChildren = false;
-    }
-}
+using testing_support::clearOverlays;
+using testing_support::enterMission;
 
 Value ints(std::initializer_list<int> values) {
     Value list = Value::array();

@@ -5,18 +5,13 @@
 #include "core/MainTimeline.h"
 #include "platform/time/TimerFunctions.h"
 #include "support/GameTestPlayer.h"
+#include "support/MissionRig.h"
 
 namespace {
 
 using longshot::MainTimeline;
 using testing_support::GameTestPlayer;
-
-void enterMission(GameTestPlayer& p) {
-    p.runToHub();
-    p.startMission({.label = "bar_mission", .distance = 100, .wind = 20});
-    p.advanceFrames(2);
-    ASSERT_TRUE(p.main().missionLive);
-}
+using testing_support::enterMission;
 
 // The mission's own sway is stopped; a new one of amplitude 12 starts now.
 void restartSway(MainTimeline& m) {

@@ -11,6 +11,7 @@
 #include "platform/time/TimerFunctions.h"
 #include "platform/tween/greensock/TweenMax.h"
 #include "support/GameTestPlayer.h"
+#include "support/MissionRig.h"
 
 namespace {
 
@@ -18,16 +19,10 @@ using longshot::MainTimeline;
 using platform::MovieClip;
 using platform::Value;
 using testing_support::GameTestPlayer;
+using testing_support::enterMission;
 
 // One frame of virtual time.
 constexpr double kFrameMs = 20;
-
-void enterMission(GameTestPlayer& p) {
-    p.runToHub();
-    p.startMission({.label = "bar_mission", .distance = 100, .wind = 20});
-    p.advanceFrames(2);
-    ASSERT_TRUE(p.main().missionLive);
-}
 
 MovieClip& missionHolder(GameTestPlayer& p) { return p.main().scene_holder->child<MovieClip>("mission_holder"); }
 

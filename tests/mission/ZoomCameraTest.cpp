@@ -10,6 +10,7 @@
 #include "platform/tween/greensock/TweenMax.h"
 #include "platform/tween/greensock/TweenVars.h"
 #include "support/GameTestPlayer.h"
+#include "support/MissionRig.h"
 
 namespace {
 
@@ -17,29 +18,13 @@ using longshot::MainTimeline;
 using longshot::scene_holder_208;
 using platform::DisplayObject;
 using testing_support::GameTestPlayer;
+using testing_support::clearOverlays;
+using testing_support::enterMission;
 
 GameTestPlayer::Options on(const std::string& platformName) {
     GameTestPlayer::Options o;
     o.platform = platformName;
     return o;
-}
-
-void enterMission(GameTestPlayer& p) {
-    p.runToHub();
-    p.startMission({.label = "bar_mission", .distance = 100, .wind = 20});
-    p.advanceFrames(2);
-    ASSERT_TRUE(p.main().missionLive);
-}
-
-// Only the scope view and the zoom wheel take pointer input from here on.
-void clearOverlays(GameTestPlayer& p) {
-    for (const auto& child : p.root().children()) {
-        if (child->name() == "scene_holder" || child->name() == "zoom_holder") continue;
-        child->setVisible(false);
-        if (auto* interactive = dynamic_cast<platform::InteractiveObject*>(child.get()))
-            interactive->mouseEnabled = false;
-        if (auto* container = child->asContainer()) container->mouseChildren = false;
-    }
 }
 
 // A wheel spanning 0.75 of scale from 0.85.

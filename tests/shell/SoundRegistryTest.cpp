@@ -21,6 +21,7 @@
 #include "shell/SoundPlayers.h"
 #include "support/GameTestPlayer.h"
 #include "support/TempDir.h"
+#include "support/WavBytes.h"
 
 namespace {
 
@@ -28,28 +29,7 @@ using longshot::MainTimeline;
 using platform::SoundChannel;
 using platform::Value;
 
-void putLe(std::string& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(char((value >> (8 * i)) & 0xFF));
-}
-
-// A silent 8 kHz mono 16-bit WAV of `ms` milliseconds.
-std::string wavBytes(double ms) {
-    const auto frames = uint32_t(8000 * ms / 1000);
-    std::string out = "RIFF";
-    putLe(out, 36 + frames * 2, 4);
-    out += "WAVEfmt ";
-    putLe(out, 16, 4);
-    putLe(out, 1, 2);
-    putLe(out, 1, 2);
-    putLe(out, 8000, 4);
-    putLe(out, 16000, 4);
-    putLe(out, 2, 2);
-    putLe(out, 16, 2);
-    out += "data";
-    putLe(out, frames * 2, 4);
-    out.append(frames * 2, '\0');
-    return out;
-}
+using testing_support::wavBytes;
 
 // The game at its hub, on a silent backend whose asset folder is a temp
 // folder: the sound files a test writes are the only ones there are. The
