@@ -100,7 +100,7 @@ bool playToResults(GameTestPlayer& p, double maxMs) {
     return p.main().currentScene().name == "Results";
 }
 
-// What the first mission needs of the other areas before it can be played.
+// The drinker is on the scene and the only registered actor.
 bool playable(GameTestPlayer& p) {
     const Value& list = p.main().targetArray;
     return drinker(p) && list.isArray() && list.asArray().size() == 1;
@@ -110,7 +110,7 @@ TEST(FirstMission, NewGameKillsTheDrinkerAndReachesTheResults) {
     GameTestPlayer p(newGame());
     enterFirstMission(p);
     if (HasFatalFailure()) return;
-    if (!playable(p)) GTEST_SKIP() << "the bar drinker does not register yet";
+    ASSERT_TRUE(playable(p)) << "the bar drinker is T1, alone in the target list";
     MainTimeline& m = p.main();
     EXPECT_EQ(m.ObjectTargets.get("T1").get("targetType").toString(), "target");
 
@@ -120,7 +120,7 @@ TEST(FirstMission, NewGameKillsTheDrinkerAndReachesTheResults) {
     const int shots = m.shotsFired;
     p.tap("root.fire_btn");
     p.advanceFrames(1);
-    if (m.shotsFired == shots) GTEST_SKIP() << "the fire button does not fire yet";
+    ASSERT_EQ(m.shotsFired, shots + 1) << "the fire button fires";
 
     ASSERT_TRUE(playToResults(p, 30000));
     EXPECT_EQ(m.currentFrame(), 1);
@@ -133,7 +133,7 @@ TEST(FirstMission, AMissAndAnEscapeEndInFail) {
     GameTestPlayer p(newGame());
     enterFirstMission(p);
     if (HasFatalFailure()) return;
-    if (!playable(p)) GTEST_SKIP() << "the bar drinker does not register yet";
+    ASSERT_TRUE(playable(p)) << "the bar drinker is T1, alone in the target list";
     MainTimeline& m = p.main();
 
     p.advanceMs(3000);
@@ -141,7 +141,7 @@ TEST(FirstMission, AMissAndAnEscapeEndInFail) {
     const int shots = m.shotsFired;
     p.tap("root.fire_btn");
     p.advanceFrames(1);
-    if (m.shotsFired == shots) GTEST_SKIP() << "the fire button does not fire yet";
+    ASSERT_EQ(m.shotsFired, shots + 1) << "the fire button fires";
     p.advanceMs(6000);
     ASSERT_EQ(m.currentScene().name, "Missions") << "a miss alone decides nothing";
     EXPECT_FALSE(m.missionResult.has_value());
