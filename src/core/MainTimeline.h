@@ -359,6 +359,11 @@ public:
     // mission run and holder:
     // A result was found: the ending (fade, tear-down) is under way.
     bool missionEnding = false;
+    // The mission holder in the scope view (null off the mission frame).
+    platform::MovieClip* missionHolder() const;
+    // The target list's names as they stand now (empty without a list): a
+    // walk over them survives actors that register or leave meanwhile.
+    std::vector<std::string> targetNames() const;
     void gotoMission();
     void missionDataAdjustments();
     void playTitleScreen();
@@ -402,8 +407,6 @@ public:
     void hitTweenNext();
     void hitTweenFinal();
     void hitTweenFinished();
-    // The actor container of that name on the mission holder (null: none).
-    platform::MovieClip* missionActor(const std::string& name) const;
     // The current step of the hit shake.
     std::shared_ptr<platform::TweenMax> hitTween;
     // scope (aiming, sway, zoom, camera, markers):

@@ -13,15 +13,6 @@
 
 namespace longshot {
 
-namespace {
-
-platform::MovieClip* missionHolderOf(const platform::NamedChild<platform::MovieClip>& sceneHolder) {
-    if (!sceneHolder) return nullptr;
-    return dynamic_cast<platform::MovieClip*>(sceneHolder->getChildByName("mission_holder"));
-}
-
-}  // namespace
-
 void MainTimeline::fire_funcMobile(platform::Event&) {
     setCrashTags("fire_funcMobile");
     fire_func();
@@ -88,7 +79,7 @@ std::function<void()> MainTimeline::destroyBullet(const std::string& bulletName)
         // A bullet of a mission that has been torn down lands nowhere.
         if (!missionLive) return;
         setCrashTags("destroyBullet");
-        platform::MovieClip* holder = missionHolderOf(scene_holder);
+        platform::MovieClip* holder = missionHolder();
         if (!holder) return;
         auto* arrived = dynamic_cast<platform::MovieClip*>(holder->getChildByName(bulletName));
         if (!arrived) return;

@@ -2,13 +2,11 @@
 #include <cmath>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "actors/genericTarget.h"
 #include "core/MainTimeline.h"
 #include "platform/player/Math.h"
 #include "platform/time/TimerFunctions.h"
-#include "platform/value/ValueArray.h"
 
 namespace longshot {
 
@@ -18,14 +16,6 @@ using platform::DisplayObject;
 using platform::DisplayObjectContainer;
 using platform::MovieClip;
 using platform::Value;
-
-// The list's names as they stand now; a hit or a reaction may change the list.
-std::vector<std::string> namesOf(const Value& list) {
-    std::vector<std::string> names;
-    if (!list.isArray()) return names;
-    for (size_t i = 0; i < list.asArray().size(); ++i) names.push_back(list.at(i).toString());
-    return names;
-}
 
 std::shared_ptr<DisplayObject> zoneOf(const DisplayObjectContainer* parent, const char* name) {
     if (!parent) return nullptr;
@@ -55,8 +45,8 @@ int drawOneTo(int n) {
 
 void MainTimeline::hitTestBullet(MovieClip* bullet) {
     setCrashTags("hitTestBullet");
-    MovieClip* holder = scene_holder ? clipOf(scene_holder.get(), "mission_holder") : nullptr;
-    for (const std::string& name : namesOf(targetArray)) {
+    MovieClip* holder = missionHolder();
+    for (const std::string& name : targetNames()) {
         const Value record = ObjectTargets.get(name);
         if (!bullet || !holder || !record.isObject() || record.get("isDead").toBoolean()) continue;
         MovieClip* actor = clipOf(holder, name);
@@ -117,9 +107,9 @@ void MainTimeline::hitTestBullet(MovieClip* bullet) {
 
 void MainTimeline::reactionsOnShot() {
     setCrashTags("reactionsOnShot");
-    MovieClip* holder = scene_holder ? clipOf(scene_holder.get(), "mission_holder") : nullptr;
+    MovieClip* holder = missionHolder();
     if (!holder) return;
-    for (const std::string& name : namesOf(targetArray)) {
+    for (const std::string& name : targetNames()) {
         const Value record = ObjectTargets.get(name);
         if (!record.isObject() || record.get("isDead").toBoolean() || record.get("isDead2").toBoolean() ||
             record.get("isReacting").toBoolean())

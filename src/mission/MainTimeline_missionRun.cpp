@@ -10,16 +10,14 @@
 #include "platform/tween/fl/TweenEvent.h"
 #include "platform/tween/greensock/TweenMax.h"
 #include "platform/value/Convert.h"
-#include "platform/value/ValueArray.h"
 #include "scenes/mission_holder_209.h"
 
 namespace longshot {
 
 namespace {
 
-mission_holder_209* missionHolderOf(MainTimeline& main) {
-    auto* view = main.scene_holder.get();
-    return view ? dynamic_cast<mission_holder_209*>(view->getChildByName("mission_holder")) : nullptr;
+mission_holder_209* missionHolderOf(const MainTimeline& main) {
+    return dynamic_cast<mission_holder_209*>(main.missionHolder());
 }
 
 bool touchControls(const MainTimeline& main) { return main.platform == "iOS" || main.platform == "Android"; }
@@ -245,10 +243,8 @@ void MainTimeline::missionTerminator() {
 
 void MainTimeline::calcExtraScoreStats() {
     setCrashTags("calcExtraScoreStats");
-    if (!targetArray.isArray()) return;
-    const platform::ValueArray& names = targetArray.asArray();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const Value record = ObjectTargets.get(names[i].toString());
+    for (const std::string& name : targetNames()) {
+        const Value record = ObjectTargets.get(name);
         const bool dead = Value::looseEquals(record.get("isDead"), true);
         const bool accident = Value::looseEquals(record.get("isDead2"), true);
         if (accident) accidentsCaused = 1;
@@ -279,12 +275,10 @@ void MainTimeline::cleanUpMission_total() {
     cancel(checkResultsInterval);
     cancel(missionCleanUpInterval);
     platform::TweenMax::killAll();
-    mission_holder_209* holder = missionHolderOf(*this);
-    if (holder && targetArray.isArray()) {
-        // A copy: removing an actor must not disturb the walk.
-        const std::vector<Value> names(targetArray.asArray().begin(), targetArray.asArray().end());
-        for (const Value& name : names) {
-            platform::DisplayObject* child = holder->getChildByName(name.toString());
+    platform::MovieClip* holder = missionHolder();
+    if (holder) {
+        for (const std::string& name : targetNames()) {
+            platform::DisplayObject* child = holder->getChildByName(name);
             platform::MovieClip* actor = child ? child->asMovieClip() : nullptr;
             if (!actor) continue;  // already gone (a name registered twice, or removed by its scene)
             if (targetS2CheckExist(actor))

@@ -31,20 +31,21 @@ bool escapesWhenMoved(const MovieClip& actor) {
     return person && person->escapeOnReactComplete;
 }
 
-}  // namespace
-
-MovieClip* MainTimeline::missionActor(const std::string& name) const {
-    if (!scene_holder) return nullptr;
-    auto* holder = dynamic_cast<MovieClip*>(scene_holder->getChildByName("mission_holder"));
-    return holder ? dynamic_cast<MovieClip*>(holder->getChildByName(name)) : nullptr;
+// The actor container of that name on the mission holder (null: none).
+MovieClip* missionActor(const MainTimeline& main, const std::string& name) {
+    MovieClip* holder = main.missionHolder();
+    platform::DisplayObject* actor = holder ? holder->getChildByName(name) : nullptr;
+    return actor ? actor->asMovieClip() : nullptr;
 }
+
+}  // namespace
 
 void MainTimeline::moveTarget(const std::string& name, int x, int y, const std::string& gait,
                               const std::string& endIdle) {
     setCrashTags("moveTarget");
     const Value record = ObjectTargets.get(name);
     if (!isFalse(record, "isDead") || !isFalse(record, "isReacting")) return;
-    MovieClip* actor = missionActor(name);
+    MovieClip* actor = missionActor(*this, name);
     if (!actor) return;
     actor->gotoAndStop(gait);
 
@@ -99,7 +100,7 @@ std::function<void()> MainTimeline::moveComplete(MovieClip* actor, const std::st
 void MainTimeline::killTarget(const std::string& name, MovieClip* actor) {
     setCrashTags("killTarget");
     ObjectTargets.get(name).set("isDead", true);
-    if (!actor) actor = missionActor(name);
+    if (!actor) actor = missionActor(*this, name);
     if (!actor) return;
     const std::string label = actor->currentLabel().value_or("");
     actor->child<MovieClip>("s").child<MovieClip>("s2").stop();

@@ -15,6 +15,18 @@ void MainTimeline::pushToTargetArray(const std::string& name) {
     targetArray.push(name);
 }
 
+std::vector<std::string> MainTimeline::targetNames() const {
+    std::vector<std::string> names;
+    if (!targetArray.isArray()) return names;
+    for (const Value& entry : targetArray.asArray()) names.push_back(entry.toString());
+    return names;
+}
+
+platform::MovieClip* MainTimeline::missionHolder() const {
+    platform::DisplayObject* holder = scene_holder ? scene_holder->getChildByName("mission_holder") : nullptr;
+    return holder ? holder->asMovieClip() : nullptr;
+}
+
 void MainTimeline::loadTargets() {
     setCrashTags("loadTargets");
     if (!targetArray.isArray()) return;
