@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/RandomDraw.h"
 #include "platform/events/ScriptError.h"
 #include "platform/player/Math.h"
 #include "platform/value/Convert.h"
@@ -62,8 +63,7 @@ void genericTarget::frame5() {
 void genericTarget::chooseDeath(int& count, double& number) {
     if (deathID == "default") {
         count = 3;
-        // A draw of exactly 0 is taken as the first death.
-        number = std::max(1.0, platform::Math::ceil(platform::Math::random() * count));
+        number = RandomDraw::oneTo(count);
         s->gotoAndStop(platform::Convert::toInt32(number));
     } else {
         s->gotoAndStop(deathID);

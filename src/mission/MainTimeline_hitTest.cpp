@@ -1,11 +1,10 @@
 // The hit test of an arrived bullet and the reactions to the sound of the shot.
-#include <cmath>
 #include <memory>
 #include <string>
 
 #include "actors/genericTarget.h"
 #include "core/MainTimeline.h"
-#include "platform/player/Math.h"
+#include "core/RandomDraw.h"
 #include "platform/time/TimerFunctions.h"
 
 namespace longshot {
@@ -33,12 +32,6 @@ bool overlaps(const std::shared_ptr<DisplayObject>& zone, const MovieClip& bulle
 int framesOfState(const MovieClip& actor) {
     const MovieClip* state = clipOf(&actor, "s");
     return state ? state->totalFrames() : 0;
-}
-
-// ceil(random × n), where a draw of exactly 0 counts as 1.
-int drawOneTo(int n) {
-    const int r = int(std::ceil(platform::Math::random() * n));
-    return r < 1 ? 1 : r;
 }
 
 }  // namespace
@@ -118,7 +111,7 @@ void MainTimeline::reactionsOnShot() {
         if (!actor) continue;
         auto keepActor = holder->sharedChild(actor);
         if (record.get("isGeneric").toBoolean()) {
-            const int r = drawOneTo(2);
+            const int r = RandomDraw::oneTo(2);
             const std::string side = record.get("runDirection").toString();
             int runX = r == 1 ? -800 : 800;
             if (side == "right") runX = 800;

@@ -167,16 +167,3 @@ TEST(Hud, TitleCardShowsTheTitleOnceThenHides) {
     p.advanceFrames(5);
     EXPECT_EQ(card.currentFrame(), 118) << "stays stopped";
 }
-
-TEST(Hud, BackgroundDrawCoversEveryFrameAndTakesZeroAsTheFirst) {
-    struct Case {
-        double draw;
-        int frames;
-        int frame;
-    };
-    for (const Case& c : std::vector<Case>{{0.0, 5, 1}, {0.0001, 5, 1}, {0.2, 5, 1}, {0.2001, 5, 2}, {0.9999, 5, 5},
-                                           {0.5, 4, 2}}) {
-        SCOPED_TRACE(c.draw);
-        EXPECT_EQ(longshot::holder_preloaderScreen_391::backgroundFrame(c.draw, c.frames), c.frame);
-    }
-}

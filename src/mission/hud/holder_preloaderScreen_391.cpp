@@ -1,10 +1,8 @@
 #include "mission/hud/holder_preloaderScreen_391.h"
 
-#include <algorithm>
-
 #include "core/MainTimeline.h"
+#include "core/RandomDraw.h"
 #include "platform/display/TextField.h"
-#include "platform/player/Math.h"
 
 namespace longshot {
 
@@ -13,12 +11,8 @@ holder_preloaderScreen_391::holder_preloaderScreen_391() {
                    &holder_preloaderScreen_391::frame118);
 }
 
-int holder_preloaderScreen_391::backgroundFrame(double draw, int frames) {
-    return std::max(1, static_cast<int>(platform::Math::ceil(draw * frames)));
-}
-
 void holder_preloaderScreen_391::drawBackground() {
-    randomFrameNr = backgroundFrame(platform::Math::random(), preloader_bg_holder->totalFrames());
+    randomFrameNr = RandomDraw::oneTo(preloader_bg_holder->totalFrames());
     preloader_bg_holder->gotoAndStop(static_cast<int>(randomFrameNr));
 }
 

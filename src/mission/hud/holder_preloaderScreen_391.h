@@ -16,9 +16,6 @@ public:
     void frame2();
     void frame118();
 
-    // The background frame for a uniform draw in [0, 1): 1 to `frames`, a
-    // draw of exactly 0 giving the first.
-    static int backgroundFrame(double draw, int frames);
 
     // The background frame drawn, 1 to the holder's frame count.
     double randomFrameNr = 0;
