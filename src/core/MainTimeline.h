@@ -359,6 +359,9 @@ public:
     // mission run and holder:
     // A result was found: the ending (fade, tear-down) is under way.
     bool missionEnding = false;
+    // A one-shot time-out of the mission: it does nothing once the mission
+    // has been torn down.
+    unsigned setMissionTimeout(std::function<void()> action, double delayMs);
     // The mission holder in the scope view (null off the mission frame).
     platform::MovieClip* missionHolder() const;
     // The target list's names as they stand now (empty without a list): a

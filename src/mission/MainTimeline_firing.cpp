@@ -34,11 +34,7 @@ void MainTimeline::fire_func() {
     shootBullet();
     rifleRecoil();
     platform::clearTimeout(firingTimeout);
-    firingTimeout = platform::setTimeout(
-        [this] {
-            if (missionLive) isFiringReset();
-        },
-        fireRateValue * 1000);
+    firingTimeout = setMissionTimeout([this] { isFiringReset(); }, fireRateValue * 1000);
     currentAmmo -= 1;
     ammo_txt->setText(std::to_string(currentAmmo) + "/" + platform::NumberFormat::toString(wpn_magSize));
     if (currentAmmo < wpn_magSize) reload_btn->setVisible(true);

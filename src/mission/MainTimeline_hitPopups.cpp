@@ -5,7 +5,6 @@
 #include "core/MainTimeline.h"
 #include "mission/fire/ui_hitPopup_holder.h"
 #include "platform/player/Create.h"
-#include "platform/time/TimerFunctions.h"
 #include "platform/tween/ease/Power4.h"
 #include "platform/tween/fl/easing/Elastic.h"
 #include "platform/tween/greensock/TweenMax.h"
@@ -30,11 +29,7 @@ void MainTimeline::hitPopup(const std::string& title, int value) {
                                            platform::TweenVars()
                                                .y(popup->y() - 50)
                                                .ease(platform::Ease(&platform::fl::easing::Elastic::easeOut)));
-    hitpopupTimeout = platform::setTimeout(
-        [this, popup] {
-            if (missionLive) hitPopupAnim2(popup.get());
-        },
-        800);
+    hitpopupTimeout = setMissionTimeout([this, popup] { hitPopupAnim2(popup.get()); }, 800);
 }
 
 void MainTimeline::hitPopupAnim2(platform::MovieClip* popup) {

@@ -5,7 +5,6 @@
 #include "actors/genericTarget.h"
 #include "core/MainTimeline.h"
 #include "core/RandomDraw.h"
-#include "platform/time/TimerFunctions.h"
 
 namespace longshot {
 
@@ -129,11 +128,7 @@ void MainTimeline::reactionsOnShot() {
                 moveTarget(name, x, y, "run", "idle1");
             } else {
                 auto stopMove = killTween(actor, actor->x());
-                killTweenOnShotTimeout = platform::setTimeout(
-                    [this, stopMove] {
-                        if (missionLive && stopMove) stopMove();
-                    },
-                    10);
+                killTweenOnShotTimeout = setMissionTimeout(stopMove, 10);
                 actor->gotoAndStop("react");
             }
         } else {

@@ -61,6 +61,14 @@ void cancel(unsigned& id) {
 
 }  // namespace
 
+unsigned MainTimeline::setMissionTimeout(std::function<void()> action, double delayMs) {
+    return platform::setTimeout(
+        [this, action = std::move(action)] {
+            if (missionLive && action) action();
+        },
+        delayMs);
+}
+
 void MainTimeline::frame46() {}
 
 void MainTimeline::frame47() {
@@ -198,11 +206,7 @@ void MainTimeline::playTitleScreen() {
 
 void MainTimeline::missionStarter() {
     setCrashTags("missionStarter");
-    platform::setTimeout(
-        [this] {
-            if (missionLive) tutorialTrigger();
-        },
-        2400);
+    setMissionTimeout([this] { tutorialTrigger(); }, 2400);
     if (auto* holder = missionHolderOf(*this); holder && holder->startSequence) holder->startSequence();
 }
 

@@ -3,7 +3,6 @@
 
 #include "core/MainTimeline.h"
 #include "platform/display/TextField.h"
-#include "platform/time/TimerFunctions.h"
 
 namespace longshot {
 
@@ -48,11 +47,7 @@ void MainTimeline::powerup_spotterFunc() {
     btn_powerup_spotter->gotoAndStop("active");
     anim_spotter_calc->gotoAndPlay(2);
     aimBullseyeAssist = true;
-    setBullseyeAssistTimeout = platform::setTimeout(
-        [this] {
-            if (missionLive) setBullseyeAssist();
-        },
-        2000);
+    setBullseyeAssistTimeout = setMissionTimeout([this] { setBullseyeAssist(); }, 2000);
 }
 
 void MainTimeline::powerup_breathFunc() {

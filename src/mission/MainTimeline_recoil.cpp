@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "core/MainTimeline.h"
-#include "platform/time/TimerFunctions.h"
 #include "platform/tween/ease/Linear.h"
 #include "platform/tween/fl/Tween.h"
 #include "platform/tween/fl/easing/Regular.h"
@@ -13,11 +12,7 @@ namespace longshot {
 void MainTimeline::rifleRecoil() {
     setCrashTags("rifleRecoil");
     if (stabilitySwayTween) stabilitySwayTween->stop();
-    resumeSwayTweenTimeout = platform::setTimeout(
-        [this] {
-            if (missionLive) resumeSwayTween();
-        },
-        fireRateValue * 1000);
+    resumeSwayTweenTimeout = setMissionTimeout([this] { resumeSwayTween(); }, fireRateValue * 1000);
 
     platform::DisplayObject& vcam = scene_holder->child("vcam");
     const double camScale = vcam.scaleX();

@@ -86,11 +86,7 @@ void MainTimeline::reloadAnimRotateBack() {
     for (size_t i = 0; i < kMarkerContainers.size(); ++i)
         *tweens[i] = platform::TweenMax::to(&scene_holder->child(kMarkerContainers[i]), 1,
                                             platform::TweenVars().rotation(0).ease(reloadEase()));
-    firingTimeout = platform::setTimeout(
-        [this] {
-            if (missionLive) isFiringReset();
-        },
-        1000);
+    firingTimeout = setMissionTimeout([this] { isFiringReset(); }, 1000);
     isReloading = false;
 }
 
