@@ -2,10 +2,6 @@
 
 namespace longshot {
 
-genericTarget_holder_walk_498::genericTarget_holder_walk_498() {
-    addFrameScript(0, &genericTarget_holder_walk_498::frame1);
-}
-
-void genericTarget_holder_walk_498::frame1() { stop(); }
+genericTarget_holder_walk_498::genericTarget_holder_walk_498() : StopOnFrames({1}) {}
 
 }  // namespace longshot

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "platform/display/MovieClip.h"
 #include "platform/display/NamedChild.h"
+#include "shell/symbols/StopOnFrames.h"
 
 namespace longshot {
 
 // The generic person's walk holder: "walkDefault" and "guardWalk".
-class genericTarget_holder_walk_498 : public platform::MovieClip {
+class genericTarget_holder_walk_498 : public StopOnFrames {
 public:
     genericTarget_holder_walk_498();
-
-    void frame1();
 
     platform::NamedChild<platform::MovieClip> s2{this, "s2"};
 };

@@ -2,12 +2,6 @@
 
 namespace longshot {
 
-fadeout_mission_mc::fadeout_mission_mc() {
-    addFrameScript(0, &fadeout_mission_mc::frame1, 25, &fadeout_mission_mc::frameLast);
-}
-
-void fadeout_mission_mc::frame1() { stop(); }
-
-void fadeout_mission_mc::frameLast() { stop(); }
+fadeout_mission_mc::fadeout_mission_mc() : StopOnFrames({1, 26}) {}
 
 }  // namespace longshot

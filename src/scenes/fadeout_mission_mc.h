@@ -1,17 +1,14 @@
 #pragma once
 
-#include "platform/display/MovieClip.h"
+#include "shell/symbols/StopOnFrames.h"
 
 namespace longshot {
 
 // The mission's fade to black: idle on frame 1, played from frame 2 when the
 // mission ends, stopping black on its last frame.
-class fadeout_mission_mc : public platform::MovieClip {
+class fadeout_mission_mc : public StopOnFrames {
 public:
     fadeout_mission_mc();
-
-    void frame1();
-    void frameLast();
 };
 
 }  // namespace longshot

@@ -2,12 +2,6 @@
 
 namespace longshot {
 
-bullets_381::bullets_381() {
-    addFrameScript(0, &bullets_381::frame1);
-}
-
-void bullets_381::frame1() {
-    stop();
-}
+bullets_381::bullets_381() : StopOnFrames({1}) {}
 
 }  // namespace longshot

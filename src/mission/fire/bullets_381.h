@@ -1,15 +1,13 @@
 #pragma once
 
-#include "platform/display/MovieClip.h"
+#include "shell/symbols/StopOnFrames.h"
 
 namespace longshot {
 
 // The HUD bullet icons.
-class bullets_381 : public platform::MovieClip {
+class bullets_381 : public StopOnFrames {
 public:
     bullets_381();
-
-    void frame1();
 };
 
 }  // namespace longshot

@@ -2,12 +2,6 @@
 
 namespace longshot {
 
-bullets_animations_holder_379::bullets_animations_holder_379() {
-    addFrameScript(0, &bullets_animations_holder_379::frame1);
-}
-
-void bullets_animations_holder_379::frame1() {
-    stop();
-}
+bullets_animations_holder_379::bullets_animations_holder_379() : StopOnFrames({1}) {}
 
 }  // namespace longshot

@@ -2,16 +2,6 @@
 
 namespace longshot {
 
-reload_btn_384::reload_btn_384() {
-    addFrameScript(0, &reload_btn_384::frame1, 1, &reload_btn_384::frame2);
-}
-
-void reload_btn_384::frame1() {
-    stop();
-}
-
-void reload_btn_384::frame2() {
-    stop();
-}
+reload_btn_384::reload_btn_384() : StopOnFrames({1, 2}) {}
 
 }  // namespace longshot

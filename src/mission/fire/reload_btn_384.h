@@ -1,16 +1,13 @@
 #pragma once
 
-#include "platform/display/MovieClip.h"
+#include "shell/symbols/StopOnFrames.h"
 
 namespace longshot {
 
 // The reload button.
-class reload_btn_384 : public platform::MovieClip {
+class reload_btn_384 : public StopOnFrames {
 public:
     reload_btn_384();
-
-    void frame1();
-    void frame2();
 };
 
 }  // namespace longshot

@@ -2,12 +2,6 @@
 
 namespace longshot {
 
-reticle_scopes_mc::reticle_scopes_mc() {
-    addFrameScript(0, &reticle_scopes_mc::frame1);
-}
-
-void reticle_scopes_mc::frame1() {
-    stop();
-}
+reticle_scopes_mc::reticle_scopes_mc() : StopOnFrames({1}) {}
 
 }  // namespace longshot

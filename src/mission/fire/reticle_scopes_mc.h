@@ -1,17 +1,15 @@
 #pragma once
 
-#include "platform/display/MovieClip.h"
 #include "platform/display/NamedChild.h"
 #include "platform/display/TextField.h"
+#include "shell/symbols/StopOnFrames.h"
 
 namespace longshot {
 
 // The reticle drawing: one frame per rifle, labelled with its name.
-class reticle_scopes_mc : public platform::MovieClip {
+class reticle_scopes_mc : public StopOnFrames {
 public:
     reticle_scopes_mc();
-
-    void frame1();
 
     platform::NamedChild<platform::TextField> distance_txt{this, "distance_txt"};
     platform::NamedChild<platform::TextField> wind_txt{this, "wind_txt"};

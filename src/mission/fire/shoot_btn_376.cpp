@@ -2,12 +2,6 @@
 
 namespace longshot {
 
-shoot_btn_376::shoot_btn_376() {
-    addFrameScript(0, &shoot_btn_376::frame1);
-}
-
-void shoot_btn_376::frame1() {
-    stop();
-}
+shoot_btn_376::shoot_btn_376() : StopOnFrames({1}) {}
 
 }  // namespace longshot

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "platform/display/MovieClip.h"
+#include "shell/symbols/StopOnFrames.h"
 
 namespace longshot {
 
 // The fire button.
-class shoot_btn_376 : public platform::MovieClip {
+class shoot_btn_376 : public StopOnFrames {
 public:
     shoot_btn_376();
-
-    void frame1();
 };
 
 }  // namespace longshot

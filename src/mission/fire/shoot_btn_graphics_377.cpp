@@ -2,12 +2,6 @@
 
 namespace longshot {
 
-shoot_btn_graphics_377::shoot_btn_graphics_377() {
-    addFrameScript(0, &shoot_btn_graphics_377::frame1);
-}
-
-void shoot_btn_graphics_377::frame1() {
-    stop();
-}
+shoot_btn_graphics_377::shoot_btn_graphics_377() : StopOnFrames({1}) {}
 
 }  // namespace longshot

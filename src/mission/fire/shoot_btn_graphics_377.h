@@ -1,15 +1,13 @@
 #pragma once
 
-#include "platform/display/MovieClip.h"
+#include "shell/symbols/StopOnFrames.h"
 
 namespace longshot {
 
 // The fire button's face.
-class shoot_btn_graphics_377 : public platform::MovieClip {
+class shoot_btn_graphics_377 : public StopOnFrames {
 public:
     shoot_btn_graphics_377();
-
-    void frame1();
 };
 
 }  // namespace longshot

@@ -2,10 +2,6 @@
 
 namespace longshot {
 
-healthbar_mission_mc::healthbar_mission_mc() {
-    addFrameScript(0, &healthbar_mission_mc::frame1);
-}
-
-void healthbar_mission_mc::frame1() { stop(); }
+healthbar_mission_mc::healthbar_mission_mc() : StopOnFrames({1}) {}
 
 }  // namespace longshot

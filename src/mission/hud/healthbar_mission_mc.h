@@ -1,15 +1,13 @@
 #pragma once
 
-#include "platform/display/MovieClip.h"
+#include "shell/symbols/StopOnFrames.h"
 
 namespace longshot {
 
 // The player's health in the guard scenes: frame n + 1 shows n points.
-class healthbar_mission_mc : public platform::MovieClip {
+class healthbar_mission_mc : public StopOnFrames {
 public:
     healthbar_mission_mc();
-
-    void frame1();
 };
 
 }  // namespace longshot

@@ -2,10 +2,6 @@
 
 namespace longshot {
 
-powerup_btn_367::powerup_btn_367() {
-    addFrameScript(0, &powerup_btn_367::frame1);
-}
-
-void powerup_btn_367::frame1() { stop(); }
+powerup_btn_367::powerup_btn_367() : StopOnFrames({1}) {}
 
 }  // namespace longshot

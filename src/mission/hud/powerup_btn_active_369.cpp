@@ -2,10 +2,6 @@
 
 namespace longshot {
 
-powerup_btn_active_369::powerup_btn_active_369() {
-    addFrameScript(32, &powerup_btn_active_369::frame33);
-}
-
-void powerup_btn_active_369::frame33() { stop(); }
+powerup_btn_active_369::powerup_btn_active_369() : StopOnFrames({33}) {}
 
 }  // namespace longshot

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "platform/display/MovieClip.h"
+#include "shell/symbols/StopOnFrames.h"
 
 namespace longshot {
 
 // The in-use glow of a power-up button; it holds on its frame 33.
-class powerup_btn_active_369 : public platform::MovieClip {
+class powerup_btn_active_369 : public StopOnFrames {
 public:
     powerup_btn_active_369();
-
-    void frame33();
 };
 
 }  // namespace longshot

@@ -2,12 +2,6 @@
 
 namespace longshot {
 
-Di::Di() {
-    addFrameScript(0, &Di::frame1);
-}
-
-void Di::frame1() {
-    stop();
-}
+Di::Di() : StopOnFrames({1}) {}
 
 }  // namespace longshot

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "platform/display/MovieClip.h"
 #include "platform/display/NamedChild.h"
 #include "platform/display/TextField.h"
+#include "shell/symbols/StopOnFrames.h"
 
 namespace longshot {
 
 // The distance indicator with its reading.
-class Di : public platform::MovieClip {
+class Di : public StopOnFrames {
 public:
     Di();
-
-    void frame1();
 
     platform::NamedChild<platform::TextField> txt{this, "txt"};
 };

@@ -2,12 +2,6 @@
 
 namespace longshot {
 
-ScopeLine::ScopeLine() {
-    addFrameScript(0, &ScopeLine::frame1);
-}
-
-void ScopeLine::frame1() {
-    stop();
-}
+ScopeLine::ScopeLine() : StopOnFrames({1}) {}
 
 }  // namespace longshot

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "platform/display/MovieClip.h"
 #include "platform/display/NamedChild.h"
 #include "platform/display/TextField.h"
+#include "shell/symbols/StopOnFrames.h"
 
 namespace longshot {
 
 // A labelled scope line (kept in the library; nothing creates one).
-class ScopeLine : public platform::MovieClip {
+class ScopeLine : public StopOnFrames {
 public:
     ScopeLine();
-
-    void frame1();
 
     platform::NamedChild<platform::TextField> txt{this, "txt"};
 };

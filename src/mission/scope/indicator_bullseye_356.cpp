@@ -2,12 +2,6 @@
 
 namespace longshot {
 
-indicator_bullseye_356::indicator_bullseye_356() {
-    addFrameScript(33, &indicator_bullseye_356::frame34);
-}
-
-void indicator_bullseye_356::frame34() {
-    stop();
-}
+indicator_bullseye_356::indicator_bullseye_356() : StopOnFrames({34}) {}
 
 }  // namespace longshot

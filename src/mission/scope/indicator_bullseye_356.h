@@ -1,15 +1,13 @@
 #pragma once
 
-#include "platform/display/MovieClip.h"
+#include "shell/symbols/StopOnFrames.h"
 
 namespace longshot {
 
 // The spotter's bullseye: plays its animation once and holds the last frame.
-class indicator_bullseye_356 : public platform::MovieClip {
+class indicator_bullseye_356 : public StopOnFrames {
 public:
     indicator_bullseye_356();
-
-    void frame34();
 };
 
 }  // namespace longshot

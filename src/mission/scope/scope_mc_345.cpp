@@ -2,12 +2,6 @@
 
 namespace longshot {
 
-scope_mc_345::scope_mc_345() {
-    addFrameScript(0, &scope_mc_345::frame1);
-}
-
-void scope_mc_345::frame1() {
-    stop();
-}
+scope_mc_345::scope_mc_345() : StopOnFrames({1}) {}
 
 }  // namespace longshot

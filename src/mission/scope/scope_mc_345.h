@@ -1,17 +1,15 @@
 #pragma once
 
-#include "platform/display/MovieClip.h"
 #include "platform/display/NamedChild.h"
 #include "platform/display/TextField.h"
+#include "shell/symbols/StopOnFrames.h"
 
 namespace longshot {
 
 // The scope overlay, drawn in scene coordinates and kept on the camera.
-class scope_mc_345 : public platform::MovieClip {
+class scope_mc_345 : public StopOnFrames {
 public:
     scope_mc_345();
-
-    void frame1();
 
     platform::NamedChild<platform::TextField> neg_windNumber1{this, "neg_windNumber1"};
     platform::NamedChild<platform::TextField> neg_windNumber2{this, "neg_windNumber2"};

@@ -2,12 +2,6 @@
 
 namespace longshot {
 
-zoom_dragger_365::zoom_dragger_365() {
-    addFrameScript(0, &zoom_dragger_365::frame1);
-}
-
-void zoom_dragger_365::frame1() {
-    stop();
-}
+zoom_dragger_365::zoom_dragger_365() : StopOnFrames({1}) {}
 
 }  // namespace longshot

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "platform/display/MovieClip.h"
 #include "platform/display/NamedChild.h"
+#include "shell/symbols/StopOnFrames.h"
 
 namespace longshot {
 
 // The zoom wheel's dragger; its ridges tick past the wheel's mark.
-class zoom_dragger_365 : public platform::MovieClip {
+class zoom_dragger_365 : public StopOnFrames {
 public:
     zoom_dragger_365();
-
-    void frame1();
 
     platform::NamedChild<platform::MovieClip> zoomLine4{this, "zoomLine4"};
     platform::NamedChild<platform::MovieClip> zoomLine5{this, "zoomLine5"};
