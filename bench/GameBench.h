@@ -17,6 +17,7 @@
 #include "platform/device/Settings.h"
 #include "platform/library/SymbolLibrary.h"
 #include "platform/library/SymbolRegistry.h"
+#include "platform/player/SourcePaths.h"
 #include "platform/player/Player.h"
 
 namespace game_bench {
@@ -29,7 +30,7 @@ inline std::shared_ptr<const platform::SymbolRegistry> gameRegistry() { return p
 
 // The repository settings with silent sound, saving into `dataDir`.
 inline platform::Environment environment(const std::string& dataDir) {
-    std::ifstream in(std::string(LONGSHOT_ASSET_DIR) + "/../config/settings.json");
+    std::ifstream in(platform::sourceConfigDir() + "/settings.json");
     nlohmann::json values = nlohmann::json::parse(in);
     values["sound"]["backend"] = "silent";
     platform::Environment env;

@@ -17,6 +17,7 @@
 #include "platform/library/SymbolRegistry.h"
 #include "platform/player/Log.h"
 #include "platform/player/Player.h"
+#include "platform/player/SourcePaths.h"
 
 namespace platform {
 
@@ -50,7 +51,7 @@ std::string defaultManufacturer(CommandLine::Platform platform) {
 }  // namespace
 
 GameFactory::GameFactory()
-    : libraryDir(std::string(LONGSHOT_ASSET_DIR) + "/movie"),
+    : libraryDir(platform::sourceAssetDir() + "/movie"),
       registerClasses(registerGameClasses),
       configCandidates(defaultConfigCandidates(executableDir())) {}
 
@@ -60,9 +61,7 @@ std::vector<std::string> GameFactory::defaultConfigCandidates(const std::string&
         out.push_back(exeDir + "/../config/settings.json");
         out.push_back(exeDir + "/config/settings.json");
     }
-#ifdef LONGSHOT_CONFIG_DIR
-    out.push_back(std::string(LONGSHOT_CONFIG_DIR) + "/settings.json");
-#endif
+    out.push_back(platform::sourceConfigDir() + "/settings.json");
     return out;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/events/ScriptError.h"
 #include "platform/library/SymbolRegistry.h"
 #include "platform/value/ValueArray.h"
+#include "support/TestPaths.h"
 
 namespace app_test {
 
@@ -83,7 +84,7 @@ private:
 };
 
 inline std::string dataDir() {
-    return std::string(LONGSHOT_TEST_DATA_DIR) + "/app";
+    return testing_support::testDataDir() + "/app";
 }
 
 // The sample movie with SampleRoot as its document class and its own settings.

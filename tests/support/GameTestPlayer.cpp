@@ -10,13 +10,14 @@
 #include "platform/device/Settings.h"
 #include "platform/library/SymbolLibrary.h"
 #include "platform/library/SymbolRegistry.h"
+#include "platform/player/SourcePaths.h"
 
 namespace testing_support {
 
 namespace {
 
 nlohmann::json repositorySettings() {
-    std::ifstream in(std::string(LONGSHOT_ASSET_DIR) + "/../config/settings.json");
+    std::ifstream in(platform::sourceConfigDir() + "/settings.json");
     if (!in) throw std::runtime_error("config/settings.json not found");
     return nlohmann::json::parse(in);
 }

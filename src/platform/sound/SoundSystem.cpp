@@ -7,14 +7,12 @@
 #include "platform/display/MovieClip.h"
 #include "platform/player/Log.h"
 #include "platform/player/Runtime.h"
+#include "platform/player/SourcePaths.h"
 #include "platform/sound/SdlAudioBackend.h"
 #include "platform/sound/SilentAudioBackend.h"
 #include "platform/sound/SoundChannel.h"
 #include "platform/sound/TimelineSounds.h"
 
-#ifndef LONGSHOT_ASSET_DIR
-#define LONGSHOT_ASSET_DIR "assets"
-#endif
 
 namespace platform {
 
@@ -46,7 +44,7 @@ void guarded(const char* what, Hook&& hook) {
 }  // namespace
 
 SoundSystem::SoundSystem(Runtime& runtime)
-    : runtime_(runtime), assetRoot_(LONGSHOT_ASSET_DIR), timeline_(std::make_unique<TimelineSounds>(*this)) {
+    : runtime_(runtime), assetRoot_(sourceAssetDir()), timeline_(std::make_unique<TimelineSounds>(*this)) {
     runtime_.onTimelineFrame = [this](MovieClip& clip) {
         guarded("timeline sound", [&] { timeline_->frameEntered(clip); });
     };

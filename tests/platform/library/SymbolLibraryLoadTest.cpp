@@ -5,11 +5,12 @@
 
 #include "platform/library/LibraryError.h"
 #include "platform/library/SymbolLibrary.h"
+#include "support/TestPaths.h"
 
 namespace platform {
 namespace {
 
-const std::string kData = std::string(LONGSHOT_TEST_DATA_DIR) + "/library/";
+const std::string kData = testing_support::testDataDir() + "/library/";
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
