@@ -386,6 +386,11 @@ public:
     bool targetS2CheckExist(platform::MovieClip* actor);
     // Copies `missionObject` into the mission fields (the board's copy).
     void setupMissionData();
+    // A random look for a generated person: {face, hat, gender}, with the
+    // excluded face and hat pairs stepped over.
+    Value getRandomLooks();
+    // The look a drawn face and hat end up as.
+    Value looksFor(int face, int hat) const;
     // target moves, HUD, power-ups and guards:
     void moveTarget(const std::string& name, int x, int y, const std::string& gait, const std::string& endIdle);
     std::function<void()> moveTarget_timeout(const std::string& name, int x, int y, const std::string& gait,
