@@ -150,6 +150,10 @@ void MainTimeline::frame47() {
     wireControls(*this, true);
 
     calcWeaponStats();
+    // The magazine of the rifle just computed: a new player reaches the first
+    // mission without passing the hub, which computes the stats otherwise, so
+    // the count taken above may still hold the start-up default.
+    currentAmmo = platform::Convert::toInt32(wpn_magSize);
     calcWindDistanceZoom();
     scopeBehaviorCalculation();
     setZoom();

@@ -9,6 +9,7 @@
 #include "platform/display/Stage.h"
 #include "platform/geom/Point.h"
 #include "platform/geom/Rectangle.h"
+#include "platform/value/NumberFormat.h"
 #include "platform/value/ValueArray.h"
 #include "scenes/mission_holder_209.h"
 #include "support/GameTestPlayer.h"
@@ -121,6 +122,8 @@ TEST(FirstMission, NewGameKillsTheDrinkerAndReachesTheResults) {
     p.tap("root.fire_btn");
     p.advanceFrames(1);
     ASSERT_EQ(m.shotsFired, shots + 1) << "the fire button fires";
+    EXPECT_EQ(m.ammo_txt->text(), "0/" + platform::NumberFormat::toString(m.wpn_magSize))
+        << "the magazine is the equipped rifle's, though the hub was never entered";
 
     ASSERT_TRUE(playToResults(p, 30000));
     EXPECT_EQ(m.currentFrame(), 1);
