@@ -37,8 +37,8 @@ TEST(ScopeOverlay, StaysOnTheScreenWhileTheCameraPansAndZooms) {
     p.startMission({.label = "bar_mission", .title = "Bar", .distance = 0, .wind = 0});
     p.advanceFrames(2);
     ASSERT_TRUE(p.main().missionLive);
-    auto& screenPreloader = p.get("root.screen_preloader");
-    screenPreloader.setVisible(false);
+    // The title card covers the view for its first seconds.
+    p.get("root.screen_preloader").setVisible(false);
 
     platform::Renderer renderer;
     renderer.render(p.stage());
