@@ -13,12 +13,16 @@
 #include "app/StateWriter.h"
 #include "platform/device/NativeApplication.h"
 #include "platform/display/MovieClip.h"
+#include "platform/net/HttpClient.h"
 #include "platform/player/Player.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
 
 namespace {
+
+// Beyond curl's own time-out, before the runner stops waiting on a transfer.
+constexpr int kTransferMarginMs = 1000;
 
 constexpr double kFrameMs = 20;
 
@@ -179,6 +183,11 @@ std::string ScriptRunner::at(const Command& command) const {
 }
 
 bool ScriptRunner::frame() {
+    // The virtual clock runs as fast as the machine allows: an answer on its
+    // way (or its failure) is waited for on the wall clock first, so no
+    // transfer's guard fires before it, whatever the machine's speed.
+    if (HttpClient* http = HttpClient::existing(player_.runtime()))
+        http->waitUntilOffTheWire(int(http->totalTimeoutMs()) + kTransferMarginMs);
     player_.advanceFrames(1);
     checkErrors(where_);
     return !exitRequested();
