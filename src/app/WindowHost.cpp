@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <ostream>
 #include <random>
 
@@ -26,6 +27,10 @@ namespace {
 bool envSet(const char* name) {
     const char* value = std::getenv(name);
     return value && *value;
+}
+
+double wallMs() {
+    return double(SDL_GetPerformanceCounter()) * 1000.0 / double(SDL_GetPerformanceFrequency());
 }
 
 NativeApplication& application(Player& player) {
@@ -52,7 +57,9 @@ int WindowHost::run(const CommandLine& commandLine, const GameFactory& factory, 
         host.open();
         GameFactory::launch(host.player(), commandLine);
         host.checkErrors("start");
-        return host.loop();
+        const int code = host.loop();
+        if (commandLine.frameStats) host.frameStats().print(std::cout);
+        return code;
     } catch (const HostError& e) {
         err << e.what() << '\n';
         return e.exitCode();
@@ -136,6 +143,8 @@ int WindowHost::loop() {
     FramePacer pacer;
     uint64_t last = SDL_GetTicks64();
     for (;;) {
+        const double workStart = wallMs();
+        const double cpuStart = FrameStats::threadCpuMs();
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle(event);
         if (closeRequested_) {
@@ -161,7 +170,9 @@ int WindowHost::loop() {
         if (dirty_) {
             show();
             dirty_ = false;
-        } else {
+        }
+        if (frames > 0) frameStats_.add(workStart, wallMs(), FrameStats::threadCpuMs() - cpuStart);
+        if (!dirty_ && frames == 0) {
             SDL_WaitEventTimeout(nullptr, std::max(1, int(pacer.msUntilNextFrame())));
         }
     }
