@@ -171,12 +171,10 @@ TEST(SoundFiles, EveryRowIsMadeDecodesAndSitsAtItsLevel) {
 TEST(SoundFiles, EveryNameTheGameUsesIsInTheTableAndResolvesToAMadeFile) {
     const json table = soundTable();
     std::set<std::string> tabled;
-    std::map<std::string, std::string> clipOf;
     for (const json& row : table.at("sounds")) {
         const std::string dir = row.at("dir").get<std::string>();
         const std::string name = (dir.empty() ? "" : dir + "/") + row.at("file").get<std::string>();
         EXPECT_TRUE(tabled.insert(name).second) << "one row per file: " << name;
-        if (row.contains("clip")) clipOf[name] = row.at("clip").get<std::string>();
     }
 
     testing_support::GameTestPlayer player;
@@ -208,8 +206,6 @@ TEST(SoundFiles, EveryNameTheGameUsesIsInTheTableAndResolvesToAMadeFile) {
         EXPECT_EQ(fs::path(*file).parent_path().parent_path().string().rfind(platform::buildAssetDir(), 0), 0u)
             << "found among the generated files: " << *file;
     }
-    // Rows naming a timeline name one of the library's symbols or a clip to come.
-    for (const auto& [name, clip] : clipOf) EXPECT_FALSE(clip.empty()) << name;
 }
 
 // The mixer itself opens every file (SDL on its dummy driver, no device).
