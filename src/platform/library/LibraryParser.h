@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-
 #include "platform/library/SymbolDef.h"
 
 namespace simdjson::dom {
@@ -25,7 +24,7 @@ namespace platform {
 // error with its line and column.
 class LibraryParser {
 public:
-    class Members;
+    class Members;  // the members of one object, read once
 
     explicit LibraryParser(std::string fileName);
 
