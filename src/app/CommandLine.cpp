@@ -97,6 +97,9 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             value = args[++i];
         }
         if (value.empty()) return fail(name + " needs a value");
+        // `--data-dir --dev` is a forgotten value, not a folder named "--dev".
+        if (value.rfind("--", 0) == 0)
+            return fail(name + " needs a value, but the next word is the option '" + value + "'");
         if (std::string why = setter->second(cl, value); !why.empty()) return fail(why + " (got '" + value + "')");
     }
     if (cl.scriptFile && !cl.headless && !cl.help && !cl.version)

@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +75,13 @@ std::vector<std::string_view> tokens(std::string_view s) {
     return out;
 }
 
+// A script plays at most one day of virtual time per wait or drag.
+constexpr double kLongestPlayMs = 24.0 * 60 * 60 * 1000;
+
+bool playableMs(double ms) {
+    return ms >= 0 && ms <= kLongestPlayMs && std::floor(ms) == ms;
+}
+
 std::optional<double> number(std::string_view text) {
     double value = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -120,8 +128,9 @@ std::vector<ScriptRunner::Command> ScriptRunner::parse(std::string_view text, co
                 if (!n) throw fail("'" + std::string(words[i]) + "' is not a number; " + usage);
                 command.numbers.push_back(*n);
             }
-            if ((command.op == Op::Wait || command.op == Op::Drag) && command.numbers.back() < 0)
-                throw fail("milliseconds may not be negative; " + usage);
+            if ((command.op == Op::Wait || command.op == Op::Drag) && !playableMs(command.numbers.back()))
+                throw fail("'" + std::string(words.back()) + "' is not a whole number of milliseconds from 0 to " +
+                           std::to_string(int64_t(kLongestPlayMs)) + " (one day); " + usage);
             break;
         case Syntax::Args::Token:
             if (words.size() != 2) throw fail(usage);
@@ -140,6 +149,9 @@ std::vector<ScriptRunner::Command> ScriptRunner::parse(std::string_view text, co
 }
 
 std::vector<ScriptRunner::Command> ScriptRunner::load(const std::string& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        throw HostError(HostError::kUsage, "longshot: the script " + file + " is a folder; name a script file");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw HostError(HostError::kUsage, "longshot: cannot read the script " + file);
     std::stringstream text;

@@ -16,7 +16,8 @@ class Renderer;
 // The headless runner's automation script: one command per line, blank
 // lines and lines starting with '#' skipped.
 //
-//   wait MS                    play MS of virtual time (whole 20 ms frames)
+//   wait MS                    play MS of virtual time (whole 20 ms frames);
+//                              MS, here and in drag, a whole number up to one day
 //   tap PATH                   press and release on the object at PATH
 //   touch X Y                  press and release at stage coordinates
 //   drag X1 Y1 X2 Y2 MS        press at 1, move each frame over MS, release at 2

@@ -24,6 +24,9 @@ namespace platform {
 
 namespace {
 
+// The largest window side taken from the settings, in pixels.
+constexpr int kLargestWindowSide = 16384;
+
 bool envSet(const char* name) {
     const char* value = std::getenv(name);
     return value && *value;
@@ -106,7 +109,7 @@ void WindowHost::open() {
 
     const Settings& settings = player_->runtime().settings();
     auto size = [&settings](const char* key, int fallback) {
-        return settings.has(key) ? int(settings.getNumber(key, fallback)) : fallback;
+        return settings.has(key) ? settings.getInt(key, fallback, 1, kLargestWindowSide) : fallback;
     };
     const int width = size("window.width", Stage::kWidth), height = size("window.height", Stage::kHeight);
     window_ = SDL_CreateWindow("Longshot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(width, 160),

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <mutex>
@@ -22,6 +23,9 @@ struct HttpClient::Transfer {
 };
 
 namespace {
+
+// A time-out of 0 would mean none at all in libcurl; an hour is the longest taken.
+constexpr int kLongestTimeoutMs = 60 * 60 * 1000;
 
 size_t onBody(char* data, size_t size, size_t count, void* user) {
     auto& result = *static_cast<HttpClient::Result*>(user);
@@ -62,8 +66,8 @@ HttpClient* HttpClient::existing(const Runtime& runtime) {
 
 HttpClient::HttpClient(Runtime& runtime)
     : runtime_(runtime),
-      connectTimeoutMs_(long(runtime.settings().getNumber("net.connectTimeoutMs", 10000))),
-      totalTimeoutMs_(long(runtime.settings().getNumber("net.totalTimeoutMs", 20000))),
+      connectTimeoutMs_(runtime.settings().getInt("net.connectTimeoutMs", 10000, 1, kLongestTimeoutMs)),
+      totalTimeoutMs_(runtime.settings().getInt("net.totalTimeoutMs", 20000, 1, kLongestTimeoutMs)),
       noProxy_(noProxyList()) {
     static std::once_flag initialised;
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -84,6 +88,13 @@ void HttpClient::release(Transfer& transfer) {
     curl_multi_remove_handle(multi_, transfer.easy);
     curl_easy_cleanup(transfer.easy);
     transfer.easy = nullptr;
+}
+
+const char* HttpClient::redirectProtocols(const std::string& url) {
+    const auto lower = [](unsigned char c) { return char(std::tolower(c)); };
+    std::string scheme = url.substr(0, url.find(':'));
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), lower);
+    return scheme == "https" ? "https" : "http,https";
 }
 
 uint64_t HttpClient::get(const std::string& url, Completion done) {
@@ -107,7 +118,7 @@ uint64_t HttpClient::get(const std::string& url, Completion done) {
         curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
         curl_easy_setopt(e, CURLOPT_USERAGENT, "Longshot");
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocols(url));
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, long(kMaxRedirects));
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs_);

@@ -42,6 +42,10 @@ public:
     // The movie's client if it was made already, else null.
     static HttpClient* existing(const Runtime& runtime);
 
+    // The schemes a transfer of `url` may be redirected to: an https address
+    // never to plain http, so a redirect cannot downgrade it.
+    static const char* redirectProtocols(const std::string& url);
+
     // Starts a GET and returns its id (never 0).
     uint64_t get(const std::string& url, Completion done);
     // Drops a transfer: its completion never runs.
