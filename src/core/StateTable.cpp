@@ -3,6 +3,8 @@
 // declaration and the frame-31 default stay in MainTimeline.h and setup.
 #include "core/StateTable.h"
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -62,7 +64,20 @@ void loadValue(const StateField& field, Value& target, const Value& stored) {
     }
 }
 
-int loadInt(const StateField& /*field*/, const Value& stored) { return Convert::coerceToInt(stored); }
+// int() of a stored value, kept within the int range: a hand-edited amount
+// beyond it takes the nearest end of the range instead of wrapping round.
+int loadInt(const StateField& field, const Value& stored) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const double whole = std::trunc(Convert::coerceToNumber(stored));
+    if (std::isnan(whole)) return 0;
+    if (whole >= kMin && whole <= kMax) return static_cast<int>(whole);
+    const int nearest = whole > 0 ? kMax : kMin;
+    platform::Log::warning("saved game: " + std::string(field.name) + " holds " +
+                           Convert::numberToString(Convert::coerceToNumber(stored)) +
+                           ", beyond the int range; loaded as " + std::to_string(nearest));
+    return nearest;
+}
 
 }  // namespace
 
