@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/NaN.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/NamedChild.h"
 #include "platform/display/TextField.h"
@@ -32,9 +33,6 @@ class URLLoader;
 namespace longshot {
 
 using platform::Value;
-
-// The empty value of a Number field.
-inline constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 class DealerHandler;
 class IronSourceHandler;
