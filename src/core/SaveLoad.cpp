@@ -7,7 +7,6 @@
 #include "core/StateTable.h"
 #include "platform/device/Trace.h"
 #include "platform/events/ScriptError.h"
-#include "platform/player/Log.h"
 #include "platform/storage/SharedObject.h"
 #include "platform/value/Convert.h"
 
