@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/NaN.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/NamedChild.h"
 #include "platform/display/TextField.h"
@@ -32,9 +33,6 @@ class URLLoader;
 namespace longshot {
 
 using platform::Value;
-
-// The empty value of a Number field.
-inline constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 class DealerHandler;
 class IronSourceHandler;
@@ -218,14 +216,12 @@ public:
     int findObjectIndexInArray(const Value& array, const std::string& id);
     void updatePlayerBar();
 
-    // ---- helpers of the areas (declared by each area's source) ------------
-    // catalogue:
+    // ---- the areas' own functions and fields, defined in each area's source
     // wanted scenes:
     // A layout's `bgBD` holds the name of its picture class; the Bitmap
     // itself is kept here (null for a name that is not a layout's).
     std::shared_ptr<platform::DisplayObject> wantedSceneBackground(const Value& layout) const;
     std::vector<std::pair<std::string, std::shared_ptr<platform::DisplayObject>>> wantedSceneBackgrounds;
-    // saved game:
     // time and clock:
     using FetchHandler = void (MainTimeline::*)(platform::Event&);
     // Shuts a fetch out: its guard stopped and dropped, both listeners
@@ -355,7 +351,6 @@ public:
     std::optional<FlyInIcons> goldContainer;
     unsigned icMoneyTweenTimeout = 0;
     unsigned icGoldTweenTimeout = 0;
-    // plain symbols:
     // mission run and holder:
     // A result was found: the ending (fade, tear-down) is under way.
     bool missionEnding = false;
@@ -473,7 +468,6 @@ public:
     std::shared_ptr<platform::TweenMax> reloadTween_cont1, reloadTween_cont2, reloadTween_cont3, reloadTween_cont4;
     // The popups named in `hitpopupQueue`, oldest first.
     std::vector<std::shared_ptr<platform::MovieClip>> hitPopupsShown;
-    // mission guides:
 
     // =====================================================================
     // Game state

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <limits>
 #include <memory>
 #include <string>
 
+#include "core/NaN.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/NamedChild.h"
 #include "platform/value/Value.h"
@@ -65,8 +65,8 @@ public:
     platform::Value perpLooks2 = platform::Value::null();
     platform::Value hostageLooks2 = platform::Value::null();
     platform::Value allObjectsSceneArray = platform::Value::null();
-    double MNR = std::numeric_limits<double>::quiet_NaN();
-    double randomTime = std::numeric_limits<double>::quiet_NaN();
+    double MNR = NaN;
+    double randomTime = NaN;
     int randomTimeSpan = 0;
     int randomMoveChanceNr = 0;
     int targetNr = 0;
