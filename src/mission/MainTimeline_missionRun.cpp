@@ -62,11 +62,11 @@ void cancel(unsigned& id) {
 }  // namespace
 
 unsigned MainTimeline::setMissionTimeout(std::function<void()> action, double delayMs) {
-    return platform::setTimeout(
+    return missionGroup.add(platform::setTimeout(
         [this, action = std::move(action)] {
             if (missionLive && action) action();
         },
-        delayMs);
+        delayMs));
 }
 
 void MainTimeline::frame46() {}
@@ -282,6 +282,9 @@ void MainTimeline::cleanUpMission_total() {
     if (auto* s = stage()) s->removeEventListener(platform::Event::ENTER_FRAME, this, &MainTimeline::zoomBG);
     cancel(checkResultsInterval);
     cancel(missionCleanUpInterval);
+    // Every time-out of the mission (the scene's myTimeout1… and the named
+    // ones) and every tween its scene started.
+    missionGroup.clear();
     platform::TweenMax::killAll();
     platform::MovieClip* holder = missionHolder();
     if (holder) {
@@ -315,21 +318,10 @@ void MainTimeline::cleanUpControls() {
         reticleTweener->stop();
         reticleTweener = nullptr;
     }
-    cancel(firingTimeout);
-    cancel(destroyBulletTimeout);
-    cancel(resumeSwayTweenTimeout);
-    cancel(killTweenOnShotTimeout);
-    cancel(setBullseyeAssistTimeout);
 }
 
 void MainTimeline::cleanUpMain() {
     setCrashTags("cleanUpMain");
-    cancel(killTweenTimeout);
-    for (unsigned* id : {&myTimeout1, &myTimeout2, &myTimeout3, &myTimeout4, &myTimeout5, &myTimeout6, &myTimeout7,
-                         &myTimeout8, &myTimeout9, &myTimeout10, &myTimeout11, &myTimeout12, &myTimeout13,
-                         &myTimeout14})
-        cancel(*id);
-    cancel(hitpopupTimeout);
     removehitpopups();
 }
 
