@@ -62,6 +62,38 @@ TEST(MissionShortcuts, EntersTheBarByLabelAimsAtTheDrinkerAndKillsHim) {
     EXPECT_EQ(m.missionResult, "success");
 }
 
+TEST(MissionShortcuts, AimAllowsForWindAndDropWithMouseOrTouch) {
+    struct Case {
+        const char* platform;
+        int distance, wind;
+        const char* zone;
+        const char* part;
+    };
+    for (const Case& c : std::vector<Case>{{"Adobe Windows", 100, 20, "body", "h"},
+                                           {"Android", 200, 60, "head", "h"},
+                                           {"iOS", 150, 0, "body", "h"}}) {
+        SCOPED_TRACE(std::string(c.platform) + " " + std::to_string(c.distance) + " " + std::to_string(c.wind));
+        GameTestPlayer::Options options;
+        options.platform = c.platform;
+        GameTestPlayer p(options);
+        p.runToHub();
+        p.startMission({.distance = c.distance, .wind = c.wind, .windDirection = 20});
+        p.advanceMs(3000);
+        MainTimeline& m = p.main();
+        ASSERT_TRUE(m.missionLive);
+        ASSERT_TRUE(m.windCompXValue != 0 || m.distanceCompYValue != 0) << "a shot that drifts or drops";
+        p.aim("T1", c.zone);
+        const platform::Point impact = impactPoint(m);
+        const platform::Point centre = zoneCentre(m, "T1", c.part);
+        EXPECT_NEAR(impact.x, centre.x, 0.5);
+        EXPECT_NEAR(impact.y, centre.y, 0.5);
+        p.tap("root.fire_btn");
+        EXPECT_EQ(m.shotsFired, 1);
+        p.advanceMs(m.bulletTravelTime * 1000 + 100);  // the flight
+        EXPECT_TRUE(m.ObjectTargets.get("T1").get("isDead").toBoolean());
+    }
+}
+
 TEST(MissionShortcuts, RefusesWhatItCannotDoAndNamesIt) {
     GameTestPlayer p;
     p.mission("bar_mission");
