@@ -23,6 +23,8 @@ constexpr const char* kTermsAccept = "root.genericPopup1.genericPopupContent.con
 constexpr double kMaxStepX = 400;
 constexpr double kMaxStepY = 250;
 constexpr int kMaxPans = 40;
+// How close the impact point must come to the zone's centre.
+constexpr double kClose = 0.5;
 
 MovieClip* childClip(const DisplayObjectContainer* parent, const std::string& name) {
     DisplayObject* child = parent ? parent->getChildByName(name) : nullptr;
@@ -137,21 +139,24 @@ void MissionShortcuts::aim(Player& player, const Hand& hand, const std::string& 
     MovieClip& camera = *view.vcam;
     Aim aim{*main, *holder, camera, view.missionRectangle, *zone};
 
-    // The pan measures how far the camera follows the pointer and corrects
-    // by what it saw, so it does not depend on the drag's exact gain.
+    // Each pan measures how far the camera followed the pointer and how far
+    // the aim point moved meanwhile (the sway carries the scene), and
+    // corrects by what it saw; it does not depend on the drag's exact gain.
     Point gain{1, 1};
+    Point drift{0, 0};
     for (int pan = 0; pan < kMaxPans; ++pan) {
         const Point want = aim.wanted();
         if (!aim.reachable(want))
             throw Refused("aim " + actorName + ": the " + zoneName + " zone lies outside the pan bounds");
         const Point before = aim.at();
         const Point error{want.x - before.x, want.y - before.y};
-        if (std::fabs(error.x) <= 0.5 && std::fabs(error.y) <= 0.5) return;
+        if (std::fabs(error.x) <= kClose && std::fabs(error.y) <= kClose) return;
 
-        // The first pan is a short probe; later ones use the gain seen so far.
+        // The first pan is a short probe; later ones use the gain seen so far
+        // and lead the aim point by its last drift.
         const double limitX = pan == 0 ? 40 : kMaxStepX;
         const double limitY = pan == 0 ? 40 : kMaxStepY;
-        const Point step{clampTo(error.x / gain.x, limitX), clampTo(error.y / gain.y, limitY)};
+        const Point step{clampTo((error.x + drift.x) / gain.x, limitX), clampTo((error.y + drift.y) / gain.y, limitY)};
         const Point grip = camera.localToGlobal({0, 0});
         hand.press(grip.x, grip.y);
         hand.frame();
@@ -165,6 +170,8 @@ void MissionShortcuts::aim(Player& player, const Hand& hand, const std::string& 
             throw Refused("aim " + actorName + ": the camera does not follow the pointer");
         if (std::fabs(step.x) > 1 && std::fabs(moved.x) > 1e-6) gain.x = moved.x / step.x;
         if (std::fabs(step.y) > 1 && std::fabs(moved.y) > 1e-6) gain.y = moved.y / step.y;
+        const Point wantNow = aim.wanted();
+        drift = {wantNow.x - want.x, wantNow.y - want.y};
     }
     throw Refused("aim " + actorName + ": the camera did not settle on the " + zoneName + " zone");
 }

@@ -282,9 +282,6 @@ void MainTimeline::cleanUpMission_total() {
     if (auto* s = stage()) s->removeEventListener(platform::Event::ENTER_FRAME, this, &MainTimeline::zoomBG);
     cancel(checkResultsInterval);
     cancel(missionCleanUpInterval);
-    // Every time-out of the mission (the scene's myTimeout1… and the named
-    // ones) and every tween its scene started.
-    missionGroup.clear();
     platform::TweenMax::killAll();
     platform::MovieClip* holder = missionHolder();
     if (holder) {
@@ -318,10 +315,18 @@ void MainTimeline::cleanUpControls() {
         reticleTweener->stop();
         reticleTweener = nullptr;
     }
+    cancel(firingTimeout);
+    cancel(destroyBulletTimeout);
+    cancel(resumeSwayTweenTimeout);
+    cancel(killTweenOnShotTimeout);
+    cancel(setBullseyeAssistTimeout);
 }
 
 void MainTimeline::cleanUpMain() {
     setCrashTags("cleanUpMain");
+    // Every other time-out of the mission (the scene's myTimeout1…, the
+    // target moves', the hit popups') and every tween its scene started.
+    missionGroup.clear();
     removehitpopups();
 }
 
