@@ -11,11 +11,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/HostError.h"
+#include "app/MissionShortcuts.h"
 #include "app/StateWriter.h"
 #include "platform/device/NativeApplication.h"
 #include "platform/display/MovieClip.h"
 #include "platform/net/HttpClient.h"
 #include "platform/player/Player.h"
+#include "platform/player/Runtime.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
@@ -31,7 +33,7 @@ using Op = ScriptRunner::Command::Op;
 
 struct Syntax {
     Op op;
-    enum class Args { None, Numbers, Token, Rest, OptionalRest } args;
+    enum class Args { None, Numbers, Token, TokenAndOptional, Rest, OptionalRest } args;
     size_t count;       // numbers to read
     const char* usage;  // shown for a bad line
 };
@@ -49,6 +51,8 @@ const std::map<std::string, Syntax, std::less<>>& syntaxTable() {
         {"tree", {Op::Tree, Syntax::Args::Rest, 0, "tree FILE"}},
         {"state", {Op::State, Syntax::Args::Rest, 0, "state FILE"}},
         {"quit", {Op::Quit, Syntax::Args::None, 0, "quit"}},
+        {"mission", {Op::Mission, Syntax::Args::Token, 0, "mission LABEL (with --dev)"}},
+        {"aim", {Op::Aim, Syntax::Args::TokenAndOptional, 0, "aim NAME [head|body|accident] (with --dev)"}},
     };
     return table;
 }
@@ -135,6 +139,11 @@ std::vector<ScriptRunner::Command> ScriptRunner::parse(std::string_view text, co
         case Syntax::Args::Token:
             if (words.size() != 2) throw fail(usage);
             command.text = words[1];
+            break;
+        case Syntax::Args::TokenAndOptional:
+            if (words.size() != 2 && words.size() != 3) throw fail(usage);
+            command.text = words[1];
+            if (words.size() == 3) command.zone = words[2];
             break;
         case Syntax::Args::Rest:
             if (rest.empty()) throw fail(usage);
@@ -265,8 +274,30 @@ ScriptRunner::End ScriptRunner::execute(const Command& command) {
         break;
     case Op::State: writeFile(command, StateWriter::toText(player_.root().stateSnapshot())); break;
     case Op::Quit: return End::Quit;
+    case Op::Mission:
+    case Op::Aim: developerCommand(command); break;
     }
     return End::Finished;
+}
+
+void ScriptRunner::developerCommand(const Command& command) {
+    const char* name = command.op == Op::Mission ? "mission" : "aim";
+    if (!player_.runtime().environment().developerMode)
+        throw HostError(HostError::kUsage, at(command) + ": " + name + " needs --dev");
+    try {
+        if (command.op == Op::Mission) {
+            MissionShortcuts::enterMission(player_, command.text);
+            return;
+        }
+        MissionShortcuts::Hand hand;
+        hand.press = [this](double x, double y) { pointer_.press(x, y); };
+        hand.move = [this](double x, double y) { pointer_.move(x, y); };
+        hand.release = [this](double x, double y) { pointer_.release(x, y); };
+        hand.frame = [this] { frame(); };
+        MissionShortcuts::aim(player_, hand, command.text, command.zone.empty() ? "head" : command.zone);
+    } catch (const MissionShortcuts::Refused& refused) {
+        throw HostError(HostError::kUsage, at(command) + ": " + refused.what());
+    }
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "platform/display/NamedChild.h"
 #include "platform/display/TextField.h"
 #include "platform/events/Event.h"
+#include "mission/MissionGroup.h"
 #include "platform/value/Value.h"
 #include "popups/genericPopupHolder_4.h"
 
@@ -359,6 +360,8 @@ public:
     unsigned setMissionTimeout(std::function<void()> action, double delayMs);
     // The mission holder in the scope view (null off the mission frame).
     platform::MovieClip* missionHolder() const;
+    // The same, for code that cannot go on without it (a null-reference error).
+    platform::MovieClip& requireMissionHolder() const;
     // The target list's names as they stand now (empty without a list): a
     // walk over them survives actors that register or leave meanwhile.
     std::vector<std::string> targetNames() const;
@@ -780,6 +783,8 @@ public:
     unsigned myTimeout1 = 0, myTimeout2 = 0, myTimeout3 = 0, myTimeout4 = 0, myTimeout5 = 0, myTimeout6 = 0,
              myTimeout7 = 0, myTimeout8 = 0, myTimeout9 = 0, myTimeout10 = 0, myTimeout11 = 0, myTimeout12 = 0,
              myTimeout13 = 0, myTimeout14 = 0;
+    // Every time-out id and scene tween of the running mission; the tear-down clears it.
+    MissionGroup missionGroup;
     // The mission frame's instances
     platform::NamedChild<platform::MovieClip> scene_holder{this, "scene_holder"};
     platform::NamedChild<platform::MovieClip> fire_btn{this, "fire_btn"};

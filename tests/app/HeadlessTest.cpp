@@ -24,6 +24,7 @@
 #include "platform/value/ValueObject.h"
 #include "SampleRoot.h"
 #include "support/TempDir.h"
+#include "support/ReadFile.h"
 
 using namespace platform;
 using app_test::SampleRoot;
@@ -32,13 +33,6 @@ namespace {
 
 using Args = std::vector<std::string>;
 using Lines = std::vector<std::string>;
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 struct HeadlessResult {
     int code;
@@ -95,7 +89,7 @@ TEST(HeadlessRun, ScriptDrivesTheMovieAndWritesItsOutputs) {
                                             "deactivate"}));  // the end of the run, as the window's close
 
     // Taps from the tap, the touch and the drag; eight frames from the waits and the drag.
-    EXPECT_EQ(readText(d + "/state.json"), R"({
+    EXPECT_EQ(testing_support::readFile(d + "/state.json"), R"({
   "taps": 3,
   "frames": 8,
   "half": 0.5,
@@ -114,7 +108,7 @@ TEST(HeadlessRun, ScriptDrivesTheMovieAndWritesItsOutputs) {
 }
 )");
 
-    const std::string treeText = readText(d + "/tree.json");
+    const std::string treeText = testing_support::readFile(d + "/tree.json");
     EXPECT_NE(treeText.find("\n  \"children\": ["), std::string::npos) << "two-space indent";
     const nlohmann::json tree = nlohmann::json::parse(treeText);
     const nlohmann::json* label = childNamed(tree, "label");
@@ -232,7 +226,7 @@ Process runBinary(const std::string& arguments, const std::string& dir) {
     const std::string out = dir + "/stdout.txt", err = dir + "/stderr.txt";
     const std::string command = std::string("'") + LONGSHOT_BINARY + "' " + arguments + " >" + out + " 2>" + err;
     const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(out), readText(err)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, testing_support::readFile(out), testing_support::readFile(err)};
 }
 
 TEST(HeadlessBinary, ExitCodesOfTheCommand) {

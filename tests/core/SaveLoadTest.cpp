@@ -22,6 +22,7 @@
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "support/TraceCapture.h"
+#include "support/ReadFile.h"
 
 namespace longshot {
 namespace {
@@ -46,11 +47,6 @@ std::unique_ptr<GameTestPlayer> startGame(const std::string& dataDir) {
 
 std::filesystem::path saveFile(const TempDir& dir) { return dir.path() / "LGS_1.json"; }
 
-std::string readBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -58,7 +54,7 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
 // The stored record as the file holds it (an empty record when there is no file).
 Value stored(const TempDir& dir) {
     if (!std::filesystem::exists(saveFile(dir))) return Value::object();
-    ValueJson::ParseResult parsed = ValueJson::parse(readBytes(saveFile(dir)));
+    ValueJson::ParseResult parsed = ValueJson::parse(testing_support::readFile(saveFile(dir)));
     EXPECT_TRUE(parsed.ok()) << parsed.error;
     return parsed.value;
 }
@@ -735,7 +731,7 @@ TEST(SaveLoadDamaged, UnreadableFilesAreKeptAsideAndTheGameStartsNew) {
             if (file.rfind("LGS_1.", 0) == 0 && file != "LGS_1.json") aside.push_back(file);
         }
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(readBytes(dir.path() / aside[0]), bytes) << "the damaged file is kept as it was";
+        EXPECT_EQ(testing_support::readFile(dir.path() / aside[0]), bytes) << "the damaged file is kept as it was";
     }
 }
 
