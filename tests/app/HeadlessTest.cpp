@@ -288,7 +288,7 @@ TEST(HeadlessBinary, TheEndOfARunSavesAsClosingTheWindowDoes) {
         ASSERT_EQ(first.code, 0) << first.err;
         const Process next = runBinary("--headless --data-dir " + data + " --script " + d + "/look.txt", d);
         ASSERT_EQ(next.code, 0) << next.err;
-        const nlohmann::json state = nlohmann::json::parse(readText(d + "/state.json"));
+        const nlohmann::json state = nlohmann::json::parse(testing_support::readFile(d + "/state.json"));
         EXPECT_EQ(state.at("termsAndppAccepted"), true);
     }
 }

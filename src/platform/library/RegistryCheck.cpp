@@ -77,6 +77,9 @@ void checkClass(const SymbolLibrary& library, const SymbolRegistry& registry, co
     const SymbolDef* def = library.find(symbol);
     std::shared_ptr<DisplayObject> object;
     try {
+        // Built as the runtime builds it, with its timeline, so a constructor
+        // that reads its labels sees them.
+        Runtime::ConstructionScope scope(def, "");
         object = registry.make(symbol);
     } catch (const std::exception& e) {
         out.push_back(symbol + ": its class could not be built for the check: " + e.what());
