@@ -45,8 +45,8 @@ public:
         player_.start();
     }
 
-    // Builds the symbol as a holder's frame does: constructed, put on the
-    // display list, then its frame 1 script runs within the same frame.
+    // Builds the symbol as a holder's frame does: constructed and put on the
+    // display list; the next frame runs its frame 1 script before it moves on.
     template <class T = MovieClip>
     std::shared_ptr<T> show(const std::string& symbol) {
         auto clip = build<T>(symbol);
@@ -61,7 +61,7 @@ public:
     }
     void enter(const std::shared_ptr<platform::DisplayObject>& object) {
         player_.root().addChild(object);
-        player_.runtime().runMiniFrame();
+        player_.advanceFrames(1);
     }
     void run(int frames) { player_.advanceFrames(frames); }
     platform::Runtime& runtime() { return player_.runtime(); }
