@@ -11,6 +11,7 @@
 // layout cache and shapes from the shape cache. We aim for at most 4 ms.
 // BM_RenderFrame/change:2 (people moving): every person moves by a fraction
 // of a pixel, so no shape picture can be reused; for comparison.
+// BM_RenderCrowd/figures:50: the same with 50 people; we aim for at most 2 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -137,7 +138,8 @@ std::shared_ptr<const platform::SymbolLibrary> library() {
 
 class Scene {
 public:
-    Scene() : player_(library(), std::make_shared<platform::SymbolRegistry>(), playerOptions()) {
+    explicit Scene(int people = kPeople, int textFields = kTextFields)
+        : player_(library(), std::make_shared<platform::SymbolRegistry>(), playerOptions()) {
         player_.start();
         platform::Random random(kSeed);
         auto between = [&random](double lo, double hi) { return lo + (hi - lo) * random.next(); };
@@ -148,7 +150,7 @@ public:
         auto& scopeClip = dynamic_cast<MovieClip&>(*scope);
         auto& view = scopeClip.child<MovieClip>("view");
         view.setMask(&scopeClip.child("lens"));
-        for (int i = 0; i < kPeople; ++i) {
+        for (int i = 0; i < people; ++i) {
             auto person = std::dynamic_pointer_cast<MovieClip>(player_.runtime().createSymbol("person"));
             person->child<MovieClip>("body").gotoAndStop(pick(4));
             person->child<MovieClip>("head").gotoAndStop(pick(3));
@@ -162,7 +164,7 @@ public:
             view.addChild(person);
             people_.push_back(person);
         }
-        for (int i = 0; i < kTextFields; ++i) {
+        for (int i = 0; i < textFields; ++i) {
             auto field = platform::create<platform::TextField>();
             platform::TextFormat format;
             format.size = i % 4 == 0 ? 24 : 16;
@@ -221,6 +223,21 @@ void BM_RenderFrame(benchmark::State& state) {
     state.counters["pictures"] = double(cache.rasterized() - picturesBefore) / std::max(round, 1);
 }
 BENCHMARK(BM_RenderFrame)->ArgName("change")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A moving crowd: N figures in the scope's view, each moved by a fraction of a
+// pixel every frame, the HUD texts unchanged. The busiest scenes have a few
+// dozen figures; we aim for at most 2 ms with 50.
+void BM_RenderCrowd(benchmark::State& state) {
+    Scene scene(int(state.range(0)));
+    scene.draw();
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        scene.movePeople(round % 2 ? 0.37 : -0.37);
+        scene.draw();
+    }
+}
+BENCHMARK(BM_RenderCrowd)->ArgName("figures")->Arg(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

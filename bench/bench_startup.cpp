@@ -4,11 +4,18 @@
 // BM_StartupNewGame: no saved game (the terms are accepted on frame 32).
 // BM_StartupFullSave: a saved game from a long play (every rifle owned and
 // upgraded, a long score list) is loaded and migrated.
-// BM_LibraryLoad: reading and checking the library alone.
+// BM_LibraryLoad: reading and checking the library alone; we aim for at most
+// 3 ms.
+// BM_LibraryLoadTripled: the same for a library three times the size (each
+// file with two more copies of its symbols under new names, as the remaining
+// scenes, casts and screens will add); we aim for at most 8 ms.
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "GameBench.h"
 #include "classes/Weapon.h"
@@ -19,6 +26,45 @@ void BM_LibraryLoad(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(game_bench::loadLibrary());
 }
 BENCHMARK(BM_LibraryLoad)->Unit(benchmark::kMillisecond);
+
+// Writes the movie's library into `folder` with every symbol three times: as
+// it is and as NAME_copy1 and NAME_copy2 (in files of their own), whose
+// children name the copies.
+void writeTripledLibrary(const std::string& folder) {
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::directory_iterator(platform::sourceAssetDir() + "/movie")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        const nlohmann::json original = nlohmann::json::parse(in);
+        fs::copy_file(entry.path(), fs::path(folder) / entry.path().filename());
+        for (int copy = 1; copy <= 2; ++copy) {
+            const std::string suffix = "_copy" + std::to_string(copy);
+            nlohmann::json symbols = nlohmann::json::object();
+            for (const auto& [name, def] : original["symbols"].items()) {
+                nlohmann::json renamed = def;
+                if (renamed.contains("children"))
+                    for (auto& child : renamed["children"]) child["symbol"] = child["symbol"].get<std::string>() + suffix;
+                symbols[name + suffix] = std::move(renamed);
+            }
+            std::ofstream(fs::path(folder) / (entry.path().stem().string() + suffix + ".json"))
+                << nlohmann::json{{"symbols", symbols}}.dump(1);  // laid out as the library files are
+        }
+    }
+}
+
+void BM_LibraryLoadTripled(benchmark::State& state) {
+    game_bench::TempFolder folder;
+    writeTripledLibrary(folder.str());
+    size_t symbols = 0;
+    for (auto _ : state) {
+        platform::SymbolLibrary library;
+        library.loadDirectory(folder.str());
+        symbols = library.size();
+        benchmark::DoNotOptimize(symbols);
+    }
+    state.counters["symbols"] = double(symbols);
+}
+BENCHMARK(BM_LibraryLoadTripled)->Unit(benchmark::kMillisecond);
 
 void BM_StartupNewGame(benchmark::State& state) {
     for (auto _ : state) {

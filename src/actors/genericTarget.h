@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cmath>
 #include <string>
 
+#include "core/NaN.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/NamedChild.h"
 
@@ -56,9 +56,9 @@ public:
     int idleDeaths = 0;
     int idleDeaths2 = 0;
     int idleDeaths3 = 0;
-    double randomNumber = NAN;
-    double randomNumber2 = NAN;
-    double randomNumber3 = NAN;
+    double randomNumber = NaN;
+    double randomNumber2 = NaN;
+    double randomNumber3 = NaN;
 
 private:
     platform::MovieClip& body();

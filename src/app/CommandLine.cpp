@@ -38,7 +38,7 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
     const std::map<std::string, bool CommandLine::*, std::less<>> flags = {
         {"--headless", &CommandLine::headless}, {"--dev", &CommandLine::developerMode},
         {"--strict", &CommandLine::strict},     {"--help", &CommandLine::help},
-        {"--version", &CommandLine::version},
+        {"--version", &CommandLine::version},   {"--frame-stats", &CommandLine::frameStats},
     };
     const std::map<std::string, Setter, std::less<>> valued = {
         {"--script", [](CommandLine& c, const std::string& v) { c.scriptFile = v; return std::string(); }},
@@ -97,6 +97,9 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             value = args[++i];
         }
         if (value.empty()) return fail(name + " needs a value");
+        // `--data-dir --dev` is a forgotten value, not a folder named "--dev".
+        if (value.rfind("--", 0) == 0)
+            return fail(name + " needs a value, but the next word is the option '" + value + "'");
         if (std::string why = setter->second(cl, value); !why.empty()) return fail(why + " (got '" + value + "')");
     }
     if (cl.scriptFile && !cl.headless && !cl.help && !cl.version)
@@ -121,6 +124,8 @@ std::string CommandLine::usage() {
            "  --invoke LINK         launch through the link LINK\n"
            "  --store POLICY        store purchases: approve, cancel, fail or ask\n"
            "  --strict              an uncaught error in the movie stops the run (exit 4)\n"
+           "  --frame-stats         window: at exit, print the count, median, 95th percentile\n"
+           "                        and maximum of frame work time and frame interval\n"
            "  --help                show this text\n"
            "  --version             show the version\n"
            "\n"

@@ -26,6 +26,7 @@ public:
     std::optional<std::string> invokeLink;
     std::optional<std::string> storePolicy;  // approve | cancel | fail | ask
     bool strict = false;
+    bool frameStats = false;  // window: print frame work and interval figures at exit
     bool help = false;
     bool version = false;
 

@@ -7,6 +7,7 @@
 #include "app/GameFactory.h"
 #include "app/HostError.h"
 #include "app/ScriptRunner.h"
+#include "platform/device/NativeApplication.h"
 #include "platform/player/Player.h"
 #include "platform/sound/SilentAudioBackend.h"
 #include "platform/sound/SoundSystem.h"
@@ -28,7 +29,12 @@ int HeadlessHost::run(const CommandLine& commandLine, const GameFactory& factory
 
         ScriptRunner::End end = runner.run(commands);
         if (end == ScriptRunner::End::Finished) end = runner.play(commandLine.headlessRunMs());
-        return end == ScriptRunner::End::ExitRequested ? runner.exitCode() : 0;
+        if (end == ScriptRunner::End::ExitRequested) return runner.exitCode();
+        // The run ends as closing the window does: the application loses the
+        // focus (the game saves), then exits.
+        player->runtime().service<NativeApplication>().deactivate();
+        runner.checkErrors("closing");
+        return 0;
     } catch (const HostError& e) {
         err << e.what() << '\n';
         return e.exitCode();

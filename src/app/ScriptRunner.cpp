@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -10,15 +11,21 @@
 #include <nlohmann/json.hpp>
 
 #include "app/HostError.h"
+#include "app/MissionShortcuts.h"
 #include "app/StateWriter.h"
 #include "platform/device/NativeApplication.h"
 #include "platform/display/MovieClip.h"
+#include "platform/net/HttpClient.h"
 #include "platform/player/Player.h"
+#include "platform/player/Runtime.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
 
 namespace {
+
+// Beyond curl's own time-out, before the runner stops waiting on a transfer.
+constexpr int kTransferMarginMs = 1000;
 
 constexpr double kFrameMs = 20;
 
@@ -26,7 +33,7 @@ using Op = ScriptRunner::Command::Op;
 
 struct Syntax {
     Op op;
-    enum class Args { None, Numbers, Token, Rest, OptionalRest } args;
+    enum class Args { None, Numbers, Token, TokenAndOptional, Rest, OptionalRest } args;
     size_t count;       // numbers to read
     const char* usage;  // shown for a bad line
 };
@@ -44,6 +51,8 @@ const std::map<std::string, Syntax, std::less<>>& syntaxTable() {
         {"tree", {Op::Tree, Syntax::Args::Rest, 0, "tree FILE"}},
         {"state", {Op::State, Syntax::Args::Rest, 0, "state FILE"}},
         {"quit", {Op::Quit, Syntax::Args::None, 0, "quit"}},
+        {"mission", {Op::Mission, Syntax::Args::Token, 0, "mission LABEL (with --dev)"}},
+        {"aim", {Op::Aim, Syntax::Args::TokenAndOptional, 0, "aim NAME [head|body|accident] (with --dev)"}},
     };
     return table;
 }
@@ -68,6 +77,13 @@ std::vector<std::string_view> tokens(std::string_view s) {
         if (i > start) out.push_back(s.substr(start, i - start));
     }
     return out;
+}
+
+// A script plays at most one day of virtual time per wait or drag.
+constexpr double kLongestPlayMs = 24.0 * 60 * 60 * 1000;
+
+bool playableMs(double ms) {
+    return ms >= 0 && ms <= kLongestPlayMs && std::floor(ms) == ms;
 }
 
 std::optional<double> number(std::string_view text) {
@@ -116,12 +132,18 @@ std::vector<ScriptRunner::Command> ScriptRunner::parse(std::string_view text, co
                 if (!n) throw fail("'" + std::string(words[i]) + "' is not a number; " + usage);
                 command.numbers.push_back(*n);
             }
-            if ((command.op == Op::Wait || command.op == Op::Drag) && command.numbers.back() < 0)
-                throw fail("milliseconds may not be negative; " + usage);
+            if ((command.op == Op::Wait || command.op == Op::Drag) && !playableMs(command.numbers.back()))
+                throw fail("'" + std::string(words.back()) + "' is not a whole number of milliseconds from 0 to " +
+                           std::to_string(int64_t(kLongestPlayMs)) + " (one day); " + usage);
             break;
         case Syntax::Args::Token:
             if (words.size() != 2) throw fail(usage);
             command.text = words[1];
+            break;
+        case Syntax::Args::TokenAndOptional:
+            if (words.size() != 2 && words.size() != 3) throw fail(usage);
+            command.text = words[1];
+            if (words.size() == 3) command.zone = words[2];
             break;
         case Syntax::Args::Rest:
             if (rest.empty()) throw fail(usage);
@@ -136,6 +158,9 @@ std::vector<ScriptRunner::Command> ScriptRunner::parse(std::string_view text, co
 }
 
 std::vector<ScriptRunner::Command> ScriptRunner::load(const std::string& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        throw HostError(HostError::kUsage, "longshot: the script " + file + " is a folder; name a script file");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw HostError(HostError::kUsage, "longshot: cannot read the script " + file);
     std::stringstream text;
@@ -179,6 +204,11 @@ std::string ScriptRunner::at(const Command& command) const {
 }
 
 bool ScriptRunner::frame() {
+    // The virtual clock runs as fast as the machine allows: an answer on its
+    // way (or its failure) is waited for on the wall clock first, so no
+    // transfer's guard fires before it, whatever the machine's speed.
+    if (HttpClient* http = HttpClient::existing(player_.runtime()))
+        http->waitUntilOffTheWire(int(http->totalTimeoutMs()) + kTransferMarginMs);
     player_.advanceFrames(1);
     checkErrors(where_);
     return !exitRequested();
@@ -244,8 +274,30 @@ ScriptRunner::End ScriptRunner::execute(const Command& command) {
         break;
     case Op::State: writeFile(command, StateWriter::toText(player_.root().stateSnapshot())); break;
     case Op::Quit: return End::Quit;
+    case Op::Mission:
+    case Op::Aim: developerCommand(command); break;
     }
     return End::Finished;
+}
+
+void ScriptRunner::developerCommand(const Command& command) {
+    const char* name = command.op == Op::Mission ? "mission" : "aim";
+    if (!player_.runtime().environment().developerMode)
+        throw HostError(HostError::kUsage, at(command) + ": " + name + " needs --dev");
+    try {
+        if (command.op == Op::Mission) {
+            MissionShortcuts::enterMission(player_, command.text);
+            return;
+        }
+        MissionShortcuts::Hand hand;
+        hand.press = [this](double x, double y) { pointer_.press(x, y); };
+        hand.move = [this](double x, double y) { pointer_.move(x, y); };
+        hand.release = [this](double x, double y) { pointer_.release(x, y); };
+        hand.frame = [this] { frame(); };
+        MissionShortcuts::aim(player_, hand, command.text, command.zone.empty() ? "head" : command.zone);
+    } catch (const MissionShortcuts::Refused& refused) {
+        throw HostError(HostError::kUsage, at(command) + ": " + refused.what());
+    }
 }
 
 namespace {

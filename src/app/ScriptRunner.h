@@ -16,7 +16,8 @@ class Renderer;
 // The headless runner's automation script: one command per line, blank
 // lines and lines starting with '#' skipped.
 //
-//   wait MS                    play MS of virtual time (whole 20 ms frames)
+//   wait MS                    play MS of virtual time (whole 20 ms frames);
+//                              MS, here and in drag, a whole number up to one day
 //   tap PATH                   press and release on the object at PATH
 //   touch X Y                  press and release at stage coordinates
 //   drag X1 Y1 X2 Y2 MS        press at 1, move each frame over MS, release at 2
@@ -27,16 +28,24 @@ class Renderer;
 //   state FILE                 the root's state snapshot as JSON
 //   quit                       stop here
 //
+// With --dev only:
+//   mission LABEL              from the start-up or the hub into that mission
+//   aim NAME [ZONE]            pan until a shot lands on the actor's zone
+//                              (head, the default; body; accident)
+//
 // FILE and LINK are the rest of the line. Faults are HostErrors naming the
 // script and line: exit 2 for a bad line or an unwritable file, 3 for a path
 // that names no object, 4 for an uncaught error in strict mode.
 class ScriptRunner {
 public:
     struct Command {
-        enum class Op { Wait, Tap, Touch, Drag, Deactivate, Activate, Invoke, Screenshot, Tree, State, Quit };
+        enum class Op {
+            Wait, Tap, Touch, Drag, Deactivate, Activate, Invoke, Screenshot, Tree, State, Quit, Mission, Aim
+        };
         Op op = Op::Quit;
         int line = 0;
-        std::string text;             // path, file or link
+        std::string text;             // path, file, link, mission label or actor name
+        std::string zone;             // aim: the zone, empty for the default
         std::vector<double> numbers;  // wait: ms; touch: x y; drag: x1 y1 x2 y2 ms
     };
 
@@ -67,6 +76,8 @@ private:
     std::string at(const Command& command) const;
     void writeFile(const Command& command, const std::string& text) const;
     void screenshot(const Command& command);
+    // The --dev commands (mission, aim).
+    void developerCommand(const Command& command);
 
     Player& player_;
     Pointer pointer_;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <ostream>
 #include <random>
 
@@ -23,9 +24,16 @@ namespace platform {
 
 namespace {
 
+// The largest window side taken from the settings, in pixels.
+constexpr int kLargestWindowSide = 16384;
+
 bool envSet(const char* name) {
     const char* value = std::getenv(name);
     return value && *value;
+}
+
+double wallMs() {
+    return double(SDL_GetPerformanceCounter()) * 1000.0 / double(SDL_GetPerformanceFrequency());
 }
 
 NativeApplication& application(Player& player) {
@@ -52,7 +60,9 @@ int WindowHost::run(const CommandLine& commandLine, const GameFactory& factory, 
         host.open();
         GameFactory::launch(host.player(), commandLine);
         host.checkErrors("start");
-        return host.loop();
+        const int code = host.loop();
+        if (commandLine.frameStats) host.frameStats().print(std::cout);
+        return code;
     } catch (const HostError& e) {
         err << e.what() << '\n';
         return e.exitCode();
@@ -99,7 +109,7 @@ void WindowHost::open() {
 
     const Settings& settings = player_->runtime().settings();
     auto size = [&settings](const char* key, int fallback) {
-        return settings.has(key) ? int(settings.getNumber(key, fallback)) : fallback;
+        return settings.has(key) ? settings.getInt(key, fallback, 1, kLargestWindowSide) : fallback;
     };
     const int width = size("window.width", Stage::kWidth), height = size("window.height", Stage::kHeight);
     window_ = SDL_CreateWindow("Longshot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(width, 160),
@@ -136,6 +146,8 @@ int WindowHost::loop() {
     FramePacer pacer;
     uint64_t last = SDL_GetTicks64();
     for (;;) {
+        const double workStart = wallMs();
+        const double cpuStart = FrameStats::threadCpuMs();
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle(event);
         if (closeRequested_) {
@@ -161,7 +173,9 @@ int WindowHost::loop() {
         if (dirty_) {
             show();
             dirty_ = false;
-        } else {
+        }
+        if (frames > 0) frameStats_.add(workStart, wallMs(), FrameStats::threadCpuMs() - cpuStart);
+        if (!dirty_ && frames == 0) {
             SDL_WaitEventTimeout(nullptr, std::max(1, int(pacer.msUntilNextFrame())));
         }
     }

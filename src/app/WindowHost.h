@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/FrameStats.h"
 #include "app/HostOverlay.h"
 #include "app/Pointer.h"
 
@@ -27,7 +28,8 @@ class Renderer;
 // window, 50 frames per second from wall time (see FramePacer). The mouse is touch point 0 on
 // iOS and Android and the mouse on the desktop. Focus and minimising
 // deactivate and activate the application; closing the window deactivates
-// it and exits 0. --run-ms N closes the window after N ms of the movie.
+// it and exits 0. --run-ms N closes the window after N ms of the movie;
+// --frame-stats prints the frames' work and interval figures at exit.
 class WindowHost {
 public:
     struct Hooks {
@@ -47,6 +49,7 @@ public:
 
     Player& player() { return *player_; }
     int framesShown() const { return framesShown_; }
+    const FrameStats& frameStats() const { return frameStats_; }
     // As the close button: the host deactivates the application and exits 0.
     void requestClose();
     // The colour (0xAARRGGBB) the window shows at a pixel of its drawing area.
@@ -79,6 +82,7 @@ private:
     bool closePushed_ = false;
     bool dirty_ = true;
     int framesShown_ = 0;
+    FrameStats frameStats_;
     std::optional<std::string> firstError_;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <limits>
 #include <string>
 
+#include "core/NaN.h"
 #include "platform/events/EventDispatcher.h"
 
 namespace longshot {
@@ -12,7 +12,7 @@ class LatencyChecker : public platform::EventDispatcher {
 public:
     static constexpr const char* EVENT_ALERT_LATENCY = "LATENCY";
 
-    LatencyChecker(std::string id, double limit = std::numeric_limits<double>::quiet_NaN());
+    LatencyChecker(std::string id, double limit = NaN);
 
     // Restarts the measurement now.
     void setStartTime();
@@ -21,10 +21,10 @@ public:
     void dispatchAlert(const std::string& text = "");
 
     double latency_alert_limit;
-    double start_msec = std::numeric_limits<double>::quiet_NaN();
-    double end_msec = std::numeric_limits<double>::quiet_NaN();
+    double start_msec = NaN;
+    double end_msec = NaN;
     std::string id;
-    double processTime = std::numeric_limits<double>::quiet_NaN();
+    double processTime = NaN;
 };
 
 }  // namespace longshot

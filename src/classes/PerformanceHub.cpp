@@ -31,7 +31,7 @@ void PerformanceHub::finishLatencyCheck(const std::string& id) {
 double PerformanceHub::getProcessTime(const std::string& id) const {
     for (const auto& checker : latency_checker_array)
         if (checker->id == id) return checker->processTime;
-    return std::numeric_limits<double>::quiet_NaN();
+    return NaN;
 }
 
 void PerformanceHub::dispatchLatencyAlert() {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/NaN.h"
 #include "classes/LatencyChecker.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/value/Value.h"
@@ -30,7 +30,7 @@ public:
     // Records {id, time} of the alerts.
     platform::Value getLatencyLog() const { return latency_log; }
 
-    double latency_alert_limit = std::numeric_limits<double>::quiet_NaN();
+    double latency_alert_limit = NaN;
     platform::Value latency_log = platform::Value::array();
     std::vector<std::shared_ptr<LatencyChecker>> latency_checker_array;
 };

@@ -1,3 +1,5 @@
+// The main timeline's construction: its frame scripts, and how any code of
+// the running movie reaches it as the root.
 #include "core/MainTimeline.h"
 
 #include "classes/DealerHandler.h"

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "core/NaN.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/NamedChild.h"
 #include "platform/display/TextField.h"
 #include "platform/events/Event.h"
+#include "mission/MissionGroup.h"
 #include "platform/value/Value.h"
 #include "popups/genericPopupHolder_4.h"
 
@@ -32,9 +34,6 @@ class URLLoader;
 namespace longshot {
 
 using platform::Value;
-
-// The empty value of a Number field.
-inline constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 class DealerHandler;
 class IronSourceHandler;
@@ -218,14 +217,12 @@ public:
     int findObjectIndexInArray(const Value& array, const std::string& id);
     void updatePlayerBar();
 
-    // ---- helpers of the areas (declared by each area's source) ------------
-    // catalogue:
+    // ---- the areas' own functions and fields, defined in each area's source
     // wanted scenes:
     // A layout's `bgBD` holds the name of its picture class; the Bitmap
     // itself is kept here (null for a name that is not a layout's).
     std::shared_ptr<platform::DisplayObject> wantedSceneBackground(const Value& layout) const;
     std::vector<std::pair<std::string, std::shared_ptr<platform::DisplayObject>>> wantedSceneBackgrounds;
-    // saved game:
     // time and clock:
     using FetchHandler = void (MainTimeline::*)(platform::Event&);
     // Shuts a fetch out: its guard stopped and dropped, both listeners
@@ -355,7 +352,6 @@ public:
     std::optional<FlyInIcons> goldContainer;
     unsigned icMoneyTweenTimeout = 0;
     unsigned icGoldTweenTimeout = 0;
-    // plain symbols:
     // mission run and holder:
     // A result was found: the ending (fade, tear-down) is under way.
     bool missionEnding = false;
@@ -364,6 +360,8 @@ public:
     unsigned setMissionTimeout(std::function<void()> action, double delayMs);
     // The mission holder in the scope view (null off the mission frame).
     platform::MovieClip* missionHolder() const;
+    // The same, for code that cannot go on without it (a null-reference error).
+    platform::MovieClip& requireMissionHolder() const;
     // The target list's names as they stand now (empty without a list): a
     // walk over them survives actors that register or leave meanwhile.
     std::vector<std::string> targetNames() const;
@@ -473,7 +471,6 @@ public:
     std::shared_ptr<platform::TweenMax> reloadTween_cont1, reloadTween_cont2, reloadTween_cont3, reloadTween_cont4;
     // The popups named in `hitpopupQueue`, oldest first.
     std::vector<std::shared_ptr<platform::MovieClip>> hitPopupsShown;
-    // mission guides:
 
     // =====================================================================
     // Game state
@@ -786,6 +783,8 @@ public:
     unsigned myTimeout1 = 0, myTimeout2 = 0, myTimeout3 = 0, myTimeout4 = 0, myTimeout5 = 0, myTimeout6 = 0,
              myTimeout7 = 0, myTimeout8 = 0, myTimeout9 = 0, myTimeout10 = 0, myTimeout11 = 0, myTimeout12 = 0,
              myTimeout13 = 0, myTimeout14 = 0;
+    // Every time-out id and scene tween of the running mission; the tear-down clears it.
+    MissionGroup missionGroup;
     // The mission frame's instances
     platform::NamedChild<platform::MovieClip> scene_holder{this, "scene_holder"};
     platform::NamedChild<platform::MovieClip> fire_btn{this, "fire_btn"};

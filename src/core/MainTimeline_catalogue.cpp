@@ -1,3 +1,4 @@
+// The mission catalogue brought to the saved dealer levels.
 #include <string>
 
 #include "classes/DealerHandler.h"

@@ -1,5 +1,7 @@
 // The one-second game clock and the time spent away from the foreground.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/MainTimeline.h"
@@ -19,6 +21,15 @@ using platform::Convert;
 // int arithmetic as the game stores it: the result wraps to 32 bits.
 int minus(int a, double b) {
     return Convert::toInt32(double(a) - b);
+}
+
+// A countdown moved by the time away: saturates at the int range, as a long
+// absence must not wrap a counter round to the other end.
+int movedByTimeAway(int counter, double seconds) {
+    const double moved = double(counter) - seconds;
+    if (std::isnan(moved)) return counter;
+    return int(std::clamp(std::trunc(moved), double(std::numeric_limits<int>::min()),
+                          double(std::numeric_limits<int>::max())));
 }
 
 struct Split {
@@ -155,20 +166,23 @@ void MainTimeline::allAwayCompensations() {
 
 void MainTimeline::calculateTimeAway() {
     setCrashTags("calculateTimeAway");
-    timeAway = Convert::toInt32(serverTimeStamp - savedTimeStamp);
-    if (timeAway <= 0) timeAway = 0;
+    // As Numbers: a saved time far ahead of now must not wrap round into a long absence.
+    const double away = serverTimeStamp - savedTimeStamp;
+    if (away < 0) log("TimeAway: the saved time is later than the time now; no time away counted");
+    if (!(away > 0)) timeAway = 0;
+    else if (away >= double(std::numeric_limits<int>::max())) timeAway = std::numeric_limits<int>::max();
+    else timeAway = int(away);
     log("TimeAway: " + std::to_string(timeAway));
 }
 
 void MainTimeline::energyComp() {
     setCrashTags("energyComp");
     const double perUnit = secondsPerEnergyBarToRefill;
-    energyCurrentTime = minus(energyCurrentTime, timeAway);
+    energyCurrentTime = movedByTimeAway(energyCurrentTime, timeAway);
     if (energyCurrentTime < 0) {
         // The unit due when the old countdown ran out, then one per whole
         // refill period after it; the countdown restarts from there.
-        energyCurrentTime = Convert::toInt32(platform::Math::abs(energyCurrentTime));
-        const double overdue = energyCurrentTime;
+        const double overdue = platform::Math::abs(double(energyCurrentTime));
         const double gained = platform::Math::floor(overdue / perUnit) + 1;
         energyCurrentTime =
             Convert::toInt32(perUnit - platform::Math::round((overdue / perUnit - gained + 1) * perUnit));
@@ -184,24 +198,24 @@ void MainTimeline::energyComp() {
 
 void MainTimeline::specialOfferAwayComp() {
     setCrashTags("specialOfferAwayComp");
-    specialOfferCurrentTime = minus(specialOfferCurrentTime, timeAway);
+    specialOfferCurrentTime = movedByTimeAway(specialOfferCurrentTime, timeAway);
 }
 
 void MainTimeline::specialOffer2AwayComp() {
     setCrashTags("specialOffer2AwayComp");
-    specialOffer2CurrentTime = minus(specialOffer2CurrentTime, timeAway);
+    specialOffer2CurrentTime = movedByTimeAway(specialOffer2CurrentTime, timeAway);
     platform::trace("specialOffer2CurrentTime timeaway: " + std::to_string(specialOffer2CurrentTime));
 }
 
 void MainTimeline::hostageMissionAwayComp() {
     setCrashTags("hostageMissionAwayComp");
-    hostageCurrentTime = minus(hostageCurrentTime, timeAway);
+    hostageCurrentTime = movedByTimeAway(hostageCurrentTime, timeAway);
     if (hostageCurrentTime < 0) hostageMissionActive = false;
 }
 
 void MainTimeline::gameValuesTimeToLoadAwayComp() {
     setCrashTags("gameValuesTimeToLoadAwayComp");
-    downloadGameValuesTime = minus(downloadGameValuesTime, -double(timeAway));
+    downloadGameValuesTime = movedByTimeAway(downloadGameValuesTime, -double(timeAway));
 }
 
 }  // namespace longshot

@@ -18,6 +18,7 @@ void MainTimeline::loadGameValues() {
     setCrashTags("loadGameValues");
     log("loadGameValues fired...");
     if (!isGamevaluesTimeToload()) return;
+    if (gameDataUrl.empty()) return;  // offline: the saved live values stay
     endFetch(myGameDataLoader.get(), &MainTimeline::myGameDataLoaded, &MainTimeline::gameValuesLoad_errorHandler,
              loadGameValues_interval_timeout, true);
     myGameDataLoader = std::make_shared<URLLoader>();

@@ -39,11 +39,15 @@ std::string bodyOf(platform::Event& event) {
     return loader && loader->data().isString() ? loader->data().asString() : std::string();
 }
 
-// Seconds since 1970 from a time answer; nothing unless a positive finite number.
+// Time answers outside 2020-01-01 .. 2100-01-01 (seconds since 1970) are no time.
+constexpr double kEarliestServerTime = 1577836800;
+constexpr double kLatestServerTime = 4102444800;
+
+// Seconds since 1970 from a time answer; nothing unless a number in the plausible range.
 std::optional<double> secondsOf(const std::string& body) {
     if (!platform::Utf8::isValid(body)) return std::nullopt;
     const double seconds = platform::Convert::stringToNumber(platform::Utf8::withoutBom(body));
-    if (!std::isfinite(seconds) || seconds <= 0) return std::nullopt;
+    if (!(seconds >= kEarliestServerTime && seconds <= kLatestServerTime)) return std::nullopt;
     return seconds;
 }
 
@@ -98,6 +102,8 @@ void MainTimeline::loadTimeStamp() {
 void MainTimeline::loadServerTimeStamp() {
     setCrashTags("loadServerTimeStamp");
     log("loadServerTimeStamp");
+    // Without a time host there is nothing to ask: the device clock serves at once.
+    if (serverTimeUrl.empty()) return loadLocalTimeStamp();
     // Time away is applied once per fetch: one still open is dropped.
     endFetch(serverTimeStampLoader.get(), &MainTimeline::onServerTimeStampLoaded,
              &MainTimeline::serverTimeStamp_ErrorHandler, timeStampTimeout, true);
@@ -172,6 +178,7 @@ void MainTimeline::checkWeekDay() {
 void MainTimeline::loadWeekDayServer() {
     setCrashTags("loadWeekDayServer");
     log("loadWeekDayServer");
+    if (serverWeekDayURL.empty()) return;  // offline: no daily-bonus weekday
     endFetch(serverWeekDayLoader.get(), &MainTimeline::onServerWeekDayLoaded,
              &MainTimeline::serverWeekDay_ErrorHandler, weekdayTimeout, true);
     serverWeekDayLoader = std::make_shared<URLLoader>();

@@ -1,3 +1,5 @@
+// The wanted-scene layouts (places, props, background picture and ambience)
+// and the looks tables of generated people.
 #include <cstddef>
 #include <initializer_list>
 #include <memory>

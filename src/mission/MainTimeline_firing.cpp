@@ -49,7 +49,7 @@ void MainTimeline::shootBullet() {
     setCrashTags("shootBullet");
     getVcamPos();
     bID += 1;
-    platform::MovieClip& holder = scene_holder->child<platform::MovieClip>("mission_holder");
+    platform::MovieClip& holder = requireMissionHolder();
     const platform::DisplayObject& vcam = scene_holder->child("vcam");
     auto shot = platform::create<Bullet>();
     shot->setName("bullet" + std::to_string(bID));
@@ -67,7 +67,7 @@ void MainTimeline::shootBullet() {
     bulletTrajectoryTweenMax = platform::TweenMax::to(
         shot.get(), bulletTravelTime,
         platform::TweenVars().scaleX(0.1).scaleY(0.1).alpha(1).ease(platform::Power1::easeOut));
-    destroyBulletTimeout = platform::setTimeout(destroyBullet("bullet" + std::to_string(bID)), bulletTravelTime * 1000);
+    destroyBulletTimeout = setMissionTimeout(destroyBullet("bullet" + std::to_string(bID)), bulletTravelTime * 1000);
 }
 
 std::function<void()> MainTimeline::destroyBullet(const std::string& bulletName) {

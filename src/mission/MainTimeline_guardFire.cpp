@@ -46,20 +46,20 @@ void MainTimeline::playerHit() {
     healthbar_mc->gotoAndStop(std::max(1, health + 1));
     if (!hitShakeActive) {
         hitShakeActive = true;
-        hitTween = shakeStep(scene_holder->child<MovieClip>("mission_holder"), "+=15", "+=15",
+        hitTween = shakeStep(requireMissionHolder(), "+=15", "+=15",
                              platform::Callback::member(this, &MainTimeline::hitTweenNext));
     }
 }
 
 void MainTimeline::hitTweenNext() {
     if (!missionLive) return;
-    hitTween = shakeStep(scene_holder->child<MovieClip>("mission_holder"), "-=30", "-=10",
+    hitTween = shakeStep(requireMissionHolder(), "-=30", "-=10",
                          platform::Callback::member(this, &MainTimeline::hitTweenFinal));
 }
 
 void MainTimeline::hitTweenFinal() {
     if (!missionLive) return;
-    hitTween = shakeStep(scene_holder->child<MovieClip>("mission_holder"), "+=15", "-=5",
+    hitTween = shakeStep(requireMissionHolder(), "+=15", "-=5",
                          platform::Callback::member(this, &MainTimeline::hitTweenFinished));
 }
 

@@ -62,11 +62,11 @@ void cancel(unsigned& id) {
 }  // namespace
 
 unsigned MainTimeline::setMissionTimeout(std::function<void()> action, double delayMs) {
-    return platform::setTimeout(
+    return missionGroup.add(platform::setTimeout(
         [this, action = std::move(action)] {
             if (missionLive && action) action();
         },
-        delayMs);
+        delayMs));
 }
 
 void MainTimeline::frame46() {}
@@ -324,12 +324,9 @@ void MainTimeline::cleanUpControls() {
 
 void MainTimeline::cleanUpMain() {
     setCrashTags("cleanUpMain");
-    cancel(killTweenTimeout);
-    for (unsigned* id : {&myTimeout1, &myTimeout2, &myTimeout3, &myTimeout4, &myTimeout5, &myTimeout6, &myTimeout7,
-                         &myTimeout8, &myTimeout9, &myTimeout10, &myTimeout11, &myTimeout12, &myTimeout13,
-                         &myTimeout14})
-        cancel(*id);
-    cancel(hitpopupTimeout);
+    // Every other time-out of the mission (the scene's myTimeout1…, the
+    // target moves', the hit popups') and every tween its scene started.
+    missionGroup.clear();
     removehitpopups();
 }
 

@@ -22,7 +22,7 @@ void MainTimeline::rifleRecoil() {
         &vcam, fireRateValue,
         platform::TweenVars().scaleX(camScale).scaleY(camScale).ease(platform::Linear::easeNone));
 
-    platform::DisplayObject& holder = scene_holder->child("mission_holder");
+    platform::DisplayObject& holder = requireMissionHolder();
     reticleTweener = std::make_shared<platform::fl::Tween>(&holder, "y",
                                                            platform::Ease(&platform::fl::easing::Regular::easeIn),
                                                            holder.y() + recoilYPush, holder.y(), fireRateValue, true);

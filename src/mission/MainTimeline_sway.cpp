@@ -14,7 +14,7 @@ using platform::fl::TweenEvent;
 void MainTimeline::swayDown() {
     setCrashTags("swayDown");
     if (!swayActive) {
-        auto tween = std::make_shared<Tween>(scene_holder->getChildByName("mission_holder"), "y",
+        auto tween = std::make_shared<Tween>(missionHolder(), "y",
                                              platform::fl::easing::Regular::easeInOut, -swayValue, swayValue,
                                              stabilitySwayTime, true);
         tween->addEventListener(TweenEvent::MOTION_FINISH, this, &MainTimeline::tweenComplete, false, 0, true);
@@ -25,7 +25,7 @@ void MainTimeline::swayDown() {
 
 void MainTimeline::swayUp() {
     setCrashTags("swayUp");
-    auto tween = std::make_shared<Tween>(scene_holder->getChildByName("mission_holder"), "y",
+    auto tween = std::make_shared<Tween>(missionHolder(), "y",
                                          platform::fl::easing::Regular::easeInOut, swayValue, -swayValue,
                                          stabilitySwayTime, true);
     tween->addEventListener(TweenEvent::MOTION_FINISH, this, &MainTimeline::tweenUpComplete, false, 0, true);

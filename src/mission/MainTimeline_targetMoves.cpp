@@ -105,7 +105,7 @@ void MainTimeline::killTarget(const std::string& name, MovieClip* actor) {
     const std::string label = actor->currentLabel().value_or("");
     actor->child<MovieClip>("s").child<MovieClip>("s2").stop();
     actor->gotoAndStop(label + "death");
-    killTweenTimeout = platform::setTimeout(killTween(actor, actor->x()), 10);
+    killTweenTimeout = setMissionTimeout(killTween(actor, actor->x()), 10);
     if (label == "run") {
         runningKillBonus += 1;
         hitPopup("RUNNING KILL", runningKillBonus_multiplier);

@@ -1,5 +1,6 @@
 // The target list (actor names in registration order) and the target records.
 #include "core/MainTimeline.h"
+#include "platform/events/ScriptError.h"
 #include "platform/player/Log.h"
 #include "platform/value/ValueArray.h"
 
@@ -23,8 +24,16 @@ std::vector<std::string> MainTimeline::targetNames() const {
 }
 
 platform::MovieClip* MainTimeline::missionHolder() const {
-    platform::DisplayObject* holder = scene_holder ? scene_holder->getChildByName("mission_holder") : nullptr;
+    // By instance name, so a scope view added by code is found too.
+    auto* view = dynamic_cast<platform::DisplayObjectContainer*>(getChildByName("scene_holder"));
+    platform::DisplayObject* holder = view ? view->getChildByName("mission_holder") : nullptr;
     return holder ? holder->asMovieClip() : nullptr;
+}
+
+platform::MovieClip& MainTimeline::requireMissionHolder() const {
+    platform::MovieClip* holder = missionHolder();
+    if (!holder) throw platform::ScriptError::nullReference("mission_holder");
+    return *holder;
 }
 
 void MainTimeline::loadTargets() {

@@ -1,16 +1,34 @@
 #include "scenes/mission_holder_209.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "actors/genericTarget.h"
 #include "core/MainTimeline.h"
 #include "platform/events/ScriptError.h"
 #include "platform/player/Log.h"
 #include "platform/player/Runtime.h"
+#include "scenes/MissionScenes.h"
 
 namespace longshot {
 
 mission_holder_209::mission_holder_209() {
-    // Scene frames are added here as their scenes are built.
-    addFrameScript(0, &mission_holder_209::frame1, 1, &mission_holder_209::frame2);
+    addFrameScript(0, &mission_holder_209::frame1);
+    const std::vector<platform::FrameLabel> labels = currentLabels();
+    for (const MissionSceneEntry& entry : missionScenes()) {
+        auto frame = std::find_if(labels.begin(), labels.end(),
+                                  [&](const platform::FrameLabel& l) { return l.name == entry.label; });
+        if (frame == labels.end()) {
+            platform::Log::warning("mission holder: no frame labelled \"" + entry.label + "\" for its scene");
+            continue;
+        }
+        addFrameScript(frame->frame - 1, [this, make = entry.make] { stageScene(make()); });
+    }
+}
+
+void mission_holder_209::stageScene(std::unique_ptr<MissionScene> scene) {
+    scene_ = std::move(scene);
+    scene_->stage(*this);
 }
 
 void mission_holder_209::frame1() {

@@ -1,28 +1,21 @@
 #pragma once
 
 #include <functional>
-#include <limits>
 #include <memory>
 #include <string>
 
 #include "platform/display/MovieClip.h"
 #include "platform/display/NamedChild.h"
-#include "platform/value/Value.h"
-
-namespace platform {
-class TweenMax;
-}  // namespace platform
-namespace platform::fl {
-class Tween;
-}  // namespace platform::fl
+#include "scenes/MissionScene.h"
 
 namespace longshot {
 
 // The mission holder: one frame per mission scene. Frame 1 installs the slot
 // defaults and jumps to the frame labelled with root's `missionLabel`; the
 // scene frame's script places the actors, fills the three slots and ignites
-// the mission. Scene scripts live in files of their own
-// (mission_holder_209_<scene>.cpp).
+// the mission. Each scene is a table and a scene object in a file of its own
+// (mission_holder_209_<label>.cpp, listed in MissionScenes.cpp); the scene
+// object keeps the scene's own state.
 class mission_holder_209 : public platform::MovieClip {
 public:
     mission_holder_209();
@@ -48,38 +41,23 @@ public:
     // The ignition: hands over to root's missionStarter.
     void missionIgniteHandler();
 
-    // Frame scripts.
+    // Frame 1: the entry.
     void frame1();
-    void frame2();  // "bar_mission"
 
-    // Scene state (used by the scenes that need it).
-    int travelTime = 0;
-    std::shared_ptr<platform::fl::Tween> truckTween;
-    std::shared_ptr<platform::fl::Tween> targetTweenTruck;
-    std::string golfBallSide;
-    std::shared_ptr<platform::MovieClip> targetMc;
-    std::shared_ptr<platform::TweenMax> targetTween;
-    std::shared_ptr<platform::MovieClip> perpMC, hostageMC, perpMC2, hostageMC2;
-    platform::Value perpLooks = platform::Value::null();
-    platform::Value hostageLooks = platform::Value::null();
-    platform::Value perpLooks2 = platform::Value::null();
-    platform::Value hostageLooks2 = platform::Value::null();
-    platform::Value allObjectsSceneArray = platform::Value::null();
-    double MNR = std::numeric_limits<double>::quiet_NaN();
-    double randomTime = std::numeric_limits<double>::quiet_NaN();
-    int randomTimeSpan = 0;
-    int randomMoveChanceNr = 0;
-    int targetNr = 0;
-    std::string targetID;
-    std::shared_ptr<platform::MovieClip> sceneObjectMc;
+    // The scene staged on the current frame (null on frame 1).
+    MissionScene* scene() const { return scene_.get(); }
 
     // Artwork of frame 2: the first mission's target marker.
     platform::NamedChild<platform::MovieClip> anim_targetIndicator1{this, "anim_targetIndicator1"};
 
 private:
+    // The frame script of a scene frame.
+    void stageScene(std::unique_ptr<MissionScene> scene);
     // Names, places and scales an actor just added.
     void stageActor(const std::shared_ptr<platform::DisplayObject>& actor, const std::string& name, int x, int y,
                     double scale);
+
+    std::unique_ptr<MissionScene> scene_;
 };
 
 }  // namespace longshot

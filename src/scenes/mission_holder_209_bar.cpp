@@ -1,34 +1,45 @@
 // The first mission: a drinker in front of a bar.
 #include "core/MainTimeline.h"
-#include "platform/device/Trace.h"
+#include "scenes/MissionScenes.h"
 #include "scenes/mission_holder_209.h"
 
 namespace longshot {
 
-void mission_holder_209::frame2() {
-    MainTimeline& main = MainTimeline::root();
-    main.missionObjectiveInfoID = main.missionLabel;
-    main.playSound("Ambience_MainStreetsSound");
-    anim_targetIndicator1->setVisible(false);
-    placeNoGenTarget("T1", "target_drinkingbeer_all", -171, 119, 0.85, 2);
+namespace {
 
-    checkWinningCondition = [] {
-        platform::trace("CHECK WINNING CONDITIONS");
-        MainTimeline& root = MainTimeline::root();
-        const platform::Value t1 = root.ObjectTargets.get("T1");
-        if (platform::Value::looseEquals(t1.get("isDead"), true)) {
-            root.missionResult = "success";
-            root.tutorialGuides.set("firstMission", true);
-        } else if (platform::Value::looseEquals(t1.get("isEscaped"), true)) {
-            root.missionResult = "fail";
-        }
+const SceneTable& barTable() {
+    static const SceneTable table = {
+        .label = "bar_mission",
+        .setup = {.ambience = "Ambience_MainStreetsSound"},
+        .actors = {{.name = "T1",
+                    .placedBy = Placement::PlaceNoGenTarget,
+                    .className = "target_drinkingbeer_all",
+                    .x = -171,
+                    .y = 119,
+                    .scale = 0.85,
+                    .depth = 2,
+                    .role = "target"}},
+        .rule = {{.all = {{"T1", "isDead"}},
+                  .result = "success",
+                  .then = [](MainTimeline& main) { main.tutorialGuides.set("firstMission", true); }},
+                 {.all = {{"T1", "isEscaped"}}, .result = "fail"}},
+        .tracesCheck = true,
+        .tracesStart = true,
     };
-    setGenericTargetStates = [] {
-        const platform::Value t1 = MainTimeline::root().ObjectTargets.get("T1");
-        if (t1.isObject()) t1.set("targetType", "target");
-    };
-    startSequence = [] { platform::trace("START SEQUENCE"); };
-    missionIgniteHandler();
+    return table;
 }
+
+class BarScene : public MissionScene {
+public:
+    BarScene() : MissionScene(barTable()) {}
+
+protected:
+    // The first-mission tutorial shows the marker when it points at him.
+    void afterSetup(mission_holder_209& holder) override { holder.anim_targetIndicator1->setVisible(false); }
+};
+
+}  // namespace
+
+std::unique_ptr<MissionScene> makeBarScene() { return std::make_unique<BarScene>(); }
 
 }  // namespace longshot

@@ -1,3 +1,5 @@
+// The equipped rifle: its stats by upgrade level, equipping another, and its
+// name and number of upgrades.
 #include <cstddef>
 #include <string>
 

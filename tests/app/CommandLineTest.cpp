@@ -99,6 +99,11 @@ TEST(CommandLineParse, RefusesBadOptionsAndValues) {
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--script", "s.txt"}, "--script needs --headless"},
         {{"--headless", "--script"}, "--script needs a value"},
+        // A forgotten value is never taken from the next option.
+        {{"--data-dir", "--dev"}, "--data-dir needs a value, but the next word is the option '--dev'"},
+        {{"--headless", "--script", "--run-ms", "5"}, "--script needs a value"},
+        {{"--config=--help"}, "--config needs a value"},
+        {{"--seed", "--strict"}, "--seed needs a value"},
     };
     for (const Case& c : cases) {
         std::string error;

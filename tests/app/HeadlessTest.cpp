@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -23,6 +24,7 @@
 #include "platform/value/ValueObject.h"
 #include "SampleRoot.h"
 #include "support/TempDir.h"
+#include "support/ReadFile.h"
 
 using namespace platform;
 using app_test::SampleRoot;
@@ -31,13 +33,6 @@ namespace {
 
 using Args = std::vector<std::string>;
 using Lines = std::vector<std::string>;
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 struct HeadlessResult {
     int code;
@@ -90,10 +85,11 @@ TEST(HeadlessRun, ScriptDrivesTheMovieAndWritesItsOutputs) {
     EXPECT_EQ(run.err, "");
 
     EXPECT_EQ(SampleRoot::journal(), (Lines{"click:btn_fire", "invoke:", "click:btn_fire", "click:btn_fire",
-                                            "invoke:longshot://reward", "deactivate", "activate"}));
+                                            "invoke:longshot://reward", "deactivate", "activate",
+                                            "deactivate"}));  // the end of the run, as the window's close
 
     // Taps from the tap, the touch and the drag; eight frames from the waits and the drag.
-    EXPECT_EQ(readText(d + "/state.json"), R"({
+    EXPECT_EQ(testing_support::readFile(d + "/state.json"), R"({
   "taps": 3,
   "frames": 8,
   "half": 0.5,
@@ -112,7 +108,7 @@ TEST(HeadlessRun, ScriptDrivesTheMovieAndWritesItsOutputs) {
 }
 )");
 
-    const std::string treeText = readText(d + "/tree.json");
+    const std::string treeText = testing_support::readFile(d + "/tree.json");
     EXPECT_NE(treeText.find("\n  \"children\": ["), std::string::npos) << "two-space indent";
     const nlohmann::json tree = nlohmann::json::parse(treeText);
     const nlohmann::json* label = childNamed(tree, "label");
@@ -138,7 +134,8 @@ TEST(HeadlessRun, ExitCodesAndMessages) {
         Lines journal;
     };
     const std::vector<Case> cases = {
-        {{"--script", script("play.txt")}, 0, "", {"click:btn_fire", "invoke:", "click:btn_fire"}},
+        // A run that ends normally closes as the window does: the application deactivates.
+        {{"--script", script("play.txt")}, 0, "", {"click:btn_fire", "invoke:", "click:btn_fire", "deactivate"}},
         {{"--script", script("missing_instance.txt")},
          3,
          script("missing_instance.txt") + ":3: no display object at root.no_such_button",
@@ -154,10 +151,10 @@ TEST(HeadlessRun, ExitCodesAndMessages) {
          4,
          "longshot: uncaught error (" + script("boom.txt") + ":2): Error: boom",
          {"invoke:", "click:btn_boom"}},
-        {{"--script", script("boom.txt")}, 0, "", {"invoke:", "click:btn_boom"}},
+        {{"--script", script("boom.txt")}, 0, "", {"invoke:", "click:btn_boom", "deactivate"}},
         {{"--script", script("exit.txt")}, 7, "", {"click:btn_exit"}},
         {{"--script", script("absent.txt")}, 2, "longshot: cannot read the script " + script("absent.txt"), {}},
-        {{"--invoke", "longshot://mission/2", "--run-ms", "40"}, 0, "", {"invoke:longshot://mission/2"}},
+        {{"--invoke", "longshot://mission/2", "--run-ms", "40"}, 0, "", {"invoke:longshot://mission/2", "deactivate"}},
     };
     for (const Case& c : cases) {
         testing_support::TempDir dir;
@@ -229,7 +226,7 @@ Process runBinary(const std::string& arguments, const std::string& dir) {
     const std::string out = dir + "/stdout.txt", err = dir + "/stderr.txt";
     const std::string command = std::string("'") + LONGSHOT_BINARY + "' " + arguments + " >" + out + " 2>" + err;
     const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(out), readText(err)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, testing_support::readFile(out), testing_support::readFile(err)};
 }
 
 TEST(HeadlessBinary, ExitCodesOfTheCommand) {
@@ -250,12 +247,49 @@ TEST(HeadlessBinary, ExitCodesOfTheCommand) {
         {"--headless --config " + d + "/broken.json", 2, "", d + "/broken.json is not JSON"},
         {"--headless --data-dir " + d + " --script " + d + "/bad.txt", 2, "",
          d + "/bad.txt:2: 'twenty' is not a number"},
+        {"--headless --data-dir " + d + " --script " + d, 2, "", "the script " + d + " is a folder"},
+        {"--headless --data-dir --dev", 2, "", "--data-dir needs a value, but the next word is the option '--dev'"},
     };
     for (const Case& c : cases) {
         const Process p = runBinary(c.arguments, d);
         EXPECT_EQ(p.code, c.code) << c.arguments << "\n" << p.err;
         EXPECT_NE(p.out.find(c.outPart), std::string::npos) << c.arguments << "\n" << p.out;
         EXPECT_NE(p.err.find(c.errPart), std::string::npos) << c.arguments << "\n" << p.err;
+    }
+}
+
+TEST(HeadlessBinary, ANormalRunPrintsNothingAndDevSaysItIsOffline) {
+    testing_support::TempDir dir;
+    const std::string d = dir.str();
+    const Process quiet = runBinary("--headless --run-ms 3000 --data-dir " + d + "/quiet", d);
+    EXPECT_EQ(quiet.code, 0) << quiet.err;
+    EXPECT_EQ(quiet.out, "");
+    EXPECT_EQ(quiet.err, "");
+
+    const Process dev = runBinary("--headless --dev --run-ms 3000 --data-dir " + d + "/dev", d);
+    EXPECT_EQ(dev.code, 0) << dev.err;
+    EXPECT_NE(dev.out.find("the game runs offline"), std::string::npos) << dev.out;
+    EXPECT_EQ(dev.err.find("URLLoader"), std::string::npos) << dev.err;
+}
+
+TEST(HeadlessBinary, TheEndOfARunSavesAsClosingTheWindowDoes) {
+    testing_support::TempDir dir;
+    const std::string d = dir.str();
+    const std::string data = d + "/data";
+    std::ofstream(d + "/accept.txt") << "wait 700\ntap root.genericPopup1.genericPopupContent.confirm_btn\nwait 100\n";
+    std::ofstream(d + "/accept-quit.txt") << "wait 700\ntap root.genericPopup1.genericPopupContent.confirm_btn\nquit\n";
+    std::ofstream(d + "/look.txt") << "wait 700\nstate " << d << "/state.json\n";
+    // The end of the script, `quit`, and --run-ms elapsed after the script.
+    for (const std::string& ending : {"--script " + d + "/accept.txt", "--script " + d + "/accept-quit.txt",
+                                      "--run-ms 40 --script " + d + "/accept.txt"}) {
+        SCOPED_TRACE(ending);
+        std::filesystem::remove_all(data);
+        const Process first = runBinary("--headless --data-dir " + data + " " + ending, d);
+        ASSERT_EQ(first.code, 0) << first.err;
+        const Process next = runBinary("--headless --data-dir " + data + " --script " + d + "/look.txt", d);
+        ASSERT_EQ(next.code, 0) << next.err;
+        const nlohmann::json state = nlohmann::json::parse(readText(d + "/state.json"));
+        EXPECT_EQ(state.at("termsAndppAccepted"), true);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/HostError.h"
 #include "app/ScriptRunner.h"
+#include "support/TempDir.h"
 
 using namespace platform;
 using Op = ScriptRunner::Command::Op;
@@ -69,14 +70,20 @@ TEST(ScriptParse, BadLinesNameTheirLineNumber) {
         {"wait", "s.txt:1: expected 'wait MS'"},
         {"wait 1 2", "s.txt:1: expected 'wait MS'"},
         {"wait soon", "s.txt:1: 'soon' is not a number; expected 'wait MS'"},
-        {"wait -20", "s.txt:1: milliseconds may not be negative; expected 'wait MS'"},
+        {"wait -20", "s.txt:1: '-20' is not a whole number of milliseconds from 0 to 86400000 (one day); expected 'wait MS'"},
+        // Only what a run can play: whole milliseconds up to a day.
+        {"wait 1e300", "s.txt:1: '1e300' is not a whole number of milliseconds from 0 to 86400000 (one day); expected 'wait MS'"},
+        {"wait 12.5", "s.txt:1: '12.5' is not a whole number of milliseconds from 0 to 86400000 (one day); expected 'wait MS'"},
+        {"wait 86400001", "s.txt:1: '86400001' is not a whole number of milliseconds from 0 to 86400000 (one day); expected 'wait MS'"},
+        {"wait inf", "s.txt:1: 'inf' is not a number; expected 'wait MS'"},
         {"wait nan", "s.txt:1: 'nan' is not a number; expected 'wait MS'"},
         {"tap", "s.txt:1: expected 'tap PATH (e.g. tap root.btn_play)'"},
         {"tap root.a root.b", "s.txt:1: expected 'tap PATH (e.g. tap root.btn_play)'"},
         {"touch 10", "s.txt:1: expected 'touch X Y'"},
         {"touch 10 y", "s.txt:1: 'y' is not a number; expected 'touch X Y'"},
         {"drag 1 2 3 4", "s.txt:1: expected 'drag X1 Y1 X2 Y2 MS'"},
-        {"drag 1 2 3 4 -1", "s.txt:1: milliseconds may not be negative; expected 'drag X1 Y1 X2 Y2 MS'"},
+        {"drag 1 2 3 4 -1", "s.txt:1: '-1' is not a whole number of milliseconds from 0 to 86400000 (one day); expected 'drag X1 Y1 X2 Y2 MS'"},
+        {"drag 1 2 3 4 1e300", "s.txt:1: '1e300' is not a whole number of milliseconds from 0 to 86400000 (one day); expected 'drag X1 Y1 X2 Y2 MS'"},
         {"quit now", "s.txt:1: quit takes nothing after it; expected 'quit'"},
         {"activate\ndeactivate 5", "s.txt:2: deactivate takes nothing after it; expected 'deactivate'"},
         {"screenshot", "s.txt:1: expected 'screenshot FILE'"},
@@ -96,12 +103,23 @@ TEST(ScriptParse, BadLinesNameTheirLineNumber) {
 }
 
 TEST(ScriptParse, UnreadableScriptIsAUsageError) {
-    try {
-        ScriptRunner::load("/nonexistent/longshot/script.txt");
-        ADD_FAILURE() << "loaded a missing script";
-    } catch (const HostError& e) {
-        EXPECT_EQ(e.exitCode(), HostError::kUsage);
-        EXPECT_EQ(std::string(e.what()), "longshot: cannot read the script /nonexistent/longshot/script.txt");
+    testing_support::TempDir dir;
+    struct Case {
+        std::string file, message;
+    };
+    const std::vector<Case> cases = {
+        {"/nonexistent/longshot/script.txt", "longshot: cannot read the script /nonexistent/longshot/script.txt"},
+        // A folder opens as a stream that reads nothing: it is no empty script.
+        {dir.str(), "longshot: the script " + dir.str() + " is a folder; name a script file"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ScriptRunner::load(c.file);
+            ADD_FAILURE() << "loaded " << c.file;
+        } catch (const HostError& e) {
+            EXPECT_EQ(e.exitCode(), HostError::kUsage);
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
     }
 }
 

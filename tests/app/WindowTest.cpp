@@ -32,6 +32,7 @@
 #include "SampleRoot.h"
 #include "support/TempDir.h"
 #include "support/TestPlayer.h"
+#include "support/ReadFile.h"
 
 using namespace platform;
 using app_test::SampleRoot;
@@ -61,13 +62,6 @@ public:
 private:
     std::map<std::string, std::optional<std::string>> saved_;
 };
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 TEST(WindowHostDisplay, WithoutADisplayItNamesTheWaysOut) {
     EnvOverride env({{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}});
@@ -272,7 +266,7 @@ Process underXvfb(const std::string& command, const std::string& dir) {
                              "LONGSHOT_AUDIO=silent xvfb-run -a -n " + firstDisplay +
                              " -s '-screen 0 1280x800x24' " + command + " >" + log + " 2>&1";
     const int status = std::system(line.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(log)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, testing_support::readFile(log)};
 }
 
 TEST(WindowUnderXvfb, WindowShowsTheMovieAndClosesCleanly) {

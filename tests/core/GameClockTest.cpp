@@ -331,7 +331,8 @@ TEST(TimeAway, NothingWithoutASavedGame) {
 TEST(TimeAway, TimeBeforeTheSaveCountsAsNone) {
     ClockRig rig;
     auto& m = rig.main();
-    for (const double saved : {1700000500.0, longshot::NaN}) {
+    // 2^32 - 1000 seconds ahead: in 32-bit arithmetic that wrapped round to 1000 seconds away.
+    for (const double saved : {1700000500.0, longshot::NaN, 1700000000.0 + 4294967296.0 - 1000, 1e300}) {
         SCOPED_TRACE(saved);
         m.gameSaved = true;
         m.savedTimeStamp = saved;
@@ -347,6 +348,31 @@ TEST(TimeAway, TimeBeforeTheSaveCountsAsNone) {
         EXPECT_EQ(m.energyCurrentTime, 100);
         EXPECT_EQ(m.specialOfferCurrentTime, 100);
         EXPECT_EQ(m.downloadGameValuesTime, 5);
+    }
+}
+
+TEST(TimeAway, AnAbsenceBeyondTheIntRangeSaturates) {
+    ClockRig rig;
+    auto& m = rig.main();
+    for (const double saved : {-1e300, -4294967296.0 * 4}) {
+        SCOPED_TRACE(saved);
+        m.gameSaved = true;
+        m.savedTimeStamp = saved;
+        m.serverTimeStamp = 1700000000;
+        m.energy = 2;
+        m.energyMax = 10;
+        m.energyCurrentTime = 100;
+        m.specialOfferCurrentTime = -5;
+        m.hostageCurrentTime = -5;
+        m.downloadGameValuesTime = 5;
+        m.allAwayCompensations();
+        EXPECT_EQ(m.timeAway, 2147483647);
+        EXPECT_EQ(m.energy.toNumber(), 10);
+        EXPECT_GT(m.energyCurrentTime, 0);
+        // Counters stop at the ends of the int range instead of wrapping round to the other end.
+        EXPECT_EQ(m.specialOfferCurrentTime, -2147483647 - 1);
+        EXPECT_EQ(m.hostageCurrentTime, -2147483647 - 1);
+        EXPECT_EQ(m.downloadGameValuesTime, 2147483647);
     }
 }
 

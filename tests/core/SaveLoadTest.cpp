@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "support/TraceCapture.h"
+#include "support/ReadFile.h"
 
 namespace longshot {
 namespace {
@@ -45,11 +47,6 @@ std::unique_ptr<GameTestPlayer> startGame(const std::string& dataDir) {
 
 std::filesystem::path saveFile(const TempDir& dir) { return dir.path() / "LGS_1.json"; }
 
-std::string readBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -57,7 +54,7 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
 // The stored record as the file holds it (an empty record when there is no file).
 Value stored(const TempDir& dir) {
     if (!std::filesystem::exists(saveFile(dir))) return Value::object();
-    ValueJson::ParseResult parsed = ValueJson::parse(readBytes(saveFile(dir)));
+    ValueJson::ParseResult parsed = ValueJson::parse(testing_support::readFile(saveFile(dir)));
     EXPECT_TRUE(parsed.ok()) << parsed.error;
     return parsed.value;
 }
@@ -562,9 +559,9 @@ TEST(SaveLoad, StoredValuesTakeTheFieldType) {
         {"money", nullptr, "0", money},
         {"money", R"({"a":1})", "0", money},
         {"money", "[7]", "7", money},
-        {"gold", "4294967297", "1", gold},
-        {"xp", "1e300", "0", xp},
-        {"xp", R"({"$number":"Infinity"})", "0", xp},
+        {"gold", "4294967297", "2147483647", gold},
+        {"xp", "1e300", "2147483647", xp},
+        {"xp", R"({"$number":"Infinity"})", "2147483647", xp},
         {"savedTimeStamp", R"("abc")", R"({"$number":"NaN"})", savedTime},
         {"savedTimeStamp", "null", "0", savedTime},
         {"savedTimeStamp", nullptr, R"({"$number":"NaN"})", savedTime},
@@ -591,6 +588,47 @@ TEST(SaveLoad, StoredValuesTakeTheFieldType) {
         if (c.stored) record().set(c.field, json(c.stored));
         SaveLoad::load(m);
         EXPECT_EQ(text(c.read(m)), c.loaded);
+    }
+}
+
+// A hand-edited amount beyond the int range loads as the nearest end of the
+// range, with a warning naming the field; it never wraps round to another value.
+TEST(SaveLoad, AmountsBeyondTheIntRangeSaturate) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int MainTimeline::*field;
+        const char* name;
+        const char* stored;
+        int loaded;
+        bool warned;
+    };
+    const std::vector<Case> cases = {
+        {&MainTimeline::money, "money", "2147483648", kMax, true},
+        {&MainTimeline::money, "money", "3000000000", kMax, true},
+        {&MainTimeline::gold, "gold", "4294967297", kMax, true},
+        {&MainTimeline::gold, "gold", "1e300", kMax, true},
+        {&MainTimeline::xp, "xp", R"("99999999999")", kMax, true},
+        {&MainTimeline::xp, "xp", R"({"$number":"Infinity"})", kMax, true},
+        {&MainTimeline::money, "money", "-2147483649", kMin, true},
+        {&MainTimeline::gold, "gold", R"({"$number":"-Infinity"})", kMin, true},
+        {&MainTimeline::totalScore, "totalScore", "1e12", kMax, true},
+        {&MainTimeline::money, "money", "2147483647", kMax, false},
+        {&MainTimeline::gold, "gold", "-2147483648", kMin, false},
+        {&MainTimeline::xp, "xp", "2147483647.9", kMax, false},
+        {&MainTimeline::xp, "xp", R"({"$number":"NaN"})", 0, false},
+    };
+    TempDir dir;
+    auto game = startGame(dir.str());
+    MainTimeline& m = game->main();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " stored as " + c.stored);
+        record().asObject().clear();
+        record().set(c.name, json(c.stored));
+        LogCapture log;
+        SaveLoad::load(m);
+        EXPECT_EQ(m.*c.field, c.loaded);
+        EXPECT_EQ(log.mentions("saved game: " + std::string(c.name) + " "), c.warned) << log.text();
     }
 }
 
@@ -693,7 +731,7 @@ TEST(SaveLoadDamaged, UnreadableFilesAreKeptAsideAndTheGameStartsNew) {
             if (file.rfind("LGS_1.", 0) == 0 && file != "LGS_1.json") aside.push_back(file);
         }
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(readBytes(dir.path() / aside[0]), bytes) << "the damaged file is kept as it was";
+        EXPECT_EQ(testing_support::readFile(dir.path() / aside[0]), bytes) << "the damaged file is kept as it was";
     }
 }
 

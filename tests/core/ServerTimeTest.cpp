@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/FetchRig.h"
+#include "support/LogCapture.h"
 #include "platform/device/Date.h"
 
 namespace {
@@ -38,7 +39,8 @@ TEST(ServerTime, AnswerAppliesTimeAwayOnceInALaterFrame) {
 
 TEST(ServerTime, FailedFetchFallsBackToTheDeviceClockOnce) {
     FetchRig rig({"", "abc", "-5", "0", "1e400", "\xFF\xFE" "1700000500", "Infinity",
-                  std::string(platform::HttpClient::kMaxBodyBytes + 1, '7')});
+                  std::string(platform::HttpClient::kMaxBodyBytes + 1, '7'), "1e300", "1577836799", "4102444801",
+                  "1000"});
     struct Case {
         const char* what;
         std::string url;
@@ -47,7 +49,6 @@ TEST(ServerTime, FailedFetchFallsBackToTheDeviceClockOnce) {
         {"status 404", rig.status(404)},
         {"status 500", rig.status(500)},
         {"nothing listens", rig.closedPort()},
-        {"no host", ""},
         {"unsupported address", "ftp://127.0.0.1/time"},
         {"empty body", rig.body(0)},
         {"no number", rig.body(1)},
@@ -57,6 +58,11 @@ TEST(ServerTime, FailedFetchFallsBackToTheDeviceClockOnce) {
         {"not UTF-8", rig.body(5)},
         {"infinite", rig.body(6)},
         {"over 1 MiB", rig.body(7)},
+        // Only times between 2020-01-01 and 2100-01-01 are believed.
+        {"far future", rig.body(8)},
+        {"a second before 2020", rig.body(9)},
+        {"a second after 2100", rig.body(10)},
+        {"1970", rig.body(11)},
     };
     auto& m = rig.main();
     for (const Case& c : cases) {
@@ -140,19 +146,43 @@ TEST(ServerTime, AndroidTakesTheRoundedDeviceClockAtOnce) {
     }
 }
 
+int deviceDay() {
+    return platform::Date(kDeviceMs).day();
+}
+
 TEST(ServerTime, GameWithoutHostsStartsOnTheDeviceClock) {
+    testing_support::LogCapture log;
     FetchRig rig({});
-    EXPECT_TRUE(rig.main().serverTimeObtained);
-    EXPECT_NEAR(rig.main().serverTimeStamp, kDeviceSeconds, 1);
-    EXPECT_EQ(rig.main().timeStampTimeout, nullptr);
-    EXPECT_EQ(rig.main().weekdayTimeout, nullptr);
+    auto& m = rig.main();
+    EXPECT_TRUE(m.serverTimeObtained);
+    EXPECT_NEAR(m.serverTimeStamp, kDeviceSeconds, 1);
+    EXPECT_EQ(m.timeStampTimeout, nullptr);
+    EXPECT_EQ(m.weekdayTimeout, nullptr);
+    // Nothing was asked of anybody, and nothing said about it.
+    EXPECT_EQ(m.serverTimeStampLoader, nullptr);
+    EXPECT_EQ(m.serverWeekDayLoader, nullptr);
+    EXPECT_EQ(m.myGameDataLoader, nullptr);
+    EXPECT_EQ(log.text(), "");
+
+    // A later fetch without a host falls back at once, inside the call.
+    rig.savedSecondsAgo(100);
+    m.serverTimeStamp = 5;
+    m.loadServerTimeStamp();
+    EXPECT_EQ(m.serverTimeStamp, kDeviceSeconds);
+    EXPECT_EQ(m.downloadGameValuesTime, 100);
+    EXPECT_EQ(m.serverTimeStampLoader, nullptr);
+    m._lastDayPlaying = (deviceDay() + 1) % 7;
+    m.checkWeekDay();
+    m.downloadGameValuesTime = m.downloadGameValuesInterval;
+    m.loadGameValues();
+    EXPECT_EQ(m.serverWeekDayLoader, nullptr);
+    EXPECT_EQ(m.myGameDataLoader, nullptr);
+    EXPECT_EQ(rig.client().pending(), 0u);
+    EXPECT_EQ(log.text(), "");
 }
 
 // ---- weekday ----------------------------------------------------------------
 
-int deviceDay() {
-    return platform::Date(kDeviceMs).day();
-}
 
 TEST(Weekday, AnswerDrivesTheDailyBonus) {
     const int answer = (deviceDay() + 3) % 7;

@@ -11,6 +11,7 @@
 #include "platform/ext/haptics/HapticsDouble.h"
 #include "platform/ext/haptics/HapticsService.h"
 #include "support/GameTestPlayer.h"
+#include "support/MissionRig.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ protected:
     void SetUp() override {
         player.reset();  // one movie at a time
         player = std::make_unique<GameTestPlayer>();
-        player->runToHub();
-        player->startMission();
-        player->advanceFrames(2);
+        testing_support::enterStillMission(*player);
         MainTimeline& m = main();
         // A rifle with a known magazine and timing, fired straight at the scope centre.
         m.missionLive = true;
@@ -41,7 +40,7 @@ protected:
     }
 
     MainTimeline& main() { return player->main(); }
-    MovieClip& holder() { return main().scene_holder->child<MovieClip>("mission_holder"); }
+    MovieClip& holder() { return main().requireMissionHolder(); }
     std::string ammoText() { return main().ammo_txt->text(); }
 
     std::unique_ptr<GameTestPlayer> player;

@@ -16,7 +16,7 @@ using platform::MovieClip;
 using testing_support::GameTestPlayer;
 using testing_support::enterMission;
 
-MovieClip& missionHolder(MainTimeline& m) { return m.scene_holder->child<MovieClip>("mission_holder"); }
+MovieClip& missionHolder(MainTimeline& m) { return m.requireMissionHolder(); }
 
 int countOf(const std::string& text, const std::string& needle) {
     int n = 0;

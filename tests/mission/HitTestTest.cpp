@@ -37,7 +37,7 @@ protected:
     }
 
     MainTimeline& main() { return player->main(); }
-    MovieClip& holder() { return main().scene_holder->child<MovieClip>("mission_holder"); }
+    MovieClip& holder() { return main().requireMissionHolder(); }
     MovieClip& actor(const std::string& name) { return holder().child<MovieClip>(name); }
     MovieClip& state(const std::string& name) { return actor(name).child<MovieClip>("s"); }
     Value record(const std::string& name) { return main().ObjectTargets.get(name); }

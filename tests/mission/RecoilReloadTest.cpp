@@ -9,6 +9,7 @@
 #include "platform/display/TextField.h"
 #include "platform/tween/fl/Tween.h"
 #include "support/GameTestPlayer.h"
+#include "support/MissionRig.h"
 
 namespace {
 
@@ -22,9 +23,7 @@ protected:
     void SetUp() override {
         player.reset();  // one movie at a time
         player = std::make_unique<GameTestPlayer>();
-        player->runToHub();
-        player->startMission();
-        player->advanceFrames(2);
+        testing_support::enterStillMission(*player);
         MainTimeline& m = main();
         m.missionLive = true;
         m.isFiring = false;

@@ -24,7 +24,7 @@ using testing_support::enterMission;
 // One frame of virtual time.
 constexpr double kFrameMs = 20;
 
-MovieClip& missionHolder(GameTestPlayer& p) { return p.main().scene_holder->child<MovieClip>("mission_holder"); }
+MovieClip& missionHolder(GameTestPlayer& p) { return p.main().requireMissionHolder(); }
 
 // A generic person standing idle on the mission holder, with a living record.
 longshot::genericTarget& placePerson(GameTestPlayer& p, const std::string& name, double x, double y, double scale,

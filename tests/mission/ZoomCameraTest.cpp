@@ -212,3 +212,62 @@ TEST(ZoomCamera, OnlyTheFirstFingerPans) {
     p.advanceFrames(1);
     EXPECT_DOUBLE_EQ(camera(p).x(), x);
 }
+
+TEST(ZoomCamera, PanMovesTheViewAsFarAsThePointerMoved) {
+    struct Case {
+        const char* platformName;
+        double scale, dx, dy;
+        int steps;  // pointer moves, one per frame
+    };
+    const std::vector<Case> cases = {
+        {"Adobe Windows", 1, 10, 0, 1},     {"Adobe Windows", 1, 10, 0, 150},  {"Adobe Windows", 0.85, -40, 25, 1},
+        {"Adobe Windows", 0.3, 10, -10, 150}, {"Android", 1, 10, 0, 150},        {"Android", 0.3, -30, 20, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.platformName) + " scale " + std::to_string(c.scale) + " steps " +
+                     std::to_string(c.steps));
+        GameTestPlayer p(on(c.platformName));
+        enterMission(p);
+        clearOverlays(p);
+        const bool touch = std::string(c.platformName) == "Android";
+        auto& view = dynamic_cast<scene_holder_208&>(p.get("root.scene_holder"));
+        camera(p).setX(100);
+        camera(p).setY(50);
+        camera(p).setScaleX(c.scale);
+        camera(p).setScaleY(c.scale);
+        p.advanceFrames(1);
+        // The scene point under the finger when the pan begins.
+        const platform::Point grabbed = view.globalToLocal({568, 320});
+        if (touch) p.touchBegin(1, 568, 320);
+        else p.mouseDown(568, 320);
+        for (int step = 1; step <= c.steps; ++step) {
+            const double x = 568 + c.dx * step / c.steps, y = 320 + c.dy * step / c.steps;
+            if (touch) p.touchMove(1, x, y);
+            else p.mouseMove(x, y);
+            p.advanceFrames(1);
+        }
+        // The camera follows the finger, so the scene slides the other way by as many screen pixels.
+        const platform::Point seen = view.localToGlobal(grabbed);
+        EXPECT_NEAR(seen.x, 568 - c.dx, 1e-9);
+        EXPECT_NEAR(seen.y, 320 - c.dy, 1e-9);
+        EXPECT_NEAR(camera(p).x(), 100 + c.dx * c.scale, 1e-9);
+        EXPECT_NEAR(camera(p).y(), 50 + c.dy * c.scale, 1e-9);
+
+        // A finger held still for three seconds moves nothing, even if the pointer reports its place again.
+        const double heldX = camera(p).x(), heldY = camera(p).y();
+        for (int frame = 0; frame < 150; ++frame) {
+            if (touch) p.touchMove(1, 568 + c.dx, 320 + c.dy);
+            else p.mouseMove(568 + c.dx, 320 + c.dy);
+            p.advanceFrames(1);
+        }
+        EXPECT_DOUBLE_EQ(camera(p).x(), heldX);
+        EXPECT_DOUBLE_EQ(camera(p).y(), heldY);
+        if (touch) p.touchEnd(1, 568 + c.dx, 320 + c.dy);
+        else p.mouseUp(568 + c.dx, 320 + c.dy);
+        // After the release the pointer moves nothing.
+        p.mouseMove(100, 100);
+        p.advanceFrames(1);
+        EXPECT_DOUBLE_EQ(camera(p).x(), heldX);
+        EXPECT_DOUBLE_EQ(camera(p).y(), heldY);
+    }
+}

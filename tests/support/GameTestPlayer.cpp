@@ -72,10 +72,13 @@ void GameTestPlayer::launch() {
 
 void GameTestPlayer::runToHub() {
     launch();
+    if (gameOptions_.skipTutorialsAndCutscenes) {
+        if (!platform::MissionShortcuts::playToHub(*this))
+            ADD_FAILURE() << "the hub frame was not reached (frame " << root().currentFrameInTimeline() << ")";
+        return;
+    }
     for (int i = 0; i < 200 && root().currentFrameInTimeline() < 43; ++i) {
-        const int frame = root().currentFrameInTimeline();
-        if (frame >= 31 && frame < 42 && gameOptions_.skipTutorialsAndCutscenes) main().skipTutorialsAndCutscenes = true;
-        if (frame == 32 && !main().termsAndppAccepted) acceptTerms();
+        if (root().currentFrameInTimeline() == 32 && !main().termsAndppAccepted) acceptTerms();
         advanceFrames(1);
     }
     if (root().currentFrameInTimeline() != 43)
@@ -84,16 +87,21 @@ void GameTestPlayer::runToHub() {
 
 void GameTestPlayer::acceptTerms() { tap("root.genericPopup1.genericPopupContent.confirm_btn"); }
 
-void GameTestPlayer::startMission(const MissionStart& mission) {
-    auto& m = main();
-    m.missionLabel = mission.label;
-    m.missionTitle = mission.title;
-    m.missionDistance = mission.distance;
-    m.missionWind = mission.wind;
-    m.randomNrForWindDirection = mission.windDirection;
-    m.hardMission = mission.hard;
-    m.missionNumberForGA = "000_";
-    m.gotoAndStop("loadMission", "Missions");
+void GameTestPlayer::startMission(const MissionStart& mission) { platform::MissionShortcuts::startMission(main(), mission); }
+
+void GameTestPlayer::mission(const std::string& label) {
+    if (!started()) launch();
+    platform::MissionShortcuts::enterMission(*this, label);
+}
+
+void GameTestPlayer::aim(const std::string& actor, const std::string& zone) {
+    const bool touch = main().platform == "iOS" || main().platform == "Android";
+    platform::MissionShortcuts::Hand hand;
+    hand.press = [this, touch](double x, double y) { touch ? touchBegin(0, x, y) : mouseDown(x, y); };
+    hand.move = [this, touch](double x, double y) { touch ? touchMove(0, x, y) : mouseMove(x, y); };
+    hand.release = [this, touch](double x, double y) { touch ? touchEnd(0, x, y) : mouseUp(x, y); };
+    hand.frame = [this] { advanceFrames(1); };
+    platform::MissionShortcuts::aim(*this, hand, actor, zone);
 }
 
 longshot::MainTimeline& GameTestPlayer::main() { return rootAs<longshot::MainTimeline>(); }

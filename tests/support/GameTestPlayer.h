@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/MissionShortcuts.h"
 #include "core/MainTimeline.h"
 #include "platform/player/Player.h"
 
@@ -45,18 +46,17 @@ public:
     void acceptTerms();
 
     // What a mission start copies into the game state before the jump.
-    struct MissionStart {
-        std::string label = "bar_mission";
-        std::string title = "Bar";
-        int distance = 0;
-        int wind = 0;
-        double windDirection = 75;  // randomNrForWindDirection, 1..100
-        bool hard = false;
-    };
+    using MissionStart = platform::MissionShortcuts::Start;
     // From the hub: fills the mission fields and jumps to "loadMission" of
     // the scene "Missions", as the mission board does.
     void startMission(const MissionStart& mission);
     void startMission() { startMission(MissionStart{}); }
+    // As the script command `mission LABEL`: from the start or the hub into
+    // the catalogue's mission with that label.
+    void mission(const std::string& label);
+    // As the script command `aim NAME [ZONE]`: pans with the mouse (touch on
+    // the devices) until a shot lands on the actor's zone.
+    void aim(const std::string& actor, const std::string& zone = "head");
 
     longshot::MainTimeline& main();
 

@@ -10,14 +10,22 @@
 
 namespace testing_support {
 
-// A new game in the first mission (distance 100, wind 20), two frames after
-// the set-up.
-inline void enterMission(GameTestPlayer& p, const std::string& title = "Bar") {
+// A new game in the mission `start`, two frames after the set-up.
+inline void enterMission(GameTestPlayer& p, const GameTestPlayer::MissionStart& start) {
     p.runToHub();
-    p.startMission({.label = "bar_mission", .title = title, .distance = 100, .wind = 20});
+    p.startMission(start);
     p.advanceFrames(2);
     ASSERT_TRUE(p.main().missionLive);
 }
+
+// A new game in the first mission (distance 100, wind 20), two frames after
+// the set-up.
+inline void enterMission(GameTestPlayer& p, const std::string& title = "Bar") {
+    enterMission(p, {.label = "bar_mission", .title = title, .distance = 100, .wind = 20});
+}
+
+// The first mission with neither distance nor wind: no drift, drop or sway.
+inline void enterStillMission(GameTestPlayer& p) { enterMission(p, GameTestPlayer::MissionStart{}); }
 
 // Only the scope view and the zoom wheel take pointer input from here on.
 inline void clearOverlays(GameTestPlayer& p) {

@@ -86,7 +86,6 @@ TEST_F(WeaponStats, EachPartSelectsItsOwnStats) {
         int stock, frame, scope, mag;
         Stats want;
     };
-    const double nan = std::nan("");
     const std::vector<Case> cases = {
         {"all level 1", 1, 1, 1, 1, {5, 4, 4, 100, 10, 1}},
         {"stock 3: stability and recoil", 3, 1, 1, 1, {5, 15, 4, 100, 30, 1}},
@@ -95,7 +94,7 @@ TEST_F(WeaponStats, EachPartSelectsItsOwnStats) {
         {"mag 4: magazine", 1, 1, 1, 4, {5, 4, 4, 100, 10, 5}},
         {"all level 4", 4, 4, 4, 4, {60, 60, 60, 70, 60, 5}},
         // Past the table's end a read is undefined: int() gives 0, Number() NaN.
-        {"scope 5 and frame 0", 1, 0, 5, 1, {0, 4, nan, 0, 10, 1}},
+        {"scope 5 and frame 0", 1, 0, 5, 1, {0, 4, longshot::NaN, 0, 10, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,5 +1,7 @@
 #include "mission/scope/scene_holder_208.h"
 
+#include <algorithm>
+
 #include "core/MainTimeline.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
@@ -47,39 +49,76 @@ void scene_holder_208::startDragTest(Event& event) {
     vcam->addEventListener(TouchEvent::TOUCH_OUT, this, &scene_holder_208::StopDragTest);
     vcam->addEventListener(TouchEvent::TOUCH_END, this, &scene_holder_208::StopDragTest);
     touchMoveID = touch->touchPointID;
-    vcam->startTouchDrag(touchMoveID, false, missionRectangle);
-    if (platform::Stage* s = stage())
-        s->addEventListener(Event::ENTER_FRAME, &MainTimeline::root(), &MainTimeline::syncIndicatorsWhenMovingScope,
-                            false, 0, true);
+    panStarted({touch->stageX, touch->stageY});
 }
 
 void scene_holder_208::StopDragTest(Event& event) {
     auto* touch = dynamic_cast<TouchEvent*>(&event);
     if (!touch || touch->touchPointID != touchMoveID) return;
     touchMoveID = 0;
-    vcam->stopTouchDrag(touch->touchPointID);
     vcam->removeEventListener(TouchEvent::TOUCH_OUT, this, &scene_holder_208::StopDragTest);
     vcam->removeEventListener(TouchEvent::TOUCH_END, this, &scene_holder_208::StopDragTest);
     panEnded();
 }
 
-void scene_holder_208::startDragTestMouse(Event&) {
-    vcam->startDrag(false, missionRectangle);
-    if (platform::Stage* s = stage())
-        s->addEventListener(Event::ENTER_FRAME, &MainTimeline::root(), &MainTimeline::syncIndicatorsWhenMovingScope,
-                            false, 0, true);
+void scene_holder_208::startDragTestMouse(Event& event) {
+    auto* mouse = dynamic_cast<MouseEvent*>(&event);
+    if (!mouse) return;
+    panStarted({mouse->stageX, mouse->stageY});
 }
 
 void scene_holder_208::StopDragTestMouse(Event&) {
-    vcam->stopDrag();
     panEnded();
+}
+
+// The camera moves this view with it, so the pointer is measured on the stage
+// (which stays put) and never in this view's own coordinates: dragging the
+// camera in its parent's coordinates would feed each move back into the next.
+void scene_holder_208::panStarted(platform::Point pointer) {
+    panStartCamera = {vcam->x(), vcam->y()};
+    panStartPointer = pointer;
+    platform::Stage* s = stage();
+    if (!s) return;
+    s->addEventListener(touchInput() ? TouchEvent::TOUCH_MOVE : MouseEvent::MOUSE_MOVE, this,
+                        &scene_holder_208::followPointer, false, 0, true);
+    s->addEventListener(Event::ENTER_FRAME, &MainTimeline::root(), &MainTimeline::syncIndicatorsWhenMovingScope, false,
+                        0, true);
+}
+
+void scene_holder_208::followPointer(Event& event) {
+    platform::Point pointer;
+    if (auto* touch = dynamic_cast<TouchEvent*>(&event)) {
+        if (touch->touchPointID != touchMoveID) return;
+        pointer = {touch->stageX, touch->stageY};
+    } else if (auto* mouse = dynamic_cast<MouseEvent*>(&event)) {
+        pointer = {mouse->stageX, mouse->stageY};
+    } else {
+        return;
+    }
+    panCameraTo(pointer);
+}
+
+void scene_holder_208::panCameraTo(platform::Point pointer) {
+    // One stage pixel is `scale` scene units under the camera.
+    const platform::Rectangle bounds = missionRectangle.normalized();
+    const double x = panStartCamera.x + (pointer.x - panStartPointer.x) * vcam->scaleX();
+    const double y = panStartCamera.y + (pointer.y - panStartPointer.y) * vcam->scaleY();
+    vcam->setX(std::clamp(x, bounds.left(), bounds.right()));
+    vcam->setY(std::clamp(y, bounds.top(), bounds.bottom()));
 }
 
 void scene_holder_208::panEnded() {
     MainTimeline& main = MainTimeline::root();
-    if (platform::Stage* s = stage())
+    if (platform::Stage* s = stage()) {
+        stopFollowingPointer(*s);
         s->removeEventListener(Event::ENTER_FRAME, &main, &MainTimeline::syncIndicatorsWhenMovingScope);
+    }
     if (main.windMarkersOn || main.distanceMarkersOn) main.syncIndicatorsPosition();
+}
+
+void scene_holder_208::stopFollowingPointer(platform::Stage& s) {
+    s.removeEventListener(TouchEvent::TOUCH_MOVE, this, &scene_holder_208::followPointer);
+    s.removeEventListener(MouseEvent::MOUSE_MOVE, this, &scene_holder_208::followPointer);
 }
 
 void scene_holder_208::cleanUpVcam(Event&) {
@@ -90,8 +129,10 @@ void scene_holder_208::cleanUpVcam(Event&) {
         vcam->removeEventListener(TouchEvent::TOUCH_OUT, this, &scene_holder_208::StopDragTest);
         vcam->removeEventListener(TouchEvent::TOUCH_END, this, &scene_holder_208::StopDragTest);
     }
-    if (platform::Stage* s = stage())
+    if (platform::Stage* s = stage()) {
+        stopFollowingPointer(*s);
         s->removeEventListener(Event::ENTER_FRAME, &MainTimeline::root(), &MainTimeline::syncIndicatorsWhenMovingScope);
+    }
     removeEventListener(Event::REMOVED_FROM_STAGE, this, &scene_holder_208::cleanUpVcam);
 }
 

@@ -3,9 +3,14 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/NamedChild.h"
 #include "platform/events/Event.h"
+#include "platform/geom/Point.h"
 #include "platform/geom/Rectangle.h"
 #include "platform/value/Value.h"
 #include "mission/scope/Di.h"
+
+namespace platform {
+class Stage;
+}
 
 namespace longshot {
 
@@ -24,12 +29,17 @@ public:
     void startDragTestMouse(platform::Event& event);
     void StopDragTestMouse(platform::Event& event);
     void cleanUpVcam(platform::Event& event);
+    // The stage's pointer-move listener while a pan is active.
+    void followPointer(platform::Event& event);
 
     // Touch point that pans the camera; 0 while no finger pans.
     int touchMoveID = 0;
     // The camera's registration point stays inside it.
     platform::Rectangle missionRectangle;
     platform::Value vcamTouchPointIDArray = platform::Value::null();
+    // Where the camera and the pointer (on the stage) were when the pan began.
+    platform::Point panStartCamera;
+    platform::Point panStartPointer;
 
     platform::NamedChild<platform::MovieClip> vcam{this, "vcam"};
     platform::NamedChild<platform::MovieClip> mission_holder{this, "mission_holder"};
@@ -44,6 +54,11 @@ public:
 
 private:
     bool touchInput() const;
+    // While a pan is active the camera sits at its place at the start of the
+    // pan plus the pointer's movement on the stage since then, in scene units.
+    void panStarted(platform::Point pointer);
+    void panCameraTo(platform::Point pointer);
+    void stopFollowingPointer(platform::Stage& stage);
     // Both drag kinds end the same way.
     void panEnded();
 };

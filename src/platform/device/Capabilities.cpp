@@ -8,11 +8,13 @@ namespace platform {
 
 namespace {
 
+constexpr int kLargestScreenSide = 32768;
+
 int resolution(std::string_view key, int iPhoneX, int other) {
     const Runtime& rt = Runtime::current();
     const int byDevice = rt.environment().device == "iPhoneX" ? iPhoneX : other;
     if (!rt.settings().has(key)) return byDevice;
-    return static_cast<int>(rt.settings().getNumber(key, byDevice));
+    return rt.settings().getInt(key, byDevice, 1, kLargestScreenSide);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/device/Settings.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -57,6 +58,23 @@ double Settings::getNumber(std::string_view path, double fallback) const {
     const nlohmann::json* v = find(path);
     if (v && v->is_number()) return v->get<double>();
     reportMissing(path, "a number");
+    return fallback;
+}
+
+int Settings::getInt(std::string_view path, int fallback, int min, int max) const {
+    const nlohmann::json* v = find(path);
+    if (!v || !v->is_number()) {
+        reportMissing(path, "a number");
+        return fallback;
+    }
+    const double value = std::trunc(v->get<double>());
+    if (value >= min && value <= max) return int(value);
+    if (!reported_.count(path)) {
+        reported_.insert(std::string(path));
+        Log::warning("settings: \"" + std::string(path) + "\" is " + v->dump() + ", outside " +
+                     std::to_string(min) + " to " + std::to_string(max) + "; using the default " +
+                     std::to_string(fallback));
+    }
     return fallback;
 }
 

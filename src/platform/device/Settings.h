@@ -24,6 +24,9 @@ public:
     std::string getString(std::string_view path, const std::string& fallback) const;
     double getNumber(std::string_view path, double fallback) const;
     bool getBool(std::string_view path, bool fallback) const;
+    // A number from min to max, its fraction dropped; anything else (out of
+    // that range, not a number) gives the fallback and one warning naming the key.
+    int getInt(std::string_view path, int fallback, int min, int max) const;
     // The raw JSON at a path, or null.
     const nlohmann::json* find(std::string_view path) const;
     bool has(std::string_view path) const { return find(path) != nullptr; }

@@ -1,15 +1,18 @@
 #include "platform/library/LibraryParser.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <initializer_list>
 #include <numeric>
 #include <set>
+#include <unordered_set>
 #include <utility>
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "platform/library/LibraryError.h"
 
@@ -17,7 +20,8 @@ namespace platform {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = simdjson::dom::element;
+using Type = simdjson::dom::element_type;
 
 std::string join(const std::string& path, std::string_view key) {
     return path.empty() ? std::string(key) : path + "." + std::string(key);
@@ -29,16 +33,21 @@ std::string span(int from, int to) { return std::to_string(from) + ".." + std::t
 
 std::string describe(const Json& v) {
     switch (v.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return "a boolean";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::array: return "an array";
-    case Json::value_t::object: return "an object";
-    case Json::value_t::number_float:
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "a number";
-    default: return "an unknown value";
+    case Type::NULL_VALUE: return "null";
+    case Type::BOOL: return "a boolean";
+    case Type::STRING: return "a string";
+    case Type::ARRAY: return "an array";
+    case Type::OBJECT: return "an object";
+    case Type::DOUBLE:
+    case Type::INT64:
+    case Type::UINT64: return "a number";
     }
+    return "an unknown value";
+}
+
+bool isNumber(const Json& v) {
+    const Type t = v.type();
+    return t == Type::INT64 || t == Type::UINT64 || t == Type::DOUBLE;
 }
 
 std::string numberText(double v) {
@@ -49,7 +58,7 @@ std::string numberText(double v) {
 
 bool isComment(std::string_view key) { return !key.empty() && key.front() == '_'; }
 
-bool oneOf(const std::string& v, std::initializer_list<std::string_view> options) {
+bool oneOf(std::string_view v, std::initializer_list<std::string_view> options) {
     return std::find(options.begin(), options.end(), v) != options.end();
 }
 
@@ -62,9 +71,31 @@ std::string listOf(const std::vector<std::string_view>& options) {
     return s;
 }
 
-const Json* member(const Json& j, std::string_view key) {
-    auto it = j.find(key);
-    return it == j.end() ? nullptr : &*it;
+// The member `key` of an object; nullopt when absent (or `j` is no object).
+std::optional<Json> member(const Json& j, std::string_view key) {
+    simdjson::dom::object obj;
+    if (j.get_object().get(obj) != simdjson::SUCCESS) return std::nullopt;
+    Json v;
+    if (obj.at_key(key).get(v) != simdjson::SUCCESS) return std::nullopt;
+    return v;
+}
+
+simdjson::dom::object objectOf(const Json& j) { return simdjson::dom::object(j); }
+simdjson::dom::array arrayOf(const Json& j) { return simdjson::dom::array(j); }
+
+// The number as written in the library, for messages.
+std::string numberLiteral(const Json& v) {
+    switch (v.type()) {
+    case Type::INT64: return std::to_string(int64_t(v));
+    case Type::UINT64: return std::to_string(uint64_t(v));
+    default: return numberText(double(v));
+    }
+}
+
+// The parser's buffers are kept between files.
+simdjson::dom::parser& jsonParser() {
+    static thread_local simdjson::dom::parser parser;
+    return parser;
 }
 
 // "rrggbb" -> colour; nullopt unless exactly six hex digits.
@@ -76,9 +107,11 @@ std::optional<uint32_t> hexColour(std::string_view digits) {
     return v;
 }
 
-// SAX pass that reports the first syntax error or repeated key, with the
-// symbol and field it is in.
+// SAX pass that words the first syntax error (or repeated key) of a text
+// simdjson rejected, with its line and column.
 struct KeyChecker {
+    using Json = nlohmann::json;
+
     struct Level {
         bool isArray = false;
         size_t index = 0;  // elements seen so far, in an array
@@ -157,68 +190,180 @@ struct KeyChecker {
 
 }  // namespace
 
+// The members of one object, read once: lookups by key need no walk over the
+// document.
+class LibraryParser::Members {
+public:
+    explicit Members(const Json& object) {
+        for (auto [key, value] : objectOf(object)) {
+            if (count_ < inline_.size()) inline_[count_++] = {key, value};
+            else more_.push_back({key, value});
+        }
+    }
+
+    std::optional<Json> find(std::string_view key) const {
+        for (size_t i = 0; i < count_; ++i)
+            if (inline_[i].key == key) return inline_[i].value;
+        for (const Entry& e : more_)
+            if (e.key == key) return e.value;
+        return std::nullopt;
+    }
+
+    template <class F>
+    void forEachKey(F&& f) const {
+        for (size_t i = 0; i < count_; ++i) f(inline_[i].key);
+        for (const Entry& e : more_) f(e.key);
+    }
+
+private:
+    struct Entry {
+        std::string_view key;
+        Json value;
+    };
+    std::array<Entry, 20> inline_{};
+    size_t count_ = 0;
+    std::vector<Entry> more_;
+};
+
+namespace {
+std::optional<simdjson::dom::element> member(const LibraryParser::Members& j, std::string_view key) {
+    return j.find(key);
+}
+}  // namespace
+
 LibraryParser::LibraryParser(std::string fileName) : file_(std::move(fileName)) {}
+
+std::string LibraryParser::Field::text() const {
+    if (index != size_t(-1)) return at(path, index);
+    return key.empty() ? path : join(path, key);
+}
 
 void LibraryParser::fail(const std::string& field, const std::string& what) const {
     throw LibraryError(file_, symbol_, field, what);
 }
 
+void LibraryParser::fail(const Field& field, const std::string& what) const { fail(field.text(), what); }
+
 // ---------------------------------------------------------------------------
 // Whole file
 
-Json LibraryParser::parseJson(std::string_view text) {
-    // A first pass over the text finds syntax errors and repeated keys (the
-    // DOM keeps only the last of two equal keys, which would silently drop a
-    // symbol or a label); the second builds the DOM.
+void LibraryParser::checkText(std::string_view text) const {
     KeyChecker checker(file_, text);
-    Json::sax_parse(text.begin(), text.end(), &checker);
+    nlohmann::json::sax_parse(text.begin(), text.end(), &checker);
     if (checker.error) throw *checker.error;
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {
-        throw LibraryError(file_, std::string("not valid JSON: ") + e.what());
-    }
 }
 
-std::vector<SymbolDef> LibraryParser::parse(std::string_view text) {
+// The document keeps both of two equal keys, where one would silently win
+// over the other (a symbol or a label lost): every object is checked, in the
+// order of the text, so the first repeat is the one reported.
+void LibraryParser::checkRepeatedKeys(const Json& root) const {
+    struct Step {
+        std::string_view key;  // empty for an array element
+        size_t index = 0;
+    };
+    struct Walker {
+        const std::string& file;
+        std::vector<Step> steps;  // below the symbol
+        std::string_view symbol;
+        int depth = 0;            // 0 the root, 1 "symbols", 2 a symbol, ...
+        bool inSymbols = false;
+
+        std::string fieldPath(std::string_view key) const {
+            std::string p;
+            for (const Step& step : steps) p = step.key.empty() ? at(p, step.index) : join(p, step.key);
+            return join(p, key);
+        }
+
+        void enter(Step step, const Json& v) {
+            const Type type = v.type();
+            if (type != Type::ARRAY && type != Type::OBJECT) return;
+            const bool below = depth >= 2 && inSymbols;
+            if (below) steps.push_back(step);
+            ++depth;
+            if (type == Type::ARRAY) {
+                size_t i = 0;
+                for (Json e : arrayOf(v)) enter({{}, i++}, e);
+            } else {
+                visitObject(objectOf(v));
+            }
+            --depth;
+            if (below) steps.pop_back();
+        }
+
+        void visitObject(simdjson::dom::object obj) {
+            std::vector<std::string_view> seen;
+            std::unordered_set<std::string_view> many;
+            const bool large = obj.size() > 16;
+            for (auto [key, value] : obj) {
+                const bool repeated = large ? !many.insert(key).second
+                                            : std::find(seen.begin(), seen.end(), key) != seen.end();
+                if (!large) seen.push_back(key);
+                if (repeated) report(key);
+                if (depth == 0) inSymbols = key == "symbols";
+                if (depth == 1 && inSymbols) symbol = key;
+                enter({key, 0}, value);
+            }
+        }
+
+        [[noreturn]] void report(std::string_view key) const {
+            if (depth == 1 && inSymbols) throw LibraryError(file, std::string(key), "", "defined twice in this file");
+            if (depth >= 2 && inSymbols) throw LibraryError(file, std::string(symbol), fieldPath(key), "given twice");
+            throw LibraryError(file, "key '" + std::string(key) + "' given twice");
+        }
+    };
+    Walker walker{file_, {}, {}, -1, false};
+    walker.enter({}, root);
+}
+
+static_assert(LibraryParser::kPadding >= simdjson::SIMDJSON_PADDING);
+
+std::vector<SymbolDef> LibraryParser::parse(const std::string& text) {
     symbol_.clear();
-    const Json root = parseJson(text);
-    if (!root.is_object()) throw LibraryError(file_, "expected an object with \"symbols\", got " + describe(root));
-    for (const auto& [key, value] : root.items())
-        if (key != "symbols" && !isComment(key)) throw LibraryError(file_, "unknown top-level key '" + key + "'");
-    const Json* symbols = member(root, "symbols");
+    Json root;
+    const bool padded = text.capacity() >= text.size() + kPadding;
+    if (const simdjson::error_code code = jsonParser().parse(text.data(), text.size(), !padded).get(root)) {
+        // Let the slower reader say where the text goes wrong.
+        checkText(text);
+        throw LibraryError(file_, std::string("not valid JSON: ") + simdjson::error_message(code));
+    }
+    checkRepeatedKeys(root);
+    if (root.type() != Type::OBJECT)
+        throw LibraryError(file_, "expected an object with \"symbols\", got " + describe(root));
+    for (auto [key, value] : objectOf(root))
+        if (key != "symbols" && !isComment(key))
+            throw LibraryError(file_, "unknown top-level key '" + std::string(key) + "'");
+    const std::optional<Json> symbols = member(root, "symbols");
     if (!symbols) throw LibraryError(file_, "missing \"symbols\"");
-    if (!symbols->is_object()) throw LibraryError(file_, "\"symbols\" must be an object, got " + describe(*symbols));
+    if (symbols->type() != Type::OBJECT)
+        throw LibraryError(file_, "\"symbols\" must be an object, got " + describe(*symbols));
 
     std::vector<SymbolDef> defs;
-    defs.reserve(symbols->size());
-    try {
-        for (const auto& [name, value] : symbols->items()) defs.push_back(parseSymbol(name, value));
-    } catch (const Json::exception& e) {
-        // Every access is type-checked first; this only guards against a missed case.
-        throw LibraryError(file_, symbol_, "", e.what());
-    }
+    defs.reserve(objectOf(*symbols).size());
+    for (auto [name, value] : objectOf(*symbols)) defs.push_back(parseSymbol(name, value));
     symbol_.clear();
-    return defs;  // the object's keys come sorted
+    std::sort(defs.begin(), defs.end(), [](const SymbolDef& a, const SymbolDef& b) { return a.name < b.name; });
+    return defs;
 }
 
 // ---------------------------------------------------------------------------
 // Symbols
 
-SymbolDef LibraryParser::parseSymbol(const std::string& name, const Json& j) {
+SymbolDef LibraryParser::parseSymbol(std::string_view name, const Json& element) {
     symbol_ = name;
     if (name.empty()) fail("", "a symbol name must not be empty");
-    object(j, "");
+    const std::string none;
+    object(element, {none});
+    const Members j(element);
 
     SymbolDef def;
     def.name = name;
     def.file = file_;
 
-    const std::string kind = optString(j, "kind", "").value_or("movieclip");
+    const std::string_view kind = optString(j, "kind", none).value_or("movieclip");
     if (kind == "movieclip") {
-        checkKeys(j, "", {"kind", "frames", "labels", "scenes", "children", "sounds", "art"}, "a movieclip symbol");
+        checkKeys(j, none, {"kind", "frames", "labels", "scenes", "children", "sounds", "art"}, "a movieclip symbol");
         def.kind = SymbolKind::MovieClip;
-        def.totalFrames = optInteger(j, "frames", "").value_or(1);
+        def.totalFrames = optInteger(j, "frames", none).value_or(1);
         if (def.totalFrames < 1) fail("frames", "must be at least 1, got " + std::to_string(def.totalFrames));
         parseScenes(j, def);
         parseLabels(j, def);
@@ -226,9 +371,9 @@ SymbolDef LibraryParser::parseSymbol(const std::string& name, const Json& j) {
         parseSounds(j, def);
         parseArt(j, def);
     } else if (kind == "button") {
-        checkKeys(j, "", {"kind", "frames", "children", "sounds", "art"}, "a button symbol");
+        checkKeys(j, none, {"kind", "frames", "children", "sounds", "art"}, "a button symbol");
         def.kind = SymbolKind::Button;
-        def.totalFrames = optInteger(j, "frames", "").value_or(4);
+        def.totalFrames = optInteger(j, "frames", none).value_or(4);
         if (def.totalFrames != 4)
             fail("frames", "a button has exactly 4 frames (up, over, down, hit), got " +
                                std::to_string(def.totalFrames));
@@ -236,19 +381,19 @@ SymbolDef LibraryParser::parseSymbol(const std::string& name, const Json& j) {
         parseSounds(j, def);
         parseArt(j, def);
     } else if (kind == "text") {
-        checkKeys(j, "", {"kind", "text"}, "a text symbol");
+        checkKeys(j, none, {"kind", "text"}, "a text symbol");
         def.kind = SymbolKind::Text;
-        if (const Json* t = member(j, "text")) def.text = parseText(*t, "text");
+        if (const auto t = member(j, "text")) def.text = parseText(*t, "text");
     } else if (kind == "bitmap") {
-        checkKeys(j, "", {"kind", "bitmap"}, "a bitmap symbol");
+        checkKeys(j, none, {"kind", "bitmap"}, "a bitmap symbol");
         def.kind = SymbolKind::Bitmap;
-        if (const Json* b = member(j, "bitmap")) def.bitmap = parseBitmap(*b, "bitmap");
+        if (const auto b = member(j, "bitmap")) def.bitmap = parseBitmap(*b, "bitmap");
     } else if (kind == "shape") {
-        checkKeys(j, "", {"kind", "art"}, "a shape symbol");
+        checkKeys(j, none, {"kind", "art"}, "a shape symbol");
         def.kind = SymbolKind::Shape;
         parseArt(j, def);
     } else {
-        fail("kind", "unknown kind '" + kind + "' (expected movieclip, button, text, bitmap or shape)");
+        fail("kind", "unknown kind '" + std::string(kind) + "' (expected movieclip, button, text, bitmap or shape)");
     }
     return def;
 }
@@ -261,12 +406,14 @@ int sceneIndexOf(const SymbolDef& def, int frame) {
 }
 }  // namespace
 
-void LibraryParser::parseLabels(const Json& j, SymbolDef& def) {
-    const Json* labels = member(j, "labels");
+void LibraryParser::parseLabels(const Members& j, SymbolDef& def) {
+    const auto labels = member(j, "labels");
     if (!labels) return;
-    object(*labels, "labels");
-    for (const auto& [key, value] : labels->items()) {
-        if (isComment(key)) continue;
+    const std::string field0 = "labels";
+    object(*labels, {field0});
+    for (auto [keyView, value] : objectOf(*labels)) {
+        if (isComment(keyView)) continue;
+        const std::string key(keyView);
         const std::string field = join("labels", key);
         int frame = 0;
         const char* end = key.data() + key.size();
@@ -276,7 +423,7 @@ void LibraryParser::parseLabels(const Json& j, SymbolDef& def) {
         auto [ptr, ec] = std::from_chars(key.data(), end, frame);
         if (ec != std::errc() || ptr != end || frame < 1 || frame > def.totalFrames)
             fail(field, "label on frame " + key + ", outside the symbol's frames " + span(1, def.totalFrames));
-        const std::string name = str(value, field);
+        const std::string name(str(value, {field}));
         if (name.empty()) fail(field, "a label name must not be empty");
         for (const FrameLabelDef& other : def.labels) {
             if (other.frame == frame) fail(field, "a second label on frame " + std::to_string(frame));
@@ -291,19 +438,23 @@ void LibraryParser::parseLabels(const Json& j, SymbolDef& def) {
               [](const FrameLabelDef& a, const FrameLabelDef& b) { return a.frame < b.frame; });
 }
 
-void LibraryParser::parseScenes(const Json& j, SymbolDef& def) {
-    const Json* scenes = member(j, "scenes");
+void LibraryParser::parseScenes(const Members& j, SymbolDef& def) {
+    const auto scenes = member(j, "scenes");
     if (!scenes) return;
-    array(*scenes, "scenes");
-    std::set<std::string> names;
-    for (size_t i = 0; i < scenes->size(); ++i) {
-        const std::string path = at("scenes", i);
-        const Json& s = object((*scenes)[i], path);
+    const std::string field0 = "scenes";
+    array(*scenes, {field0});
+    std::set<std::string, std::less<>> names;
+    size_t i = 0;
+    for (Json element : arrayOf(*scenes)) {
+        const std::string path = at("scenes", i++);
+        object(element, {path});
+        const Members s(element);
         checkKeys(s, path, {"name", "from", "to"}, "a scene");
         SceneDef scene;
-        const std::optional<std::string> name = optString(s, "name", path);
+        const std::optional<std::string_view> name = optString(s, "name", path);
         if (!name || name->empty()) fail(join(path, "name"), "a scene needs a non-empty name");
-        if (!names.insert(*name).second) fail(join(path, "name"), "a second scene named '" + *name + "'");
+        if (!names.emplace(*name).second)
+            fail(join(path, "name"), "a second scene named '" + std::string(*name) + "'");
         scene.name = *name;
         if (!member(s, "from") || !member(s, "to")) fail(path, "a scene needs both \"from\" and \"to\"");
         scene.from = frameIn(s, "from", path, 1, 1, def.totalFrames);
@@ -343,18 +494,22 @@ void LibraryParser::parseScenes(const Json& j, SymbolDef& def) {
                                                  std::to_string(def.scenes[last].to));
     std::vector<SceneDef> sorted;
     sorted.reserve(order.size());
-    for (size_t i : order) sorted.push_back(std::move(def.scenes[i]));
+    for (size_t k : order) sorted.push_back(std::move(def.scenes[k]));
     def.scenes = std::move(sorted);
 }
 
-void LibraryParser::parseChildren(const Json& j, SymbolDef& def) {
-    const Json* children = member(j, "children");
+void LibraryParser::parseChildren(const Members& j, SymbolDef& def) {
+    const auto children = member(j, "children");
     if (!children) return;
-    array(*children, "children");
+    const std::string field0 = "children";
+    array(*children, {field0});
     std::vector<ChildPlacement> list;
-    for (size_t i = 0; i < children->size(); ++i) {
-        const std::string path = at("children", i);
-        const Json& c = object((*children)[i], path);
+    list.reserve(arrayOf(*children).size());
+    size_t i = 0;
+    for (Json element : arrayOf(*children)) {
+        const std::string path = at("children", i++);
+        object(element, {path});
+        const Members c(element);
         checkKeys(c, path,
                   {"depth", "symbol", "name", "from", "to", "x", "y", "scaleX", "scaleY", "rotation", "alpha",
                    "visible", "tween", "keyframes"},
@@ -363,7 +518,7 @@ void LibraryParser::parseChildren(const Json& j, SymbolDef& def) {
         const std::optional<int> depth = optInteger(c, "depth", path);
         if (!depth) fail(path, "a child needs a \"depth\"");
         child.depth = *depth;
-        const std::optional<std::string> symbol = optString(c, "symbol", path);
+        const std::optional<std::string_view> symbol = optString(c, "symbol", path);
         if (!symbol || symbol->empty()) fail(join(path, "symbol"), "a child needs the name of its symbol");
         child.symbol = *symbol;
         child.name = optString(c, "name", path).value_or("");
@@ -393,17 +548,21 @@ void LibraryParser::parseChildren(const Json& j, SymbolDef& def) {
             fail(at("children", order[k]), "overlaps children[" + std::to_string(order[k - 1]) + "] at depth " +
                                                std::to_string(b.depth) + " (frames " + span(a.from, a.to) + ")");
     }
-    for (size_t i : order) def.children.push_back(std::move(list[i]));
+    def.children.reserve(order.size());
+    for (size_t k : order) def.children.push_back(std::move(list[k]));
 }
 
-void LibraryParser::parseKeyframes(const Json& j, const std::string& path, ChildPlacement& child) {
-    const Json* keyframes = member(j, "keyframes");
+void LibraryParser::parseKeyframes(const Members& j, const std::string& path, ChildPlacement& child) {
+    const auto keyframes = member(j, "keyframes");
     if (!keyframes) return;
     const std::string listPath = join(path, "keyframes");
-    array(*keyframes, listPath);
-    for (size_t i = 0; i < keyframes->size(); ++i) {
-        const std::string kpath = at(listPath, i);
-        const Json& k = object((*keyframes)[i], kpath);
+    array(*keyframes, {listPath});
+    child.keyframes.reserve(1 + arrayOf(*keyframes).size());
+    size_t i = 0;
+    for (Json element : arrayOf(*keyframes)) {
+        const std::string kpath = at(listPath, i++);
+        object(element, {kpath});
+        const Members k(element);
         checkKeys(k, kpath, {"frame", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible", "tween"},
                   "a keyframe");
         const PlacementKeyframe& prev = child.keyframes.back();
@@ -420,7 +579,7 @@ void LibraryParser::parseKeyframes(const Json& j, const std::string& path, Child
     }
 }
 
-void LibraryParser::readTransform(const Json& j, const std::string& path, PlacementTransform& t) {
+void LibraryParser::readTransform(const Members& j, const std::string& path, PlacementTransform& t) {
     t.x = optNumber(j, "x", path).value_or(t.x);
     t.y = optNumber(j, "y", path).value_or(t.y);
     t.scaleX = optNumber(j, "scaleX", path).value_or(t.scaleX);
@@ -430,13 +589,16 @@ void LibraryParser::readTransform(const Json& j, const std::string& path, Placem
     t.visible = optBoolean(j, "visible", path).value_or(t.visible);
 }
 
-void LibraryParser::parseSounds(const Json& j, SymbolDef& def) {
-    const Json* sounds = member(j, "sounds");
+void LibraryParser::parseSounds(const Members& j, SymbolDef& def) {
+    const auto sounds = member(j, "sounds");
     if (!sounds) return;
-    array(*sounds, "sounds");
-    for (size_t i = 0; i < sounds->size(); ++i) {
-        const std::string path = at("sounds", i);
-        const Json& s = object((*sounds)[i], path);
+    const std::string field0 = "sounds";
+    array(*sounds, {field0});
+    size_t i = 0;
+    for (Json element : arrayOf(*sounds)) {
+        const std::string path = at("sounds", i++);
+        object(element, {path});
+        const Members s(element);
         checkKeys(s, path, {"frame", "file", "loops"}, "a sound");
         if (!member(s, "frame")) fail(path, "a sound needs a \"frame\"");
         TimelineSoundDef sound;
@@ -454,13 +616,17 @@ void LibraryParser::parseSounds(const Json& j, SymbolDef& def) {
 // ---------------------------------------------------------------------------
 // Art
 
-void LibraryParser::parseArt(const Json& j, SymbolDef& def) {
-    const Json* art = member(j, "art");
+void LibraryParser::parseArt(const Members& j, SymbolDef& def) {
+    const auto art = member(j, "art");
     if (!art) return;
-    array(*art, "art");
-    for (size_t i = 0; i < art->size(); ++i) {
-        const std::string path = at("art", i);
-        const Json& l = object((*art)[i], path);
+    const std::string field0 = "art";
+    array(*art, {field0});
+    def.art.reserve(arrayOf(*art).size());
+    size_t i = 0;
+    for (Json element : arrayOf(*art)) {
+        const std::string path = at("art", i++);
+        object(element, {path});
+        const Members l(element);
         checkKeys(l, path, {"from", "to", "shapes"}, "an art layer");
         ArtLayer layer;
         layer.from = frameIn(l, "from", path, 1, 1, def.totalFrames);
@@ -468,44 +634,64 @@ void LibraryParser::parseArt(const Json& j, SymbolDef& def) {
         if (layer.from > layer.to)
             fail(join(path, "to"), "the layer ends (" + std::to_string(layer.to) + ") before it starts (" +
                                        std::to_string(layer.from) + ")");
-        if (const Json* shapes = member(l, "shapes")) {
+        if (const auto shapes = member(l, "shapes")) {
             const std::string spath = join(path, "shapes");
-            array(*shapes, spath);
-            for (size_t s = 0; s < shapes->size(); ++s) layer.shapes.push_back(parseShape((*shapes)[s], at(spath, s)));
+            array(*shapes, {spath});
+            layer.shapes.reserve(arrayOf(*shapes).size());
+            size_t s = 0;
+            for (Json shape : arrayOf(*shapes)) layer.shapes.push_back(parseShape(shape, at(spath, s++)));
         }
         def.art.push_back(std::move(layer));
     }
 }
 
-ArtShape LibraryParser::parseShape(const Json& j, const std::string& path) {
-    object(j, path);
-    const std::optional<std::string> type = optString(j, "type", path);
-    if (!type) fail(path, "a shape needs a \"type\"");
+ArtShape LibraryParser::parseShape(const Json& element, const std::string& path) {
+    object(element, {path});
+    const Members j(element);
+    const std::optional<std::string_view> typeText = optString(j, "type", path);
+    if (!typeText) fail(path, "a shape needs a \"type\"");
+    const std::string_view type = *typeText;
 
     ArtShape s;
     using K = ArtShape::Kind;
-    std::vector<std::string_view> keys = {"type", "fill", "alpha", "stroke", "strokeAlpha", "strokeWidth", "gradient"};
-    const std::initializer_list<std::string_view> box = {"x", "y", "w", "h"};
-    if (*type == "rect" || *type == "ellipse" || *type == "roundRect") {
-        s.kind = *type == "rect" ? K::Rect : *type == "ellipse" ? K::Ellipse : K::RoundRect;
-        keys.insert(keys.end(), box);
-        if (s.kind == K::RoundRect) keys.push_back("r");
-    } else if (*type == "polygon" || *type == "line") {
-        s.kind = *type == "polygon" ? K::Polygon : K::Line;
-        keys.push_back("points");
-    } else if (*type == "text") {
+    static const std::vector<std::string_view> boxKeys = {"type",        "fill",  "alpha", "stroke", "strokeAlpha",
+                                                          "strokeWidth", "gradient", "x",  "y",      "w",
+                                                          "h"};
+    static const std::vector<std::string_view> roundKeys = [] {
+        auto k = boxKeys;
+        k.push_back("r");
+        return k;
+    }();
+    static const std::vector<std::string_view> pointKeys = {"type",        "fill",        "alpha",    "stroke",
+                                                            "strokeAlpha", "strokeWidth", "gradient", "points"};
+    static const std::vector<std::string_view> textKeys = [] {
+        auto k = boxKeys;
+        k.insert(k.end(), {"text", "size", "color", "align", "bold"});
+        return k;
+    }();
+    static const std::vector<std::string_view> bitmapKeys = [] {
+        auto k = boxKeys;
+        k.push_back("label");
+        return k;
+    }();
+    const std::vector<std::string_view>* keys = nullptr;
+    if (type == "rect" || type == "ellipse" || type == "roundRect") {
+        s.kind = type == "rect" ? K::Rect : type == "ellipse" ? K::Ellipse : K::RoundRect;
+        keys = s.kind == K::RoundRect ? &roundKeys : &boxKeys;
+    } else if (type == "polygon" || type == "line") {
+        s.kind = type == "polygon" ? K::Polygon : K::Line;
+        keys = &pointKeys;
+    } else if (type == "text") {
         s.kind = K::Text;
-        keys.insert(keys.end(), box);
-        keys.insert(keys.end(), {"text", "size", "color", "align", "bold"});
-    } else if (*type == "bitmap") {
+        keys = &textKeys;
+    } else if (type == "bitmap") {
         s.kind = K::Bitmap;
-        keys.insert(keys.end(), box);
-        keys.push_back("label");
+        keys = &bitmapKeys;
     } else {
-        fail(join(path, "type"), "unknown shape type '" + *type +
+        fail(join(path, "type"), "unknown shape type '" + std::string(type) +
                                      "' (expected rect, roundRect, ellipse, polygon, line, text or bitmap)");
     }
-    checkKeys(j, path, keys, "a " + *type + " shape");
+    checkKeys(j, path, *keys, "a " + std::string(type) + " shape");
 
     s.x = optNumber(j, "x", path).value_or(0);
     s.y = optNumber(j, "y", path).value_or(0);
@@ -515,32 +701,36 @@ ArtShape LibraryParser::parseShape(const Json& j, const std::string& path) {
 
     if (s.kind == K::Polygon || s.kind == K::Line) {
         const std::string field = join(path, "points");
-        const Json* points = member(j, "points");
-        if (!points) fail(path, "a " + *type + " needs \"points\"");
-        array(*points, field);
+        const auto points = member(j, "points");
+        if (!points) fail(path, "a " + std::string(type) + " needs \"points\"");
+        array(*points, {field});
+        const size_t count = arrayOf(*points).size();
         const size_t least = s.kind == K::Polygon ? 6 : 4;
-        if (points->size() % 2 != 0 || points->size() < least)
+        if (count % 2 != 0 || count < least)
             fail(field, "expected x,y pairs, at least " + std::to_string(least / 2) + " points; got " +
-                            std::to_string(points->size()) + " numbers");
-        for (size_t i = 0; i < points->size(); ++i) s.points.push_back(number((*points)[i], at(field, i)));
+                            std::to_string(count) + " numbers");
+        s.points.reserve(count);
+        size_t i = 0;
+        for (Json p : arrayOf(*points)) s.points.push_back(number(p, {field, {}, i++}));
     }
 
     // Lines and captions have no fill unless one is given; lines are stroked
     // black unless told otherwise.
+    auto isNone = [](const Json& v) { return v.type() == Type::STRING && std::string_view(v) == "none"; };
     s.hasFill = s.kind != K::Line && s.kind != K::Text;
-    if (const Json* fill = member(j, "fill")) {
-        s.hasFill = !(fill->is_string() && fill->get<std::string>() == "none");
-        if (s.hasFill) s.fillColor = colour(*fill, join(path, "fill"));
+    if (const auto fill = member(j, "fill")) {
+        s.hasFill = !isNone(*fill);
+        if (s.hasFill) s.fillColor = colour(*fill, {path, "fill"});
     }
     s.fillAlpha = numberIn(j, "alpha", path, 1, 0, 1);
-    if (const Json* g = member(j, "gradient")) {
+    if (const auto g = member(j, "gradient")) {
         s.gradient = parseGradient(*g, join(path, "gradient"));
         s.hasFill = true;
     }
     s.hasStroke = s.kind == K::Line;
-    if (const Json* stroke = member(j, "stroke")) {
-        s.hasStroke = !(stroke->is_string() && stroke->get<std::string>() == "none");
-        if (s.hasStroke) s.strokeColor = colour(*stroke, join(path, "stroke"));
+    if (const auto stroke = member(j, "stroke")) {
+        s.hasStroke = !isNone(*stroke);
+        if (s.hasStroke) s.strokeColor = colour(*stroke, {path, "stroke"});
     }
     s.strokeAlpha = numberIn(j, "strokeAlpha", path, 1, 0, 1);
     s.strokeWidth = numberIn(j, "strokeWidth", path, 1, 0, HUGE_VAL);
@@ -549,7 +739,7 @@ ArtShape LibraryParser::parseShape(const Json& j, const std::string& path) {
         s.text = optString(j, "text", path).value_or("");
         s.textSize = numberIn(j, "size", path, s.textSize, 0, HUGE_VAL);
         if (s.textSize <= 0) fail(join(path, "size"), "must be above 0");
-        if (const Json* c = member(j, "color")) s.textColor = colour(*c, join(path, "color"));
+        if (const auto c = member(j, "color")) s.textColor = colour(*c, {path, "color"});
         s.align = optString(j, "align", path).value_or(s.align);
         if (!oneOf(s.align, {"left", "center", "right"}))
             fail(join(path, "align"), "unknown alignment '" + s.align + "' (expected left, center or right)");
@@ -559,35 +749,40 @@ ArtShape LibraryParser::parseShape(const Json& j, const std::string& path) {
     return s;
 }
 
-Gradient LibraryParser::parseGradient(const Json& j, const std::string& path) {
-    object(j, path);
+Gradient LibraryParser::parseGradient(const Json& element, const std::string& path) {
+    object(element, {path});
+    const Members j(element);
     checkKeys(j, path, {"type", "angle", "stops"}, "a gradient");
     Gradient g;
-    const std::string type = optString(j, "type", path).value_or("linear");
+    const std::string_view type = optString(j, "type", path).value_or("linear");
     if (type == "linear") g.type = Gradient::Type::Linear;
     else if (type == "radial") g.type = Gradient::Type::Radial;
-    else fail(join(path, "type"), "unknown gradient type '" + type + "' (expected linear or radial)");
+    else fail(join(path, "type"), "unknown gradient type '" + std::string(type) + "' (expected linear or radial)");
     g.angle = optNumber(j, "angle", path).value_or(0);
 
     const std::string field = join(path, "stops");
-    const Json* stops = member(j, "stops");
+    const auto stops = member(j, "stops");
     if (!stops) fail(path, "a gradient needs \"stops\"");
-    array(*stops, field);
-    if (stops->size() < 2) fail(field, "a gradient needs at least 2 stops");
-    for (size_t i = 0; i < stops->size(); ++i) {
-        const std::string spath = at(field, i);
-        const Json& s = array((*stops)[i], spath);
+    array(*stops, {field});
+    if (arrayOf(*stops).size() < 2) fail(field, "a gradient needs at least 2 stops");
+    size_t i = 0;
+    for (Json entry : arrayOf(*stops)) {
+        const std::string spath = at(field, i++);
+        array(entry, {spath});
+        const simdjson::dom::array s = arrayOf(entry);
         if (s.size() != 2 && s.size() != 3) fail(spath, "expected [ratio, colour] or [ratio, colour, alpha]");
+        std::vector<Json> parts;
+        for (Json part : s) parts.push_back(part);
         GradientStop stop;
-        stop.ratio = number(s[0], at(spath, 0));
+        stop.ratio = number(parts[0], {spath, {}, 0});
         if (stop.ratio < 0 || stop.ratio > 1)
             fail(at(spath, 0), "ratio must be within 0..1, got " + numberText(stop.ratio));
         if (!g.stops.empty() && stop.ratio < g.stops.back().ratio)
             fail(at(spath, 0), "ratios must not go down (the stop before is at " +
                                    numberText(g.stops.back().ratio) + ")");
-        stop.color = colour(s[1], at(spath, 1));
-        if (s.size() == 3) {
-            stop.alpha = number(s[2], at(spath, 2));
+        stop.color = colour(parts[1], {spath, {}, 1});
+        if (parts.size() == 3) {
+            stop.alpha = number(parts[2], {spath, {}, 2});
             if (stop.alpha < 0 || stop.alpha > 1)
                 fail(at(spath, 2), "alpha must be within 0..1, got " + numberText(stop.alpha));
         }
@@ -596,8 +791,9 @@ Gradient LibraryParser::parseGradient(const Json& j, const std::string& path) {
     return g;
 }
 
-TextDef LibraryParser::parseText(const Json& j, const std::string& path) {
-    object(j, path);
+TextDef LibraryParser::parseText(const Json& element, const std::string& path) {
+    object(element, {path});
+    const Members j(element);
     checkKeys(j, path,
               {"text", "size", "color", "align", "autoSize", "width", "height", "wordWrap", "multiline", "bold",
                "selectable"},
@@ -606,7 +802,7 @@ TextDef LibraryParser::parseText(const Json& j, const std::string& path) {
     t.text = optString(j, "text", path).value_or(t.text);
     t.size = numberIn(j, "size", path, t.size, 0, HUGE_VAL);
     if (t.size <= 0) fail(join(path, "size"), "must be above 0");
-    if (const Json* c = member(j, "color")) t.color = colour(*c, join(path, "color"));
+    if (const auto c = member(j, "color")) t.color = colour(*c, {path, "color"});
     t.align = optString(j, "align", path).value_or(t.align);
     if (!oneOf(t.align, {"left", "center", "right"}))
         fail(join(path, "align"), "unknown alignment '" + t.align + "' (expected left, center or right)");
@@ -622,15 +818,16 @@ TextDef LibraryParser::parseText(const Json& j, const std::string& path) {
     return t;
 }
 
-BitmapDef LibraryParser::parseBitmap(const Json& j, const std::string& path) {
-    object(j, path);
+BitmapDef LibraryParser::parseBitmap(const Json& element, const std::string& path) {
+    object(element, {path});
+    const Members j(element);
     checkKeys(j, path, {"width", "height", "color", "alpha", "label"}, "a bitmap");
     BitmapDef b;
     b.width = optInteger(j, "width", path).value_or(b.width);
     if (b.width < 1) fail(join(path, "width"), "must be at least 1, got " + std::to_string(b.width));
     b.height = optInteger(j, "height", path).value_or(b.height);
     if (b.height < 1) fail(join(path, "height"), "must be at least 1, got " + std::to_string(b.height));
-    if (const Json* c = member(j, "color")) b.color = colour(*c, join(path, "color"));
+    if (const auto c = member(j, "color")) b.color = colour(*c, {path, "color"});
     b.alpha = numberIn(j, "alpha", path, b.alpha, 0, 1);
     b.label = optString(j, "label", path).value_or("");
     return b;
@@ -639,103 +836,101 @@ BitmapDef LibraryParser::parseBitmap(const Json& j, const std::string& path) {
 // ---------------------------------------------------------------------------
 // Typed access
 
-void LibraryParser::checkKeys(const Json& j, const std::string& path, const std::vector<std::string_view>& allowed,
-                              const std::string& owner) const {
-    for (const auto& [key, value] : j.items()) {
-        if (isComment(key) || std::find(allowed.begin(), allowed.end(), key) != allowed.end()) continue;
+void LibraryParser::checkKeys(const Members& j, const std::string& path,
+                              const std::vector<std::string_view>& allowed, const std::string& owner) const {
+    j.forEachKey([&](std::string_view key) {
+        if (isComment(key) || std::find(allowed.begin(), allowed.end(), key) != allowed.end()) return;
         fail(join(path, key), "not a field of " + owner + " (expected " + listOf(allowed) + ")");
+    });
+}
+
+void LibraryParser::object(const Json& j, const Field& field) const {
+    if (j.type() != Type::OBJECT) fail(field, "expected an object, got " + describe(j));
+}
+
+void LibraryParser::array(const Json& j, const Field& field) const {
+    if (j.type() != Type::ARRAY) fail(field, "expected an array, got " + describe(j));
+}
+
+double LibraryParser::number(const Json& j, const Field& field) const {
+    if (!isNumber(j)) fail(field, "expected a number, got " + describe(j));
+    double v = 0;
+    switch (j.type()) {
+    case Type::INT64: v = double(int64_t(j)); break;
+    case Type::UINT64: v = double(uint64_t(j)); break;
+    default: v = double(j); break;
     }
-}
-
-const Json& LibraryParser::object(const Json& j, const std::string& field) const {
-    if (!j.is_object()) fail(field, "expected an object, got " + describe(j));
-    return j;
-}
-
-const Json& LibraryParser::array(const Json& j, const std::string& field) const {
-    if (!j.is_array()) fail(field, "expected an array, got " + describe(j));
-    return j;
-}
-
-double LibraryParser::number(const Json& j, const std::string& field) const {
-    if (!j.is_number()) fail(field, "expected a number, got " + describe(j));
-    const double v = j.get<double>();
     if (!std::isfinite(v)) fail(field, "number out of range");
     return v;
 }
 
-int LibraryParser::integer(const Json& j, const std::string& field) const {
-    if (!j.is_number()) fail(field, "expected a whole number, got " + describe(j));
-    if (j.is_number_unsigned()) {
-        if (j.get<uint64_t>() > uint64_t(INT_MAX)) fail(field, "number out of range: " + j.dump());
-        return int(j.get<uint64_t>());
-    }
-    if (j.is_number_integer()) {
-        const int64_t v = j.get<int64_t>();
-        if (v < INT_MIN || v > INT_MAX) fail(field, "number out of range: " + j.dump());
+int LibraryParser::integer(const Json& j, const Field& field) const {
+    if (!isNumber(j)) fail(field, "expected a whole number, got " + describe(j));
+    if (j.type() == Type::UINT64) fail(field, "number out of range: " + numberLiteral(j));
+    if (j.type() == Type::INT64) {
+        const int64_t v = int64_t(j);
+        if (v < INT_MIN || v > INT_MAX) fail(field, "number out of range: " + numberLiteral(j));
         return int(v);
     }
-    const double v = j.get<double>();
-    if (!std::isfinite(v) || v != std::floor(v)) fail(field, "expected a whole number, got " + j.dump());
-    if (v < double(INT_MIN) || v > double(INT_MAX)) fail(field, "number out of range: " + j.dump());
+    const double v = double(j);
+    if (!std::isfinite(v) || v != std::floor(v)) fail(field, "expected a whole number, got " + numberLiteral(j));
+    if (v < double(INT_MIN) || v > double(INT_MAX)) fail(field, "number out of range: " + numberLiteral(j));
     return int(v);
 }
 
-uint32_t LibraryParser::colour(const Json& j, const std::string& field) const {
-    if (j.is_number_integer()) {
-        const int64_t v = j.is_number_unsigned() ? int64_t(std::min<uint64_t>(j.get<uint64_t>(), 1u << 31))
-                                                 : j.get<int64_t>();
-        if (v < 0 || v > 0xFFFFFF) fail(field, "colour out of range: " + j.dump() + " (expected 0 to 0xFFFFFF)");
-        return uint32_t(v);
+uint32_t LibraryParser::colour(const Json& j, const Field& field) const {
+    if (j.type() == Type::INT64 || j.type() == Type::UINT64) {
+        const bool inRange = j.type() == Type::INT64 && int64_t(j) >= 0 && int64_t(j) <= 0xFFFFFF;
+        if (!inRange) fail(field, "colour out of range: " + numberLiteral(j) + " (expected 0 to 0xFFFFFF)");
+        return uint32_t(int64_t(j));
     }
-    if (j.is_string()) {
-        const std::string s = j.get<std::string>();
+    if (j.type() == Type::STRING) {
+        const std::string_view v(j);
         std::optional<uint32_t> c;
-        const std::string_view v = s;
         if (v.size() == 7 && v[0] == '#') c = hexColour(v.substr(1));
         else if (v.size() == 8 && (v.substr(0, 2) == "0x" || v.substr(0, 2) == "0X")) c = hexColour(v.substr(2));
         if (c) return *c;
-        fail(field, "bad colour '" + s + "' (expected \"#rrggbb\" or \"0xRRGGBB\")");
+        fail(field, "bad colour '" + std::string(v) + "' (expected \"#rrggbb\" or \"0xRRGGBB\")");
     }
     fail(field, "expected a colour, got " + describe(j));
 }
 
-std::string LibraryParser::str(const Json& j, const std::string& field) const {
-    if (!j.is_string()) fail(field, "expected a string, got " + describe(j));
-    return j.get<std::string>();
+std::string_view LibraryParser::str(const Json& j, const Field& field) const {
+    if (j.type() != Type::STRING) fail(field, "expected a string, got " + describe(j));
+    return std::string_view(j);
 }
 
-bool LibraryParser::boolean(const Json& j, const std::string& field) const {
-    if (!j.is_boolean()) fail(field, "expected true or false, got " + describe(j));
-    return j.get<bool>();
+bool LibraryParser::boolean(const Json& j, const Field& field) const {
+    if (j.type() != Type::BOOL) fail(field, "expected true or false, got " + describe(j));
+    return bool(j);
 }
 
-std::optional<double> LibraryParser::optNumber(const Json& j, std::string_view key, const std::string& path) const {
-    const Json* v = member(j, key);
+std::optional<double> LibraryParser::optNumber(const Members& j, std::string_view key, const std::string& path) const {
+    const auto v = member(j, key);
     if (!v) return std::nullopt;
-    return number(*v, join(path, key));
+    return number(*v, {path, key});
 }
 
-std::optional<int> LibraryParser::optInteger(const Json& j, std::string_view key, const std::string& path) const {
-    const Json* v = member(j, key);
+std::optional<int> LibraryParser::optInteger(const Members& j, std::string_view key, const std::string& path) const {
+    const auto v = member(j, key);
     if (!v) return std::nullopt;
-    return integer(*v, join(path, key));
+    return integer(*v, {path, key});
 }
 
-std::optional<std::string> LibraryParser::optString(const Json& j, std::string_view key,
-                                                    const std::string& path) const {
-    const Json* v = member(j, key);
+std::optional<std::string_view> LibraryParser::optString(const Members& j, std::string_view key,
+                                                         const std::string& path) const {
+    const auto v = member(j, key);
     if (!v) return std::nullopt;
-    return str(*v, join(path, key));
+    return str(*v, {path, key});
 }
 
-std::optional<bool> LibraryParser::optBoolean(const Json& j, std::string_view key, const std::string& path) const {
-    const Json* v = member(j, key);
+std::optional<bool> LibraryParser::optBoolean(const Members& j, std::string_view key, const std::string& path) const {
+    const auto v = member(j, key);
     if (!v) return std::nullopt;
-    return boolean(*v, join(path, key));
+    return boolean(*v, {path, key});
 }
 
-int LibraryParser::frameIn(const Json& j, std::string_view key, const std::string& path, int fallback, int first,
+int LibraryParser::frameIn(const Members& j, std::string_view key, const std::string& path, int fallback, int first,
                            int last) const {
     const std::optional<int> v = optInteger(j, key, path);
     if (!v) return fallback;
@@ -744,7 +939,7 @@ int LibraryParser::frameIn(const Json& j, std::string_view key, const std::strin
     return *v;
 }
 
-double LibraryParser::numberIn(const Json& j, std::string_view key, const std::string& path, double fallback,
+double LibraryParser::numberIn(const Members& j, std::string_view key, const std::string& path, double fallback,
                                double lo, double hi) const {
     const std::optional<double> v = optNumber(j, key, path);
     if (!v) return fallback;

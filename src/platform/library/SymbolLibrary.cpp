@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "platform/library/LibraryError.h"
 #include "platform/library/LibraryParser.h"
@@ -77,10 +76,16 @@ std::vector<SymbolDef> SymbolLibrary::parseFile(const std::string& path) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) throw LibraryError(path, "is a folder, not a library file");
     if (!fs::exists(path, ec)) throw LibraryError(path, "file not found");
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw LibraryError(path, "cannot open the file");
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw LibraryError(path, "cannot read the file");
+    const std::streamoff size = in.tellg();
+    if (size < 0) throw LibraryError(path, "cannot read the file");
+    in.seekg(0);
+    // Room behind the text lets the parser read it where it is.
+    std::string text;
+    text.reserve(size_t(size) + LibraryParser::kPadding);
+    text.resize(size_t(size));
+    if (!in.read(text.data(), size) || in.gcount() != size) throw LibraryError(path, "cannot read the file");
     return LibraryParser(path).parse(text);
 }
 

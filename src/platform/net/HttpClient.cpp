@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <mutex>
 
@@ -21,6 +23,9 @@ struct HttpClient::Transfer {
 };
 
 namespace {
+
+// A time-out of 0 would mean none at all in libcurl; an hour is the longest taken.
+constexpr int kLongestTimeoutMs = 60 * 60 * 1000;
 
 size_t onBody(char* data, size_t size, size_t count, void* user) {
     auto& result = *static_cast<HttpClient::Result*>(user);
@@ -46,20 +51,33 @@ std::string noProxyList() {
     return list;
 }
 
+// The clients by movie; a movie has one at most.
+std::map<const Runtime*, HttpClient*>& clients() {
+    static std::map<const Runtime*, HttpClient*> made;
+    return made;
+}
+
 }  // namespace
+
+HttpClient* HttpClient::existing(const Runtime& runtime) {
+    auto it = clients().find(&runtime);
+    return it == clients().end() ? nullptr : it->second;
+}
 
 HttpClient::HttpClient(Runtime& runtime)
     : runtime_(runtime),
-      connectTimeoutMs_(long(runtime.settings().getNumber("net.connectTimeoutMs", 10000))),
-      totalTimeoutMs_(long(runtime.settings().getNumber("net.totalTimeoutMs", 20000))),
+      connectTimeoutMs_(runtime.settings().getInt("net.connectTimeoutMs", 10000, 1, kLongestTimeoutMs)),
+      totalTimeoutMs_(runtime.settings().getInt("net.totalTimeoutMs", 20000, 1, kLongestTimeoutMs)),
       noProxy_(noProxyList()) {
     static std::once_flag initialised;
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     multi_ = curl_multi_init();
     if (!multi_) Log::error("HttpClient: cannot start libcurl; every load will fail");
+    clients()[&runtime_] = this;
 }
 
 HttpClient::~HttpClient() {
+    clients().erase(&runtime_);
     for (auto& [id, transfer] : transfers_) release(*transfer);
     transfers_.clear();
     if (multi_) curl_multi_cleanup(multi_);
@@ -70,6 +88,13 @@ void HttpClient::release(Transfer& transfer) {
     curl_multi_remove_handle(multi_, transfer.easy);
     curl_easy_cleanup(transfer.easy);
     transfer.easy = nullptr;
+}
+
+const char* HttpClient::redirectProtocols(const std::string& url) {
+    const auto lower = [](unsigned char c) { return char(std::tolower(c)); };
+    std::string scheme = url.substr(0, url.find(':'));
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), lower);
+    return scheme == "https" ? "https" : "http,https";
 }
 
 uint64_t HttpClient::get(const std::string& url, Completion done) {
@@ -93,7 +118,7 @@ uint64_t HttpClient::get(const std::string& url, Completion done) {
         curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
         curl_easy_setopt(e, CURLOPT_USERAGENT, "Longshot");
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocols(url));
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, long(kMaxRedirects));
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs_);
@@ -129,10 +154,25 @@ void HttpClient::schedule() {
     }));
 }
 
+bool HttpClient::onTheWire() const {
+    return std::any_of(transfers_.begin(), transfers_.end(),
+                       [](const auto& entry) { return entry.second->easy != nullptr; });
+}
+
 void HttpClient::waitForActivity(int maxMs) {
-    const bool onTheWire = std::any_of(transfers_.begin(), transfers_.end(),
-                                       [](const auto& entry) { return entry.second->easy != nullptr; });
-    if (onTheWire) curl_multi_poll(multi_, nullptr, 0, maxMs, nullptr);
+    if (onTheWire()) curl_multi_poll(multi_, nullptr, 0, maxMs, nullptr);
+}
+
+void HttpClient::waitUntilOffTheWire(int maxMs) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(0, maxMs));
+    for (;;) {
+        collect();
+        if (!onTheWire()) return;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return;
+        curl_multi_poll(multi_, nullptr, 0, int(std::min<long long>(left, 100)), nullptr);
+    }
 }
 
 void HttpClient::finish(Transfer& t, int code) {
@@ -161,19 +201,22 @@ void HttpClient::finish(Transfer& t, int code) {
     finished_.push_back(t.id);
 }
 
+void HttpClient::collect() {
+    if (!multi_) return;
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        char* owner = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+        if (owner) finish(*reinterpret_cast<Transfer*>(owner), message->data.result);
+    }
+}
+
 void HttpClient::poll() {
     pollScheduled_ = false;
-    if (multi_) {
-        int running = 0;
-        curl_multi_perform(multi_, &running);
-        int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
-            if (message->msg != CURLMSG_DONE) continue;
-            char* owner = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
-            if (owner) finish(*reinterpret_cast<Transfer*>(owner), message->data.result);
-        }
-    }
+    collect();
 
     // Completions may start or cancel transfers, so each one is looked up again.
     const int64_t frame = runtime_.clock().frameIndex();

@@ -39,6 +39,13 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
+    // The movie's client if it was made already, else null.
+    static HttpClient* existing(const Runtime& runtime);
+
+    // The schemes a transfer of `url` may be redirected to: an https address
+    // never to plain http, so a redirect cannot downgrade it.
+    static const char* redirectProtocols(const std::string& url);
+
     // Starts a GET and returns its id (never 0).
     uint64_t get(const std::string& url, Completion done);
     // Drops a transfer: its completion never runs.
@@ -50,13 +57,24 @@ public:
     // own time-out; returns at once when nothing is on the wire. For hosts
     // idling between frames, and tests that wait for loopback answers.
     void waitForActivity(int maxMs);
+    // Waits up to `maxMs` of wall time until no transfer is on the wire: each
+    // has completed or failed (curl's own time-outs end the wait at the
+    // latest). Their completions still run from a later frame's idle step.
+    // For the headless runner, whose virtual clock would otherwise outrun an
+    // answer on its way.
+    void waitUntilOffTheWire(int maxMs);
     // Moves the transfers on and runs the completions that are due.
     void poll();
+    // The longest a transfer may take on the wall clock (net.totalTimeoutMs).
+    long totalTimeoutMs() const { return totalTimeoutMs_; }
 
 private:
     struct Transfer;
 
     void schedule();
+    bool onTheWire() const;
+    // Moves the transfers on and notes those curl has finished.
+    void collect();
     void finish(Transfer& transfer, int code);
     void release(Transfer& transfer);
 

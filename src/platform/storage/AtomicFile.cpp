@@ -1,6 +1,7 @@
 #include "platform/storage/AtomicFile.h"
 
 #include <cerrno>
+#include <ctime>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -11,6 +12,15 @@
 namespace platform {
 
 namespace {
+
+std::string localTimestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
 
 std::string tempPrefix(const std::filesystem::path& target) {
     return target.filename().string() + ".tmp-";
@@ -102,6 +112,15 @@ void AtomicFile::removeLeftovers(const std::filesystem::path& target) {
             std::filesystem::remove(it->path(), ignored);
         }
     }
+}
+
+std::filesystem::path AtomicFile::moveAside(const std::filesystem::path& target) {
+    const std::string base = target.string() + ".damaged-" + localTimestamp();
+    std::filesystem::path aside = base;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside)); ++n)
+        aside = base + "-" + std::to_string(n);
+    std::filesystem::rename(target, aside);
+    return aside;
 }
 
 }  // namespace platform

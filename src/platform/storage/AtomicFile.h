@@ -26,6 +26,12 @@ public:
     // Removes temp files a crashed write left next to `target`.
     static void removeLeftovers(const std::filesystem::path& target);
 
+    // Keeps a damaged `target` for inspection: renames it in its folder to
+    // "<name>.damaged-<yyyymmdd-hhmmss>" (local time; "-2", "-3", ... added
+    // when that name is taken) and returns the new path. Throws
+    // std::filesystem::filesystem_error when the rename fails.
+    static std::filesystem::path moveAside(const std::filesystem::path& target);
+
 private:
     std::filesystem::path target_;
     bool stopBeforeRename_ = false;

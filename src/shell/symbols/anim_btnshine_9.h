@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cmath>
 
+#include "core/NaN.h"
 #include "platform/display/MovieClip.h"
 
 namespace longshot {
@@ -14,7 +14,7 @@ public:
     void frame1();
     void frame627();
 
-    double randomNumber = NAN;
+    double randomNumber = NaN;
 };
 
 }  // namespace longshot

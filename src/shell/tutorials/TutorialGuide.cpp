@@ -44,9 +44,7 @@ void TutorialGuide::say(const std::string& text) { MainTimeline::root().tutorial
 void TutorialGuide::dropBubbles() { MainTimeline::root().removeTextBoxes(); }
 
 platform::DisplayObject* TutorialGuide::targetIndicator() {
-    auto* scenes = dynamic_cast<platform::DisplayObjectContainer*>(MainTimeline::root().getChildByName("scene_holder"));
-    auto* mission = scenes ? dynamic_cast<platform::DisplayObjectContainer*>(scenes->getChildByName("mission_holder"))
-                           : nullptr;
+    platform::MovieClip* mission = MainTimeline::root().missionHolder();
     return mission ? mission->getChildByName("anim_targetIndicator1") : nullptr;
 }
 

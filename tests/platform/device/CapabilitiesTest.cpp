@@ -31,6 +31,10 @@ TEST(CapabilitiesDevice, ManufacturerAndScreenFromEnvironmentAndSettings) {
          false},
         {"iOS", "*", {{"device", {{"screenResolutionX", 1792.9}}}}, 1792, 640, false},
         {"iOS", "iPhoneX", {{"device", {{"screenResolutionX", "wide"}}}}, 2436, 1125, true},
+        // Numbers no screen has fall back to the device's size, with a warning.
+        {"iOS", "iPhoneX", {{"device", {{"screenResolutionX", 1e30}, {"screenResolutionY", -1e30}}}}, 2436, 1125,
+         true},
+        {"iOS", "*", {{"device", {{"screenResolutionX", 0}, {"screenResolutionY", 4294967296.0}}}}, 1136, 640, true},
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines;

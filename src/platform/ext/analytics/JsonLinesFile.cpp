@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "platform/player/Log.h"
@@ -66,7 +67,41 @@ bool JsonLinesFile::append(const nlohmann::json& line) {
         failureLogged_ = true;
         Log::error(tag_ + ": cannot append to " + path_.string() + " (" + std::strerror(savedErrno) + ")");
     }
+    if (ok) trimIfTooLarge();
     return ok;
+}
+
+void JsonLinesFile::trimIfTooLarge() {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path_, error);
+    if (error || size <= kMaxFileBytes) return;
+    std::string text;
+    {
+        std::ifstream in(path_, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in && !in.eof()) return;
+    }
+    // The newest whole lines that fit: start just after a line end.
+    std::size_t start = text.size() > kKeptAfterTrimBytes ? text.size() - kKeptAfterTrimBytes : 0;
+    if (start > 0) {
+        const std::size_t lineEnd = text.find('\n', start - 1);
+        start = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
+    }
+    const std::filesystem::path temporary = path_.string() + ".trim";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0 && writeAll(fd, text.substr(start)) && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (ok) {
+        std::filesystem::rename(temporary, path_, error);
+        ok = !error;
+    }
+    if (!ok) {
+        std::filesystem::remove(temporary, error);
+        Log::warning(tag_ + ": cannot shorten " + path_.string() + "; it keeps growing");
+        return;
+    }
+    Log::info(tag_ + ": " + path_.string() + " passed " + std::to_string(kMaxFileBytes) +
+              " bytes; kept its newest " + std::to_string(text.size() - start) + " bytes");
 }
 
 std::vector<nlohmann::json> JsonLinesFile::readAll() const {

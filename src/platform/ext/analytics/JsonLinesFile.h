@@ -21,6 +21,10 @@ namespace platform {
 class JsonLinesFile {
 public:
     static constexpr std::size_t kKeptInMemory = 1000;
+    // A file that passes kMaxFileBytes is cut down to its newest whole lines
+    // within kKeptAfterTrimBytes, so the log never grows without limit.
+    static constexpr std::size_t kMaxFileBytes = std::size_t(1) << 20;
+    static constexpr std::size_t kKeptAfterTrimBytes = kMaxFileBytes / 2;
 
     // `tag` starts the log lines about this file ("analytics").
     JsonLinesFile(const std::string& dataDir, const std::string& fileName, std::string tag);
@@ -44,6 +48,9 @@ public:
     static std::int64_t wallNowMs();
 
 private:
+    // Keeps the newest part of a file past kMaxFileBytes (written whole, then renamed over it).
+    void trimIfTooLarge();
+
     std::filesystem::path path_;
     std::string tag_;
     std::deque<nlohmann::json> recent_;

@@ -1,6 +1,5 @@
 #include "platform/ext/leaderboard/JsonStateFile.h"
 
-#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -11,19 +10,6 @@
 namespace platform {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string localTimestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-}  // namespace
 
 JsonStateFile::JsonStateFile(const std::string& dataDir, const std::string& fileName, std::string tag)
     : tag_(std::move(tag)) {
@@ -51,18 +37,15 @@ std::optional<nlohmann::json> JsonStateFile::load() {
 }
 
 void JsonStateFile::setAside(const std::string& why) {
-    const std::string base = path_.string() + ".damaged-" + localTimestamp();
-    std::string aside = base;
-    std::error_code error;
-    for (int n = 2; fs::exists(fs::symlink_status(aside, error)); ++n) aside = base + "-" + std::to_string(n);
-    fs::rename(path_, aside, error);
-    if (error) {
+    try {
+        const fs::path aside = AtomicFile::moveAside(path_);
+        Log::error(tag_ + ": " + path_.string() + " is damaged (" + why + "); moved to " + aside.string() +
+                   ", starting empty");
+    } catch (const fs::filesystem_error& e) {
         blocked_ = true;
         Log::error(tag_ + ": " + path_.string() + " is damaged (" + why + ") and cannot be moved aside (" +
-                   error.message() + "); nothing will be saved this session");
-        return;
+                   e.code().message() + "); nothing will be saved this session");
     }
-    Log::error(tag_ + ": " + path_.string() + " is damaged (" + why + "); moved to " + aside + ", starting empty");
 }
 
 bool JsonStateFile::save(const nlohmann::json& contents) {

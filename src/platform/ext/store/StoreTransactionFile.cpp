@@ -1,11 +1,5 @@
 #include "platform/ext/store/StoreTransactionFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/player/Log.h"
+#include "platform/storage/AtomicFile.h"
 
 namespace platform {
 
@@ -22,33 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kVersion = 1;
-
-std::string timestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-bool writeAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += size_t(n);
-    }
-    return true;
-}
-
-void syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
 
 }  // namespace
 
@@ -80,6 +48,7 @@ StoreTransactionFile::Contents StoreTransactionFile::parse(const std::string& te
 
 StoreTransactionFile::Contents StoreTransactionFile::load() {
     if (path_.empty()) return {};
+    AtomicFile::removeLeftovers(path_);
     std::error_code error;
     if (!fs::exists(path_, error)) return {};
     std::ifstream in(path_, std::ios::binary);
@@ -98,18 +67,15 @@ StoreTransactionFile::Contents StoreTransactionFile::load() {
 }
 
 void StoreTransactionFile::moveAside(const std::string& why) {
-    const std::string base = path_ + ".damaged-" + timestamp();
-    std::string aside = base;
-    std::error_code error;
-    for (int n = 2; fs::exists(aside, error); ++n) aside = base + "-" + std::to_string(n);
-    fs::rename(path_, aside, error);
-    if (error) {
+    try {
+        const fs::path aside = AtomicFile::moveAside(path_);
+        Log::error("store: " + path_ + " is damaged (" + why + "); moved to " + aside.string() +
+                   ", starting with no purchases");
+    } catch (const fs::filesystem_error& e) {
         blocked_ = true;
-        Log::error("store: " + path_ + " is damaged (" + why + ") and cannot be moved aside (" + error.message() +
-                   "); purchases of this session will not be saved");
-        return;
+        Log::error("store: " + path_ + " is damaged (" + why + ") and cannot be moved aside (" +
+                   e.code().message() + "); purchases of this session will not be saved");
     }
-    Log::error("store: " + path_ + " is damaged (" + why + "); moved to " + aside + ", starting with no purchases");
 }
 
 bool StoreTransactionFile::save(const Contents& contents) {
@@ -127,25 +93,15 @@ bool StoreTransactionFile::save(const Contents& contents) {
     const nlohmann::json root = {{"version", kVersion}, {"nextSerial", contents.nextSerial}, {"transactions", list}};
     const std::string text = root.dump(2) + "\n";
 
-    const fs::path target(path_);
-    std::error_code error;
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);
-    const std::string temp = path_ + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0 && writeAll(fd, text) && ::fsync(fd) == 0;
-    std::string why = ok ? "" : std::strerror(errno);
-    if (fd >= 0 && ::close(fd) != 0 && ok) {
-        ok = false;
-        why = std::strerror(errno);
-    }
-    if (ok) fs::rename(temp, target, error);
-    if (!ok || error) {
-        Log::error("store: cannot write " + path_ + " (" + (error ? error.message() : why) + ")");
-        fs::remove(temp, error);
+    try {
+        const fs::path target(path_);
+        if (target.has_parent_path()) fs::create_directories(target.parent_path());
+        AtomicFile(target).write(text);
+        return true;
+    } catch (const std::exception& e) {
+        Log::error("store: cannot write " + path_ + " (" + e.what() + ")");
         return false;
     }
-    syncFolder(target.has_parent_path() ? target.parent_path() : fs::path("."));
-    return true;
 }
 
 }  // namespace platform

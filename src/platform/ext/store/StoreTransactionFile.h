@@ -29,7 +29,7 @@ public:
 
     // A missing file gives empty contents.
     Contents load();
-    // Temp file, fsync, rename. Logs and returns false on failure.
+    // Replaced through AtomicFile. Logs and returns false on failure.
     bool save(const Contents& contents);
 
     const std::string& path() const { return path_; }

@@ -26,6 +26,7 @@
 #include "platform/ext/crash/FirebaseCrashlytics.h"
 #include "support/TempDir.h"
 #include "support/TestPlayer.h"
+#include "support/ReadFile.h"
 
 using namespace platform;
 using testing_support::TempDir;
@@ -73,11 +74,6 @@ int statusOfChild(const std::function<void()>& body) {
     while (::waitpid(pid, &status, 0) < 0) {
     }
     return status;
-}
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // An address in the unmapped first page (not null, which the sanitizers catch first).
@@ -150,7 +146,7 @@ TEST(CrashDesktop, FatalSignalLeavesAReportForTheNextRun) {
             EXPECT_EQ(kept->reason, "signal " + std::to_string(c.signal));
             EXPECT_GE(kept->timestamp, before);
             EXPECT_LE(kept->timestamp, after);
-            EXPECT_EQ(kept->report, readFile(marker));
+            EXPECT_EQ(kept->report, testing_support::readFile(marker));
             EXPECT_NE(kept->report.find(std::string("signal: ") + c.name), std::string::npos);
 
             // Purging hands it over once more and deletes it.

@@ -25,6 +25,7 @@
 #include "support/TempDir.h"
 #include "support/LogCapture.h"
 #include "support/TestPlayer.h"
+#include "support/ReadFile.h"
 
 using namespace platform;
 using testing_support::TempDir;
@@ -80,13 +81,6 @@ struct Movie {
 };
 
 using testing_support::LogCapture;
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::filesystem::path> setAside(const std::filesystem::path& dir, const std::string& name) {
     std::vector<std::filesystem::path> found;
@@ -226,14 +220,14 @@ TEST(LeaderboardDesktop, DamagedFileIsMovedAsideAndTheBoardStartsEmpty) {
         EXPECT_NE(log.text().find("damaged"), std::string::npos);
         const auto aside = setAside(dir.path(), "leaderboard.json");
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(readFile(aside[0]), text);
+        EXPECT_EQ(testing_support::readFile(aside[0]), text);
 
         // The next score starts a fresh file.
         GameCenter::gameCenter().authenticateLocalUser();
         GameCenter::gameCenter().reportScoreForCategory(300, "topscore");
-        const nlohmann::json saved = nlohmann::json::parse(readFile(dir.path() / "leaderboard.json"));
+        const nlohmann::json saved = nlohmann::json::parse(testing_support::readFile(dir.path() / "leaderboard.json"));
         EXPECT_EQ(saved["categories"]["topscore"]["best"]["score"], 300);
-        EXPECT_EQ(readFile(aside[0]), text);
+        EXPECT_EQ(testing_support::readFile(aside[0]), text);
     }
 }
 

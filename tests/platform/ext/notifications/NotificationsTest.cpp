@@ -24,6 +24,7 @@
 #include "support/TempDir.h"
 #include "support/LogCapture.h"
 #include "support/TestPlayer.h"
+#include "support/ReadFile.h"
 
 using namespace platform;
 using testing_support::TempDir;
@@ -73,15 +74,8 @@ struct Movie {
 
 using testing_support::LogCapture;
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 nlohmann::json savedFile(const TempDir& dir) {
-    return nlohmann::json::parse(readFile(dir.path() / "notifications.json"));
+    return nlohmann::json::parse(testing_support::readFile(dir.path() / "notifications.json"));
 }
 
 Notification reminder(int id, int delaySeconds, const std::string& title) {
@@ -230,7 +224,7 @@ TEST(NotificationsDesktop, DamagedFileIsMovedAsideAndStartsEmpty) {
         for (const auto& e : std::filesystem::directory_iterator(dir.path()))
             if (e.path().filename().string().starts_with("notifications.json.damaged-")) aside.push_back(e.path());
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(readFile(aside[0]), text);
+        EXPECT_EQ(testing_support::readFile(aside[0]), text);
 
         Notifications::service().notify(reminder(5, 30, "fresh"));
         EXPECT_EQ(savedFile(dir)["notifications"][0]["title"], "fresh");

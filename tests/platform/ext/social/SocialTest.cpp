@@ -19,6 +19,7 @@
 #include "support/TempDir.h"
 #include "support/LogCapture.h"
 #include "support/TestPlayer.h"
+#include "support/ReadFile.h"
 
 using namespace platform;
 using testing_support::TempDir;
@@ -48,13 +49,6 @@ struct Movie {
 };
 
 using testing_support::LogCapture;
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The game's start-up: the app id from settings, then initialise.
 bool startSocial() {
@@ -102,7 +96,7 @@ TEST(SocialDesktop, AppEventsAreJsonLinesKeptAcrossRuns) {
         EXPECT_EQ(lines[3]["name"], "fb_mobile_deactivate_app");
     }
     // Neither the app id nor the token leaks into the log file or the log.
-    const std::string file = readFile(dir.path() / "social-events.jsonl");
+    const std::string file = testing_support::readFile(dir.path() / "social-events.jsonl");
     for (const std::string secret : {kAppId, kToken}) {
         EXPECT_EQ(file.find(secret), std::string::npos);
         EXPECT_EQ(log.text().find(secret), std::string::npos);

@@ -24,6 +24,7 @@
 #include "support/TempDir.h"
 #include "support/LogCapture.h"
 #include "support/TestPlayer.h"
+#include "support/ReadFile.h"
 
 using namespace platform;
 using testing_support::TempDir;
@@ -108,13 +109,6 @@ struct Shop {
 };
 
 using testing_support::LogCapture;
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 Lines fileNames(const std::filesystem::path& folder) {
     Lines names;
@@ -258,7 +252,7 @@ TEST(StoreDesktopDamagedFile, MovedAsideAndTheStoreStartsEmpty) {
         ASSERT_EQ(names.size(), 2u);
         EXPECT_EQ(names[0], DesktopStore::kFileName);
         EXPECT_EQ(names[1].rfind(std::string(DesktopStore::kFileName) + ".damaged-", 0), 0u) << names[1];
-        EXPECT_EQ(readFile(dir.path() / names[1]), text) << "the damaged file is kept as it was";
+        EXPECT_EQ(testing_support::readFile(dir.path() / names[1]), text) << "the damaged file is kept as it was";
 
         Shop again(environment(dir.str(), "approve"));
         again.billing().getPurchases(true);

@@ -1,0 +1,179 @@
+#include "app/MissionShortcuts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "actors/genericTarget.h"
+#include "classes/DealerHandler.h"
+#include "core/MainTimeline.h"
+#include "mission/scope/scene_holder_208.h"
+#include "platform/player/Player.h"
+
+namespace platform {
+
+namespace {
+
+using longshot::MainTimeline;
+
+constexpr int kHubFrame = 43;
+constexpr int kFirstSetUpFrame = 31;
+constexpr const char* kTermsAccept = "root.genericPopup1.genericPopupContent.confirm_btn";
+
+// The longest pointer move of one pan, in stage units.
+constexpr double kMaxStepX = 400;
+constexpr double kMaxStepY = 250;
+constexpr int kMaxPans = 40;
+// How close the impact point must come to the zone's centre.
+constexpr double kClose = 0.5;
+
+MovieClip* childClip(const DisplayObjectContainer* parent, const std::string& name) {
+    DisplayObject* child = parent ? parent->getChildByName(name) : nullptr;
+    return child ? child->asMovieClip() : nullptr;
+}
+
+// The zone of `actor` that `zone` names, or null when the actor has none.
+DisplayObject* zoneOf(MovieClip& actor, const std::string& zone) {
+    MovieClip* state = childClip(&actor, "s");
+    if (!state) return nullptr;
+    if (zone == "body") return state->getChildByName("h");
+    if (zone == "accident") return state->getChildByName("h2");
+    // The head zone exists on generic persons, under the body's head.
+    if (dynamic_cast<longshot::genericTarget*>(&actor))
+        if (MovieClip* head = childClip(childClip(state, "s2"), "head"))
+            if (DisplayObject* h = head->getChildByName("h")) return h;
+    return state->getChildByName("h");
+}
+
+struct Aim {
+    MainTimeline& main;
+    MovieClip& holder;
+    MovieClip& camera;
+    Rectangle bounds;
+    DisplayObject& zone;
+
+    // Where the camera must stand for the bullet to land on the zone's
+    // centre: the shot starts at the camera centre in the holder's space and
+    // drifts by the wind and drops by the distance.
+    Point wanted() const {
+        const Rectangle r = zone.getBounds(&holder);
+        const Point centre{r.x + r.width / 2, r.y + r.height / 2};
+        return {centre.x - main.windCompXValue, centre.y + holder.y() - main.distanceCompYValue};
+    }
+    bool reachable(Point p) const {
+        return p.x >= bounds.x && p.x <= bounds.right() && p.y >= bounds.y && p.y <= bounds.bottom();
+    }
+    Point at() const { return {camera.x(), camera.y()}; }
+};
+
+double clampTo(double v, double limit) { return std::max(-limit, std::min(limit, v)); }
+
+}  // namespace
+
+MissionShortcuts::Start MissionShortcuts::catalogueStart(const MainTimeline& main, const std::string& label) {
+    Start start;
+    start.label = label;
+    start.title = label;
+    start.distance = 0;
+    start.wind = 0;
+    if (!main.dealersObject) return start;
+    for (const auto& dealer : main.dealersObject->dealersArray) {
+        if (!dealer) continue;
+        for (const auto& mission : dealer->missionsArray) {
+            if (!mission || mission->missionLabel != label) continue;
+            start.title = mission->missionTitle;
+            start.distance = int(mission->missionDistance);
+            start.wind = int(mission->missionWind);
+            start.hard = mission->hardMission;
+            return start;
+        }
+    }
+    return start;
+}
+
+void MissionShortcuts::startMission(MainTimeline& main, const Start& start) {
+    main.missionLabel = start.label;
+    main.missionTitle = start.title;
+    main.missionDistance = start.distance;
+    main.missionWind = start.wind;
+    main.randomNrForWindDirection = start.windDirection;
+    main.hardMission = start.hard;
+    main.missionNumberForGA = "000_";
+    main.gotoAndStop("loadMission", "Missions");
+}
+
+bool MissionShortcuts::playToHub(Player& player) {
+    for (int i = 0; i < 200 && player.root().currentFrameInTimeline() < kHubFrame; ++i) {
+        auto& main = player.rootAs<MainTimeline>();
+        const int frame = main.currentFrameInTimeline();
+        if (frame >= kFirstSetUpFrame && frame < kHubFrame - 1) main.skipTutorialsAndCutscenes = true;
+        if (frame == kFirstSetUpFrame + 1 && !main.termsAndppAccepted && player.find(kTermsAccept))
+            player.tap(kTermsAccept);
+        player.advanceFrames(1);
+    }
+    return player.root().currentFrameInTimeline() == kHubFrame;
+}
+
+void MissionShortcuts::enterMission(Player& player, const std::string& label) {
+    auto* main = dynamic_cast<MainTimeline*>(&player.root());
+    if (!main) throw Refused("mission: the movie is not the game");
+    if (main->currentFrameInTimeline() > kHubFrame)
+        throw Refused("mission " + label + ": only from the start-up or the hub (the game is at frame " +
+                      std::to_string(main->currentFrameInTimeline()) + ")");
+    if (!playToHub(player)) throw Refused("mission " + label + ": the hub was not reached");
+    startMission(*main, catalogueStart(*main, label));
+    if (!main->missionHolder() || main->missionLabel != label)
+        throw Refused("mission " + label + ": the mission frame was not reached");
+}
+
+void MissionShortcuts::aim(Player& player, const Hand& hand, const std::string& actorName, const std::string& zoneName) {
+    auto* main = dynamic_cast<MainTimeline*>(&player.root());
+    MovieClip* holder = main ? main->missionHolder() : nullptr;
+    if (!holder || !main->missionLive) throw Refused("aim " + actorName + ": no mission is running");
+    if (zoneName != "head" && zoneName != "body" && zoneName != "accident")
+        throw Refused("aim " + actorName + ": unknown zone '" + zoneName + "' (head, body or accident)");
+    MovieClip* actor = childClip(holder, actorName);
+    if (!actor) throw Refused("aim: no actor named '" + actorName + "' in the scene");
+    DisplayObject* zone = zoneOf(*actor, zoneName);
+    if (!zone) throw Refused("aim " + actorName + ": the actor has no " + zoneName + " zone");
+    auto& view = longshot::scene_holder_208::of(main->scene_holder.get());
+    MovieClip& camera = *view.vcam;
+    Aim aim{*main, *holder, camera, view.missionRectangle, *zone};
+
+    // Each pan measures how far the camera followed the pointer and how far
+    // the aim point moved meanwhile (the sway carries the scene), and
+    // corrects by what it saw; it does not depend on the drag's exact gain.
+    Point gain{1, 1};
+    Point drift{0, 0};
+    for (int pan = 0; pan < kMaxPans; ++pan) {
+        const Point want = aim.wanted();
+        if (!aim.reachable(want))
+            throw Refused("aim " + actorName + ": the " + zoneName + " zone lies outside the pan bounds");
+        const Point before = aim.at();
+        const Point error{want.x - before.x, want.y - before.y};
+        if (std::fabs(error.x) <= kClose && std::fabs(error.y) <= kClose) return;
+
+        // The first pan is a short probe; later ones use the gain seen so far
+        // and lead the aim point by its last drift.
+        const double limitX = pan == 0 ? 40 : kMaxStepX;
+        const double limitY = pan == 0 ? 40 : kMaxStepY;
+        const Point step{clampTo((error.x + drift.x) / gain.x, limitX), clampTo((error.y + drift.y) / gain.y, limitY)};
+        const Point grip = camera.localToGlobal({0, 0});
+        hand.press(grip.x, grip.y);
+        hand.frame();
+        hand.move(grip.x + step.x, grip.y + step.y);
+        hand.frame();
+        hand.release(grip.x + step.x, grip.y + step.y);
+
+        const Point after = aim.at();
+        const Point moved{after.x - before.x, after.y - before.y};
+        if (std::fabs(moved.x) < 1e-9 && std::fabs(moved.y) < 1e-9 && (step.x != 0 || step.y != 0))
+            throw Refused("aim " + actorName + ": the camera does not follow the pointer");
+        if (std::fabs(step.x) > 1 && std::fabs(moved.x) > 1e-6) gain.x = moved.x / step.x;
+        if (std::fabs(step.y) > 1 && std::fabs(moved.y) > 1e-6) gain.y = moved.y / step.y;
+        const Point wantNow = aim.wanted();
+        drift = {wantNow.x - want.x, wantNow.y - want.y};
+    }
+    throw Refused("aim " + actorName + ": the camera did not settle on the " + zoneName + " zone");
+}
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace longshot {
+class MainTimeline;
+}  // namespace longshot
+
+namespace platform {
+
+class Player;
+
+// Developer shortcuts into the missions, shared by headless scripts (with
+// --dev) and the test player: enter a mission by its label, and aim at an
+// actor the way a player does, by panning the camera with the pointer.
+class MissionShortcuts {
+public:
+    // A shortcut that cannot be done; the message names what is wrong.
+    struct Refused : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    // What a mission start copies into the game state before the jump.
+    struct Start {
+        std::string label = "bar_mission";
+        std::string title = "Bar";
+        int distance = 0;
+        int wind = 0;
+        double windDirection = 75;  // randomNrForWindDirection, 1..100
+        bool hard = false;
+    };
+    // The start of the catalogue's mission with that label (title, distance,
+    // wind, hard); a label no dealer offers starts with distance and wind 0.
+    static Start catalogueStart(const longshot::MainTimeline& main, const std::string& label);
+    // From the hub: fills the mission fields and jumps to "loadMission" of the
+    // scene "Missions", as the mission board does.
+    static void startMission(longshot::MainTimeline& main, const Start& start);
+
+    // Plays from the start-up to the hub (at most 200 frames): a new player's
+    // tutorials and cut-scenes are skipped and the terms accepted. False when
+    // the hub was not reached.
+    static bool playToHub(Player& player);
+    // `mission LABEL`: from the start-up or the hub, into the mission with
+    // that label (catalogueStart). Refused elsewhere.
+    static void enterMission(Player& player, const std::string& label);
+
+    // The pointer of the host that pans: press, move and release at stage
+    // coordinates, and one frame played.
+    struct Hand {
+        std::function<void(double, double)> press, move, release;
+        std::function<void()> frame;
+    };
+    // `aim NAME [ZONE]`: pans through the scope view's own drag until the
+    // bullet's impact point (the camera centre plus the wind drift and the
+    // drop) lies on the centre of the actor's zone: "head" (the head zone of
+    // a generic person, else the kill zone), "body" (the kill zone `h`) or
+    // "accident" (`h2`). Refused for an unknown actor or zone, a zone outside
+    // the pan bounds, or a camera that does not follow the pointer.
+    static void aim(Player& player, const Hand& hand, const std::string& actor, const std::string& zone = "head");
+};
+
+}  // namespace platform

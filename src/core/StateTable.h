@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/value/Value.h"
+
+namespace longshot {
+
+class MainTimeline;
+using platform::Value;
+
+// One field of the main timeline's state: its name, the member that holds it
+// (whose type is its kind), whether the saved game holds it and how a stored
+// value is taken back. The rows of `stateTable()` drive the state snapshot,
+// the save and the load; a field is added to all three by adding its row.
+struct StateField {
+    // The kinds of field: int, uint, Number, Boolean, String, nullable
+    // String (empty: null) and untyped Value. A save entry that is no field
+    // of the game holds std::monostate and writes `constant`.
+    using Member = std::variant<std::monostate, int MainTimeline::*, uint32_t MainTimeline::*,
+                                double MainTimeline::*, bool MainTimeline::*, std::string MainTimeline::*,
+                                std::optional<std::string> MainTimeline::*, Value MainTimeline::*>;
+
+    // How a stored value becomes the field's value on load.
+    enum class Load {
+        // The conversion of the field's kind: int() kept within the int range
+        // (a value outside it takes the nearest end, with a warning), uint(),
+        // Number(), Boolean(), String() (null stays null); a Value field
+        // takes what is stored.
+        AsKind,
+        // A Value field the game cannot do without: a stored value of another
+        // kind (or none) leaves the field as it is, with a warning.
+        Array,
+        Object,
+        Number,
+    };
+
+    const char* name;
+    Member member;
+    bool saved = false;
+    Load coercion = Load::AsKind;
+    // What the save writes in place of the field (null: the field itself).
+    Value (*saveAs)(const MainTimeline&) = nullptr;
+    // What the save writes for an entry without a member.
+    Value constant;
+
+    // The field's value as a record entry (a null String as null).
+    Value get(const MainTimeline& root) const;
+    // The entry the save writes.
+    Value toSave(const MainTimeline& root) const;
+    // Sets the field from a stored value (`stored` undefined: not stored).
+    void load(MainTimeline& root, const Value& stored) const;
+    // Whether the load reads this entry back into a field.
+    bool loaded() const { return saved && !std::holds_alternative<std::monostate>(member); }
+};
+
+// Every field of the game state: first the saved entries in the order the
+// save writes them, then the rest of the state.
+const std::vector<StateField>& stateTable();
+
+// The row of `name` (throws std::out_of_range for a name without a row).
+const StateField& stateField(std::string_view name);
+
+}  // namespace longshot

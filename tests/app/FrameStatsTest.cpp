@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "app/FrameStats.h"
+
+namespace {
+
+using platform::FrameStats;
+
+TEST(FrameStats, SummariesAreNearestRankOverTheFrames) {
+    FrameStats stats;
+    EXPECT_EQ(stats.work().count, 0u);
+    // Twenty frames started 20 ms apart, the last one late; work 1..20 ms.
+    double start = 0;
+    for (int i = 1; i <= 20; ++i) {
+        start += i == 20 ? 55 : 20;
+        stats.add(start, start + i, i / 2.0);
+    }
+    const FrameStats::Summary work = stats.work();
+    EXPECT_EQ(work.count, 20u);
+    EXPECT_DOUBLE_EQ(work.median, 10.5);
+    EXPECT_DOUBLE_EQ(work.p95, 19);
+    EXPECT_DOUBLE_EQ(work.max, 20);
+    EXPECT_DOUBLE_EQ(stats.cpu().max, 10);
+    // Intervals between starts: one fewer than the frames.
+    const FrameStats::Summary interval = stats.interval();
+    EXPECT_EQ(interval.count, 19u);
+    EXPECT_DOUBLE_EQ(interval.median, 20);
+    EXPECT_DOUBLE_EQ(interval.max, 55);
+
+    std::ostringstream out;
+    stats.print(out);
+    EXPECT_EQ(out.str(),
+              "frame work ms: count 20, median 10.50, p95 19.00, max 20.00\n"
+              "frame work, main thread CPU ms: count 20, median 5.25, p95 9.50, max 10.00\n"
+              "frame interval ms: count 19, median 20.00, p95 55.00, max 55.00\n");
+}
+
+}  // namespace

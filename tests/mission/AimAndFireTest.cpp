@@ -1,0 +1,179 @@
+// The developer shortcuts into a mission: enter it by label, aim at an actor
+// through the camera's own pan, fire, from the test player and from a
+// headless script.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/CommandLine.h"
+#include "app/GameFactory.h"
+#include "app/HeadlessHost.h"
+#include "app/MissionShortcuts.h"
+#include "core/MainTimeline.h"
+#include "mission/scope/scene_holder_208.h"
+#include "support/GameTestPlayer.h"
+#include "support/ReadFile.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using longshot::MainTimeline;
+using platform::MissionShortcuts;
+using testing_support::GameTestPlayer;
+
+// Where the bullet of a shot fired now lands, in the holder's space.
+platform::Point impactPoint(MainTimeline& m) {
+    platform::MovieClip& camera = *longshot::scene_holder_208::of(m.scene_holder.get()).vcam;
+    return {camera.x() + m.windCompXValue, camera.y() - m.requireMissionHolder().y() + m.distanceCompYValue};
+}
+
+platform::Point zoneCentre(MainTimeline& m, const std::string& actor, const char* zone) {
+    auto* a = m.requireMissionHolder().getChildByName(actor)->asMovieClip();
+    auto* s = a->getChildByName("s")->asMovieClip();
+    const platform::Rectangle r = s->getChildByName(zone)->getBounds(&m.requireMissionHolder());
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+TEST(MissionShortcuts, EntersTheBarByLabelAimsAtTheDrinkerAndKillsHim) {
+    GameTestPlayer p;
+    p.mission("bar_mission");
+    MainTimeline& m = p.main();
+    EXPECT_EQ(m.missionLabel, "bar_mission");
+    EXPECT_EQ(m.missionTitle, "OLD SWINDLER") << "the catalogue's mission";
+    p.advanceMs(3000);  // the title card
+    ASSERT_TRUE(m.missionLive);
+
+    p.aim("T1");
+    const platform::Point impact = impactPoint(m);
+    const platform::Point centre = zoneCentre(m, "T1", "h");
+    EXPECT_NEAR(impact.x, centre.x, 0.5);
+    EXPECT_NEAR(impact.y, centre.y, 0.5);
+
+    p.tap("root.fire_btn");
+    p.advanceMs(3000);
+    EXPECT_TRUE(m.ObjectTargets.get("T1").get("isDead").toBoolean());
+    p.advanceMs(12000);
+    EXPECT_EQ(m.currentScene().name, "Results");
+    EXPECT_EQ(m.missionResult, "success");
+}
+
+TEST(MissionShortcuts, AimAllowsForWindAndDropWithMouseOrTouch) {
+    struct Case {
+        const char* platform;
+        int distance, wind;
+        const char* zone;
+        const char* part;
+    };
+    for (const Case& c : std::vector<Case>{{"Adobe Windows", 100, 20, "body", "h"},
+                                           {"Android", 200, 60, "head", "h"},
+                                           {"iOS", 150, 0, "body", "h"}}) {
+        SCOPED_TRACE(std::string(c.platform) + " " + std::to_string(c.distance) + " " + std::to_string(c.wind));
+        GameTestPlayer::Options options;
+        options.platform = c.platform;
+        GameTestPlayer p(options);
+        p.runToHub();
+        p.startMission({.distance = c.distance, .wind = c.wind, .windDirection = 20});
+        p.advanceMs(3000);
+        MainTimeline& m = p.main();
+        ASSERT_TRUE(m.missionLive);
+        ASSERT_TRUE(m.windCompXValue != 0 || m.distanceCompYValue != 0) << "a shot that drifts or drops";
+        p.aim("T1", c.zone);
+        const platform::Point impact = impactPoint(m);
+        const platform::Point centre = zoneCentre(m, "T1", c.part);
+        EXPECT_NEAR(impact.x, centre.x, 0.5);
+        EXPECT_NEAR(impact.y, centre.y, 0.5);
+        p.tap("root.fire_btn");
+        EXPECT_EQ(m.shotsFired, 1);
+        p.advanceMs(m.bulletTravelTime * 1000 + 100);  // the flight
+        EXPECT_TRUE(m.ObjectTargets.get("T1").get("isDead").toBoolean());
+    }
+}
+
+TEST(MissionShortcuts, RefusesWhatItCannotDoAndNamesIt) {
+    GameTestPlayer p;
+    p.mission("bar_mission");
+    p.advanceMs(3000);
+    struct Case {
+        const char* actor;
+        const char* zone;
+        const char* named;
+    };
+    for (const Case& c : std::vector<Case>{{"T7", "head", "T7"}, {"T1", "knee", "knee"}}) {
+        SCOPED_TRACE(c.named);
+        try {
+            p.aim(c.actor, c.zone);
+            ADD_FAILURE() << "aimed";
+        } catch (const MissionShortcuts::Refused& refused) {
+            EXPECT_NE(std::string(refused.what()).find(c.named), std::string::npos) << refused.what();
+        }
+    }
+    // A zone beyond the pan bounds.
+    p.main().requireMissionHolder().getChildByName("T1")->setX(5000);
+    try {
+        p.aim("T1", "body");
+        ADD_FAILURE() << "aimed";
+    } catch (const MissionShortcuts::Refused& refused) {
+        EXPECT_NE(std::string(refused.what()).find("outside the pan bounds"), std::string::npos) << refused.what();
+    }
+}
+
+struct ScriptRun {
+    int code;
+    std::string err;
+};
+
+ScriptRun runScript(const testing_support::TempDir& dir, const std::string& script, bool dev) {
+    const std::string file = (dir.path() / "aim.txt").string();
+    std::ofstream(file) << script;
+    std::vector<std::string> args = {"--headless", "--script", file, "--data-dir", (dir.path() / "data").string()};
+    if (dev) args.push_back("--dev");
+    std::string error;
+    const auto commandLine = platform::CommandLine::parse(args, error);
+    EXPECT_TRUE(commandLine) << error;
+    std::ostringstream err;
+    const int code = platform::HeadlessHost::run(*commandLine, platform::GameFactory(), err);
+    return {code, err.str()};
+}
+
+TEST(MissionShortcutsScript, EntersAimsFiresAndReachesTheResults) {
+    testing_support::TempDir dir;
+    const std::string state = (dir.path() / "state.json").string();
+    const ScriptRun run = runScript(dir,
+                              "mission bar_mission\n"
+                              "wait 3000\n"
+                              "aim T1\n"
+                              "tap root.fire_btn\n"
+                              "wait 15000\n"
+                              "state " + state + "\n",
+                              true);
+    ASSERT_EQ(run.code, 0) << run.err;
+    const nlohmann::json snapshot = nlohmann::json::parse(testing_support::readFile(state));
+    EXPECT_EQ(snapshot["currentScene"], "Results");
+    EXPECT_EQ(snapshot["missionResult"], "success");
+    EXPECT_EQ(snapshot["ObjectTargets"]["T1"]["isDead"], true);
+}
+
+TEST(MissionShortcutsScript, OnlyWithDevAndNamesWhatItCannotAimAt) {
+    testing_support::TempDir dir;
+    struct Case {
+        std::string script;
+        bool dev;
+        const char* says;
+    };
+    for (const Case& c : std::vector<Case>{{"mission bar_mission\n", false, "needs --dev"},
+                                           {"mission bar_mission\nwait 3000\naim T1\n", false, "needs --dev"},
+                                           {"mission bar_mission\nwait 3000\naim T9\n", true, "T9"},
+                                           {"mission bar_mission\nwait 3000\naim T1 elbow\n", true, "elbow"}}) {
+        SCOPED_TRACE(c.script);
+        const ScriptRun run = runScript(dir, c.script, c.dev);
+        EXPECT_EQ(run.code, 2);
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+}
+
+}  // namespace
