@@ -45,12 +45,12 @@ public:
         player_.start();
     }
 
-    // Builds the symbol as a holder's frame does: constructed, put on the
-    // display list, then its frame 1 script runs within the same frame.
+    // Builds the symbol as a holder's frame does: constructed and put on the
+    // display list; the next frame runs its frame 1 script before it moves on.
     template <class T = MovieClip>
     std::shared_ptr<T> show(const std::string& symbol) {
         auto clip = build<T>(symbol);
-        enter(clip);
+        enter({clip});
         return clip;
     }
     template <class T = MovieClip>
@@ -59,9 +59,9 @@ public:
         EXPECT_TRUE(typed) << symbol << " has another class";
         return typed;
     }
-    void enter(const std::shared_ptr<platform::DisplayObject>& object) {
-        player_.root().addChild(object);
-        player_.runtime().runMiniFrame();
+    void enter(std::initializer_list<std::shared_ptr<platform::DisplayObject>> objects) {
+        for (const auto& object : objects) player_.root().addChild(object);
+        player_.advanceFrames(1);
     }
     void run(int frames) { player_.advanceFrames(frames); }
     platform::Runtime& runtime() { return player_.runtime(); }
@@ -267,9 +267,11 @@ TEST(PlainSymbolsTest, RandomStartsDrawFromTheSeededPlayer) {
         SCOPED_TRACE(seed);
         platform::Random expected(seed);
         SymbolRig rig(seed);
-        auto shine = rig.show<longshot::anim_btnshine_9>("anim_btnshine_9");
-        auto blink = rig.show<longshot::citymap_antennablink_162>("citymap_antennablink_162");
-        auto lights = rig.show<longshot::anim_policeLights_344>("anim_policeLights_344");
+        // Shown in the same frame, so none has moved on when the others start.
+        auto shine = rig.build<longshot::anim_btnshine_9>("anim_btnshine_9");
+        auto blink = rig.build<longshot::citymap_antennablink_162>("citymap_antennablink_162");
+        auto lights = rig.build<longshot::anim_policeLights_344>("anim_policeLights_344");
+        rig.enter({shine, blink, lights});
 
         EXPECT_EQ(shine->randomNumber, std::floor(expected.next() * 100));
         EXPECT_EQ(blink->randomNumber, std::floor(expected.next() * 30));
@@ -316,7 +318,7 @@ TEST(PlainSymbolsTest, BitmapCacheAndInputTransparency) {
         platform::DisplayObjectContainer& target = c.child ? childClip(*clip, c.child) : *clip;
         EXPECT_FALSE(target.cacheAsBitmap);
         EXPECT_TRUE(target.mouseEnabled);
-        rig.enter(clip);
+        rig.enter({clip});
         EXPECT_EQ(target.cacheAsBitmap, c.cached);
         if (c.cached) {
             EXPECT_TRUE(target.cacheAsBitmapMatrix.isIdentity());

@@ -164,7 +164,7 @@ TEST(TutorialFlow, MissionTriggerShowsTheLastGuideThatApplies) {
         auto holder = platform::create<longshot::tutorial_missionGuide_385>();
         holder->setName("tutorial_guide_mission");
         m.addChild(holder);
-        holder->runPendingScript();  // its frame 1, as when the mission frame places it
+        player.advanceFrames(1);  // its frame 1 runs before it moves on
         m.tutorialGuides = flagsFrom({{"firstMission", c.firstMission},
                                       {"firstDistance", c.firstDistance},
                                       {"firstWind", c.firstWind},

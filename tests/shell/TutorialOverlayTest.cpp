@@ -85,7 +85,7 @@ TEST(TutorialOverlay, MissionHolderLeavingTheStageStopsItsGuide) {
         auto holder = platform::create<longshot::tutorial_missionGuide_385>();
         holder->setName("tutorial_guide_mission");
         m.addChild(holder);
-        holder->runPendingScript();  // its frame 1, as when the mission frame places it
+        player.advanceFrames(1);  // its frame 1 runs before it moves on
         EXPECT_FALSE(holder->isPlaying());
         EXPECT_TRUE(holder->hasEventListener(platform::Event::REMOVED_FROM_STAGE));
         platform::MovieClip* guide = nullptr;

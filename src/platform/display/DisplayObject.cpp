@@ -39,6 +39,9 @@ DisplayObject::DisplayObject() {
     if (auto construction = Runtime::takeConstruction()) {
         symbol_ = construction->symbol;
         name_ = std::move(construction->name);
+        // A timeline child knows its parent (and so its stage) while its
+        // constructor runs; the parent lists it once it is built.
+        parent_ = construction->parent;
     }
     if (name_.empty()) {
         static unsigned instances = 0;

@@ -193,18 +193,40 @@ void DisplayObjectContainer::collectMissingPlacements(int frame, std::vector<con
 }
 
 void DisplayObjectContainer::constructPlacement(const ChildPlacement& p, int frame) {
-    Runtime& rt = Runtime::current();
-    std::shared_ptr<DisplayObject> child = rt.createSymbol(p.symbol, p.name);
-    child->placement_ = &p;
-    child->depth_ = p.depth;
-    const PlacementTransform t = p.transformAt(frame);
-    child->applyPlacementTransform(t.x, t.y, t.scaleX, t.scaleY, t.rotation, t.alpha, t.visible);
-    size_t index = children_.size();
-    for (size_t i = 0; i < children_.size(); ++i)
-        if (children_[i]->depth_ > p.depth) { index = i; break; }
-    insertAt(child, index);
-    dispatchAdded(*child);
+    std::shared_ptr<DisplayObject> child = constructInPlace(p.symbol, p.name, &p, frame);
     if (!p.name.empty() && child->parent_ == this) setSlot(p.name, child);
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::constructChild(std::string_view symbol, const std::string& name) {
+    return constructInPlace(symbol, name, nullptr, 1);
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::constructInPlace(std::string_view symbol, const std::string& name,
+                                                                        const ChildPlacement* placement, int frame) {
+    std::shared_ptr<DisplayObject> child = Runtime::current().instantiateSymbol(symbol, name, this);
+    size_t index = children_.size();
+    if (placement) {
+        child->placement_ = placement;
+        child->depth_ = placement->depth;
+        const PlacementTransform t = placement->transformAt(frame);
+        child->applyPlacementTransform(t.x, t.y, t.scaleX, t.scaleY, t.rotation, t.alpha, t.visible);
+        for (size_t i = 0; i < children_.size(); ++i)
+            if (children_[i]->depth_ > placement->depth) { index = i; break; }
+    } else {
+        for (const auto& c : children_) child->depth_ = std::max(child->depth_, c->depth_ + 1);
+    }
+    insertAt(child, index);
+    // Its frame-1 children are built now, each reaching the stage as it is
+    // built; the new child's own events follow.
+    child->finishConstruction();
+    if (child->parent_ != this) return child;
+    Event added(Event::ADDED, true);
+    child->dispatchEvent(added);
+    if (child->parent_ == this && onStage()) {
+        Event addedToStage(Event::ADDED_TO_STAGE);
+        child->dispatchEvent(addedToStage);
+    }
+    return child;
 }
 
 void DisplayObjectContainer::applyPlacementTransforms(int frame) {

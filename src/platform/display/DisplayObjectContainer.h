@@ -36,6 +36,12 @@ public:
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
     std::shared_ptr<DisplayObject> sharedChild(const DisplayObject* child) const;
 
+    // Builds a library symbol as the topmost child, the way timelines build
+    // their children: in place before its own frame-1 children are built (so
+    // their ADDED bubbles on through this container), then ADDED and, on
+    // the stage, ADDED_TO_STAGE for the new child itself.
+    std::shared_ptr<DisplayObject> constructChild(std::string_view symbol, const std::string& name);
+
     // Child by name that must exist and be a T; raises a ScriptError otherwise.
     template <class T = DisplayObject>
     T& child(std::string_view name) const {
@@ -71,6 +77,8 @@ protected:
 private:
     void insertAt(const std::shared_ptr<DisplayObject>& child, size_t index);
     void dispatchAdded(DisplayObject& child);
+    std::shared_ptr<DisplayObject> constructInPlace(std::string_view symbol, const std::string& name,
+                                                    const ChildPlacement* placement, int frame);
     std::shared_ptr<DisplayObject> detach(size_t index, bool byScript);
     void setSlot(const std::string& name, const std::shared_ptr<DisplayObject>& child);
     void clearSlot(const std::string& name, const DisplayObject* child);

@@ -157,10 +157,15 @@ void MovieClip::gotoTarget(int target, bool play) {
 }
 
 void MovieClip::gotoResolved(int target, bool play) {
-    playing_ = play;
     Runtime& rt = Runtime::current();
-    if (target != frame_) enterFrameNumber(target, true);
+    rt.checkMiniFrameDepth();
+    enterGotoTarget(target, play);
     rt.runMiniFrame();
+}
+
+void MovieClip::enterGotoTarget(int target, bool play) {
+    playing_ = play;
+    if (target != frame_) enterFrameNumber(target, Entry::Goto);
 }
 
 void MovieClip::nextFrame() {
@@ -181,18 +186,25 @@ void MovieClip::nextScene() {
 
 void MovieClip::prevScene() {
     const SceneRange r = sceneAt(frame_);
-    if (r.def && r.from > 1) gotoAndStop(1, sceneAt(r.from - 1).def->name);
-    else gotoAndStop(1);
+    // Unlike nextScene, the play state stays as it is.
+    const std::optional<std::string> scene =
+        r.def && r.from > 1 ? std::optional<std::string>(sceneAt(r.from - 1).def->name) : std::nullopt;
+    goTo(1, scene, playing_);
 }
 
-void MovieClip::enterFrameNumber(int target, bool constructNow) {
+void MovieClip::enterFrameNumber(int target, Entry entry) {
     clearPendingPlacements();
-    removeTimelineChildrenAbsentAt(target, target < frame_);
+    entered_ = true;
+    firstScriptAwaited_ = false;
+    const bool rewind = target < frame_;
+    // Children a goto removes already see the target frame; playback shows them the old one.
+    if (entry != Entry::Playback) frame_ = target;
+    removeTimelineChildrenAbsentAt(target, rewind);
     frame_ = target;
     applyPlacementTransforms(target);
     std::vector<const ChildPlacement*> missing;
     collectMissingPlacements(target, missing);
-    if (constructNow) {
+    if (entry == Entry::Goto) {
         for (const ChildPlacement* p : missing) constructPlacement(*p, target);
     } else if (!missing.empty()) {
         pendingPlacements_ = std::move(missing);
@@ -206,7 +218,10 @@ bool MovieClip::advance() {
     if (!playing_) return false;
     const int total = totalFrames();
     if (total <= 1) return false;
-    enterFrameNumber(frame_ >= total ? 1 : frame_ + 1, false);
+    // A clip made between frames runs its frame-1 script before it first moves on.
+    if (firstScriptPending()) return false;
+    if (frame_ >= total) enterFrameNumber(1, Entry::Loop);
+    else enterFrameNumber(frame_ + 1, Entry::Playback);
     return true;
 }
 
@@ -235,6 +250,8 @@ bool MovieClip::hasFrameScript(int index) const {
 void MovieClip::runPendingScript() {
     if (!scriptPending_ || inScript_) return;
     setScriptPending(false);
+    entered_ = true;
+    firstScriptAwaited_ = false;
     auto keep = weak_from_this().lock();
     if (hasFrameScript(frame_ - 1)) {
         const FrameScript script = scripts_[size_t(frame_ - 1)];
@@ -246,20 +263,28 @@ void MovieClip::runPendingScript() {
         }
         inScript_ = false;
     }
-    while (deferredGoto_) {
+    if (deferredGoto_) {
+        // Its mini-frame is owed to the script step, which runs it next,
+        // so self-gotos of many clips in one frame do not nest.
         const Goto g = *deferredGoto_;
         deferredGoto_.reset();
         try {
-            gotoResolved(g.frame, g.play);
+            enterGotoTarget(g.frame, g.play);
         } catch (const std::exception& e) {
             Runtime::reportUncaught(e, className() + " goto after frame script");
         }
+        Runtime::current().oweMiniFrame();
     }
 }
 
 void MovieClip::finishConstruction() {
     Sprite::finishConstruction();
-    if (hasFrameScript(frame_ - 1)) setScriptPending(true);
+    // A goto made while its frame-1 children were built may already have
+    // run this frame's script, or moved the playhead on.
+    if (!entered_ && hasFrameScript(frame_ - 1)) {
+        setScriptPending(true);
+        firstScriptAwaited_ = true;
+    }
     if (symbol() && !symbol()->sounds.empty())
         if (Runtime* rt = Runtime::currentOrNull()) rt->timelineFrameEntered(*this);
 }

@@ -70,6 +70,8 @@ public:
     // Frame loop steps, driven by the runtime.
     bool advance();                 // Enter: move a playing clip one frame on
     bool scriptPending() const { return scriptPending_; }
+    // Built, with its frame-1 script still to run: it holds frame 1 until then.
+    bool firstScriptPending() const { return firstScriptAwaited_ && scriptPending_; }
     void runPendingScript();        // Frame scripts
     bool hasPendingChildren() const { return !pendingPlacements_.empty(); }
     void constructPendingChildren();  // Construct
@@ -93,10 +95,15 @@ private:
     SceneRange sceneAt(int globalFrame) const;
     const SceneDef* findScene(const std::string& name) const;
     int resolve(const FrameRef& frame, const std::optional<std::string>& scene) const;
+    // How a frame is entered: playback moves on by one; a goto (or the loop
+    // back to frame 1) shows the target frame to children it removes, and
+    // a goto builds the target's children at once.
+    enum class Entry { Playback, Loop, Goto };
     void gotoResolved(int target, bool play);
+    void enterGotoTarget(int target, bool play);
     void goTo(const FrameRef& frame, const std::optional<std::string>& scene, bool play);
     void gotoTarget(int target, bool play);
-    void enterFrameNumber(int target, bool constructNow);
+    void enterFrameNumber(int target, Entry entry);
     void setScriptPending(bool pending);
     void clearPendingPlacements();
 
@@ -105,6 +112,8 @@ private:
     bool playing_ = true;
     bool inScript_ = false;
     bool scriptPending_ = false;
+    bool firstScriptAwaited_ = false;
+    bool entered_ = false;  // a frame was entered or a script ran since construction
     struct Goto {
         int frame;
         bool play;

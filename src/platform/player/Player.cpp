@@ -55,10 +55,11 @@ Player::~Player() {
 
 void Player::start() {
     if (root_) return;
-    auto object = runtime_->createSymbol(options_.documentClass, "root1");
+    // The document class is built on the stage: its frame-1 children reach
+    // the stage as they are built.
+    auto object = runtime_->stage().constructChild(options_.documentClass, "root1");
     root_ = std::dynamic_pointer_cast<MovieClip>(object);
     if (!root_) throw std::runtime_error("document class " + options_.documentClass + " is not a movie clip");
-    runtime_->stage().addChild(root_);
     runtime_->runFirstFrame();
 }
 

@@ -21,7 +21,9 @@ namespace platform {
 namespace {
 Runtime* g_current = nullptr;
 std::optional<Runtime::Construction> g_construction;
-constexpr int kMaxMiniFrameDepth = 64;
+// Owed mini-frames one script step may run one after another: a clip whose
+// frame scripts send it back and forth for ever stops here.
+constexpr int kMaxOwedMiniFramesPerStep = 100000;
 }  // namespace
 
 Runtime::Runtime(std::shared_ptr<const SymbolLibrary> library, std::shared_ptr<const SymbolRegistry> registry,
@@ -40,6 +42,7 @@ Runtime::~Runtime() {
     // Tear the movie down while this runtime is still the current one.
     while (!services_.empty()) services_.pop_back();
     input_.reset();
+    keptForFirstScript_.clear();
     orphans_.clear();
     posted_.clear();
     stage_.reset();
@@ -55,8 +58,9 @@ Runtime* Runtime::currentOrNull() {
     return g_current;
 }
 
-Runtime::ConstructionScope::ConstructionScope(const SymbolDef* symbol, std::string name) {
-    g_construction = Construction{symbol, std::move(name)};
+Runtime::ConstructionScope::ConstructionScope(const SymbolDef* symbol, std::string name,
+                                              DisplayObjectContainer* parent) {
+    g_construction = Construction{symbol, std::move(name), parent};
 }
 
 Runtime::ConstructionScope::~ConstructionScope() {
@@ -70,12 +74,19 @@ std::optional<Runtime::Construction> Runtime::takeConstruction() {
 }
 
 std::shared_ptr<DisplayObject> Runtime::createSymbol(std::string_view symbolName, const std::string& instanceName) {
+    std::shared_ptr<DisplayObject> object = instantiateSymbol(symbolName, instanceName, nullptr);
+    object->finishConstruction();
+    return object;
+}
+
+std::shared_ptr<DisplayObject> Runtime::instantiateSymbol(std::string_view symbolName, const std::string& instanceName,
+                                                          DisplayObjectContainer* parent) {
     const SymbolDef* def = library_ ? library_->find(symbolName) : nullptr;
     if (!def && !registry_->has(symbolName))
         throw ScriptError("ReferenceError", 1065, "Error #1065: Variable " + std::string(symbolName) + " is not defined.");
     std::shared_ptr<DisplayObject> object;
     {
-        ConstructionScope scope(def, instanceName);
+        ConstructionScope scope(def, instanceName, parent);
         object = registry_->make(symbolName);
         if (!object) {
             switch (def->kind) {
@@ -87,7 +98,6 @@ std::shared_ptr<DisplayObject> Runtime::createSymbol(std::string_view symbolName
             }
         }
     }
-    object->finishConstruction();
     return object;
 }
 
@@ -98,6 +108,8 @@ const SymbolDef* Runtime::symbolForType(std::type_index type) const {
 
 void Runtime::addOrphan(const std::shared_ptr<DisplayObject>& object) {
     if (!dynamic_cast<DisplayObjectContainer*>(object.get())) return;
+    if (MovieClip* clip = object->asMovieClip(); clip && clip->firstScriptPending())
+        keptForFirstScript_.push_back(std::static_pointer_cast<MovieClip>(object));
     if (orphans_.size() > 64)
         std::erase_if(orphans_, [](const auto& w) {
             auto o = w.lock();
@@ -125,8 +137,44 @@ std::vector<std::shared_ptr<DisplayObject>> Runtime::roots() {
 void Runtime::constructAndScripts() {
     if (pendingConstructs_ > 0) FrameLoop::construct(roots());
     broadcasts_.broadcast(BroadcastRegistry::FrameConstructed);
+    runScriptStep();
+}
+
+void Runtime::oweMiniFrame() {
+    if (scriptSteps_ > 0) ++owedMiniFrames_;
+    else runMiniFrame();
+}
+
+void Runtime::runScriptStep() {
+    // Mini-frames owed by an enclosing walk are settled there, not here.
+    const int outerOwed = owedMiniFrames_;
+    owedMiniFrames_ = 0;
+    ++scriptSteps_;
+    int owedRun = 0;
     // A second pass runs scripts registered for their current frame during the first.
-    for (int pass = 0; pass < 2 && pendingScripts_ > 0; ++pass) FrameLoop::runScripts(roots());
+    for (int pass = 0; pass < 2 && pendingScripts_ > 0; ++pass) {
+        FrameLoop::runScripts(roots());
+        // Each deferred goto's mini-frame in turn: the same order of scripts
+        // and frameConstructed broadcasts as running them nested, without
+        // the nesting (their exitFrame broadcasts follow at the end).
+        while (owedMiniFrames_ > 0) {
+            if (owedRun >= kMaxOwedMiniFramesPerStep) {
+                owedMiniFrames_ = 0;
+                reportUncaught(ScriptError("Error", 1023, "Error #1023: Stack overflow occurred."),
+                               "gotos of clips in their own frame scripts");
+                break;
+            }
+            --owedMiniFrames_;
+            ++owedRun;
+            if (pendingConstructs_ > 0) FrameLoop::construct(roots());
+            broadcasts_.broadcast(BroadcastRegistry::FrameConstructed);
+            FrameLoop::runScripts(roots());
+        }
+    }
+    --scriptSteps_;
+    owedMiniFrames_ = outerOwed;
+    for (; owedRun > 0; --owedRun) broadcasts_.broadcast(BroadcastRegistry::ExitFrame);
+    std::erase_if(keptForFirstScript_, [](const auto& clip) { return !clip->firstScriptPending() || clip->parent(); });
 }
 
 void Runtime::runFrame() {
@@ -155,9 +203,14 @@ void Runtime::runFirstFrame() {
     scheduler_.runDue(clock_.nowMs());
 }
 
-void Runtime::runMiniFrame() {
+void Runtime::checkMiniFrameDepth() const {
     if (miniFrameDepth_ >= kMaxMiniFrameDepth)
-        throw ScriptError("Error", 1023, "Error #1023: Stack overflow: gotos nested too deep.");
+        throw ScriptError("Error", 1023, "Error #1023: Stack overflow occurred: gotos on other clips nested " +
+                                             std::to_string(kMaxMiniFrameDepth) + " deep.");
+}
+
+void Runtime::runMiniFrame() {
+    checkMiniFrameDepth();
     ++miniFrameDepth_;
     try {
         constructAndScripts();

@@ -23,6 +23,7 @@
 namespace platform {
 
 class DisplayObject;
+class DisplayObjectContainer;
 class MovieClip;
 class Sprite;
 class Stage;
@@ -81,18 +82,23 @@ public:
     // Builds an instance of a library symbol: its registered class, or the
     // plain runtime class for its kind. Raises a ScriptError for unknown symbols.
     std::shared_ptr<DisplayObject> createSymbol(std::string_view symbolName, const std::string& instanceName = "");
+    // The constructor part of createSymbol: the object knows `parent` while its
+    // constructor runs; the caller inserts it and then calls finishConstruction.
+    std::shared_ptr<DisplayObject> instantiateSymbol(std::string_view symbolName, const std::string& instanceName,
+                                                     DisplayObjectContainer* parent);
     // Symbol of a registered class, or null.
     const SymbolDef* symbolForType(std::type_index type) const;
 
-    // The symbol and instance name that the display object being constructed
-    // takes from its factory (read once by the base constructor).
+    // The symbol, instance name and parent that the display object being
+    // constructed takes from its factory (read once by the base constructor).
     struct Construction {
         const SymbolDef* symbol = nullptr;
         std::string name;
+        DisplayObjectContainer* parent = nullptr;
     };
     class ConstructionScope {
     public:
-        ConstructionScope(const SymbolDef* symbol, std::string name);
+        ConstructionScope(const SymbolDef* symbol, std::string name, DisplayObjectContainer* parent = nullptr);
         ~ConstructionScope();
         ConstructionScope(const ConstructionScope&) = delete;
         ConstructionScope& operator=(const ConstructionScope&) = delete;
@@ -100,6 +106,8 @@ public:
     static std::optional<Construction> takeConstruction();
 
     // Parentless objects keep playing; the runtime walks them after the stage.
+    // A clip taken off the list before its first frame script ran is kept
+    // alive until that script has run.
     void addOrphan(const std::shared_ptr<DisplayObject>& object);
 
     // One whole frame: the clock moves on, then Enter, Construct, Frame
@@ -107,9 +115,20 @@ public:
     void runFrame();
     // The first frame: like runFrame without moving the clock or the playheads.
     void runFirstFrame();
-    // What a goto runs before it returns: construct, frameConstructed,
-    // pending scripts, exitFrame.
+    // What a goto on another clip runs before it returns: construct,
+    // frameConstructed, pending scripts, exitFrame. Raises Error #1023 when
+    // such gotos nest deeper than kMaxMiniFrameDepth.
     void runMiniFrame();
+    static constexpr int kMaxMiniFrameDepth = 64;
+    // Raises that error before a goto changes anything.
+    void checkMiniFrameDepth() const;
+    // A clip's own goto, deferred until its frame script returned, owes a
+    // mini-frame too. The script step runs owed mini-frames one after the
+    // other, from the top of the tree, rather than nested in each other;
+    // outside a script step it runs at once.
+    void oweMiniFrame();
+    // The script walk stops early to let an owed mini-frame run first.
+    bool scriptWalkInterrupted() const { return owedMiniFrames_ > 0; }
     // Work for the next idle step (network results and the like).
     void post(Callback work);
 
@@ -137,6 +156,7 @@ private:
     std::vector<std::shared_ptr<DisplayObject>> roots();
     void report(const std::exception& error, const std::string& where);
     void constructAndScripts();
+    void runScriptStep();
 
     std::shared_ptr<const SymbolLibrary> library_;
     std::shared_ptr<const SymbolRegistry> registry_;
@@ -150,10 +170,13 @@ private:
     std::shared_ptr<Stage> stage_;
     std::unique_ptr<InputRouter> input_;
     std::vector<std::weak_ptr<DisplayObject>> orphans_;
+    std::vector<std::shared_ptr<MovieClip>> keptForFirstScript_;
     std::deque<Callback> posted_;
     int pendingScripts_ = 0;
     int pendingConstructs_ = 0;
     int miniFrameDepth_ = 0;
+    int owedMiniFrames_ = 0;
+    int scriptSteps_ = 0;
     int reporting_ = 0;
     std::vector<std::string> uncaughtErrors_;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;

@@ -41,11 +41,17 @@ void constructTree(DisplayObject& object) {
     }
 }
 
+// Stops when a pending script is left to run or a clip's deferred goto owes
+// its mini-frame, which then walks again from the top.
+bool walkOn(const Runtime& rt) {
+    return rt.pendingScripts() > 0 && !rt.scriptWalkInterrupted();
+}
+
 void scriptTree(DisplayObject& object, const Runtime& rt) {
     if (auto* clip = object.asMovieClip(); clip && clip->scriptPending()) clip->runPendingScript();
     if (auto* container = object.asContainer()) {
         const auto& children = container->children();
-        for (size_t i = 0; i < children.size() && rt.pendingScripts() > 0; ++i) {
+        for (size_t i = 0; i < children.size() && walkOn(rt); ++i) {
             std::shared_ptr<DisplayObject> child = children[i];
             scriptTree(*child, rt);
         }
@@ -65,7 +71,7 @@ void FrameLoop::construct(const Roots& roots) {
 void FrameLoop::runScripts(const Roots& roots) {
     const Runtime& rt = Runtime::current();
     for (const auto& r : roots) {
-        if (rt.pendingScripts() <= 0) return;
+        if (!walkOn(rt)) return;
         scriptTree(*r, rt);
     }
 }

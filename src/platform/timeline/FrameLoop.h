@@ -19,7 +19,8 @@ public:
     // Construct: children placed by the frames just entered are built,
     // parent first, bottom child first.
     static void construct(const Roots& roots);
-    // Frame scripts: pending scripts run, parent first, bottom child first.
+    // Frame scripts: pending scripts run, parent first, bottom child first,
+    // until a clip's deferred goto owes a mini-frame.
     static void runScripts(const Roots& roots);
 };
 

@@ -44,8 +44,8 @@ std::string NumberFormat::toString(double d) {
 
     constexpr int maxLargeDigits = 15;
     if (e >= 21 && digits.size() > static_cast<std::size_t>(maxLargeDigits)) {
-        res = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific, maxLargeDigits - 1);
-        splitScientific(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), digits, e);
+        // Large numbers show at most 15 digits, cut off rather than rounded.
+        digits.resize(static_cast<std::size_t>(maxLargeDigits));
         while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TimelineFixture.h"
 #include "platform/display/Sprite.h"
 #include "platform/player/Create.h"
@@ -50,8 +52,11 @@ TEST(TimelineGoto, AGotoInsideTheClipsOwnScriptWaitsForTheScriptToEnd) {
     m.player.advanceFrames(1);
     EXPECT_EQ(frameRightAfter, 2) << "frame and children stay until the script returns";
     EXPECT_FALSE(playingRightAfter) << "the play flag changes at once";
-    // b, built on frame 2, leaves with the goto before its own first script could run.
-    EXPECT_EQ(journal(), (Journal{"clip2+b", "clip4+c", "child:c"}));
+    // b, built on frame 2, leaves with the goto before its own first script
+    // ran; off the list, it still runs that script once, after the others.
+    EXPECT_EQ(journal(), (Journal{"clip2+b", "clip4+c", "child:c", "child:b"}));
+    m.player.advanceFrames(3);
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "child:b"), 1);
     EXPECT_EQ(clip.currentFrame(), 4);
 }
 

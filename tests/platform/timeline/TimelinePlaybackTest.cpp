@@ -133,7 +133,7 @@ TEST(TimelinePlayback, ACreatedClipRunsFrameOneOnceWhenSentThere) {
 TEST(TimelinePlayback, OffListClipsKeepPlaying) {
     Movie m;
     auto clip = create<RecordingClip>();
-    m.player.advanceFrames(2);
+    m.player.advanceFrames(3);  // its frame 1 first, as for any clip made between frames
     EXPECT_EQ(clip->currentFrame(), 3);
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/display/MovieClip.h"
 #include "support/TestPlayer.h"
 
@@ -85,10 +88,40 @@ TEST(TimelineScenes, NextAndPreviousSceneAndFrame) {
     EXPECT_TRUE(root.isPlaying());
     root.prevScene();
     EXPECT_EQ(root.currentFrameInTimeline(), 5);
+    EXPECT_TRUE(root.isPlaying()) << "prevScene keeps the play state";
     root.prevFrame();
     EXPECT_EQ(root.currentFrameInTimeline(), 4);
     EXPECT_EQ(root.currentScene().name, "Intro");
     root.nextFrame();
     EXPECT_EQ(root.currentScene().name, "Game");
     EXPECT_FALSE(root.isPlaying());
+}
+
+TEST(TimelineScenes, PrevSceneKeepsThePlayStateEvenWithoutAPreviousScene) {
+    struct Case {
+        const char* from;
+        bool playing;
+        std::vector<int> frames;  // the timeline's frame right after, then after each of two frames
+    };
+    const std::vector<Case> cases = {
+        {"Results", true, {5, 6, 7}},
+        {"Results", false, {5, 5, 5}},
+        {"Intro", true, {1, 2, 3}},
+        {"Intro", false, {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + (c.playing ? " playing" : " stopped"));
+        SceneMovie m;
+        MovieClip& root = m.root();
+        if (c.playing) root.gotoAndPlay(2, c.from);
+        else root.gotoAndStop(2, c.from);
+        std::vector<int> seen;
+        root.prevScene();
+        seen.push_back(root.currentFrameInTimeline());
+        for (int i = 0; i < 2; ++i) {
+            m.player.advanceFrames(1);
+            seen.push_back(root.currentFrameInTimeline());
+        }
+        EXPECT_EQ(seen, c.frames);
+    }
 }
