@@ -62,7 +62,7 @@ private:
     std::map<std::string, std::optional<std::string>> saved_;
 };
 
-std::string readText(const std::string& path) {
+std::string readWindowText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -257,7 +257,7 @@ bool haveXvfb() {
     return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
 }
 
-struct Process {
+struct WindowProcess {
     int code;
     std::string output;
 };
@@ -265,20 +265,20 @@ struct Process {
 // Parallel test processes start their search for a free display apart. In a
 // sanitizer build the child skips the leak check: SDL unloads the X11
 // libraries it opened, so what they keep until exit has no name to suppress.
-Process underXvfb(const std::string& command, const std::string& dir) {
+WindowProcess underXvfb(const std::string& command, const std::string& dir) {
     const std::string log = dir + "/output.txt";
     const std::string firstDisplay = std::to_string(100 + getpid() % 800);
     const std::string line = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
                              "LONGSHOT_AUDIO=silent xvfb-run -a -n " + firstDisplay +
                              " -s '-screen 0 1280x800x24' " + command + " >" + log + " 2>&1";
     const int status = std::system(line.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(log)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readWindowText(log)};
 }
 
 TEST(WindowUnderXvfb, WindowShowsTheMovieAndClosesCleanly) {
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     testing_support::TempDir dir;
-    const Process child = underXvfb(
+    const WindowProcess child = underXvfb(
         "env LONGSHOT_WINDOW_CHILD=1 /proc/" + std::to_string(getpid()) +
             "/exe --gtest_filter=WindowOnDisplay.ShowsTheFirstFrameAndClosesAfterDeactivate",
         dir.str());
@@ -291,7 +291,7 @@ TEST(WindowUnderXvfb, BinaryClosesAfterRunMs) {
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     testing_support::TempDir dir;
     const std::string command = std::string("'") + LONGSHOT_BINARY + "' --run-ms 200 --data-dir " + dir.str();
-    const Process p = underXvfb(command, dir.str());
+    const WindowProcess p = underXvfb(command, dir.str());
     EXPECT_EQ(p.code, 0) << p.output;
 }
 

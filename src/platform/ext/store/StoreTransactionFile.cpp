@@ -43,7 +43,7 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
-void syncFolder(const fs::path& folder) {
+void syncTransactionFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
     ::fsync(fd);
@@ -144,7 +144,7 @@ bool StoreTransactionFile::save(const Contents& contents) {
         fs::remove(temp, error);
         return false;
     }
-    syncFolder(target.has_parent_path() ? target.parent_path() : fs::path("."));
+    syncTransactionFolder(target.has_parent_path() ? target.parent_path() : fs::path("."));
     return true;
 }
 
