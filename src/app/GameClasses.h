@@ -1,10 +1,13 @@
 #pragma once
 
 namespace platform {
-
 class SymbolRegistry;
+}
 
-// Binds the game's classes to their library symbols.
-void registerGameClasses(SymbolRegistry& registry);
+namespace longshot {
 
-}  // namespace platform
+// Binds the game's classes and plain-clip rows to their library symbols, one
+// area at a time.
+void registerGameClasses(platform::SymbolRegistry& registry);
+
+}  // namespace longshot

@@ -13,6 +13,7 @@
 #include "platform/device/Settings.h"
 #include "platform/ext/store/DesktopStore.h"
 #include "platform/library/LibraryError.h"
+#include "platform/library/RegistryCheck.h"
 #include "platform/library/SymbolLibrary.h"
 #include "platform/library/SymbolRegistry.h"
 #include "platform/player/Log.h"
@@ -52,7 +53,7 @@ std::string defaultManufacturer(CommandLine::Platform platform) {
 
 GameFactory::GameFactory()
     : libraryDir(platform::sourceAssetDir() + "/movie"),
-      registerClasses(registerGameClasses),
+      registerClasses(longshot::registerGameClasses),
       configCandidates(defaultConfigCandidates(executableDir())) {}
 
 std::vector<std::string> GameFactory::defaultConfigCandidates(const std::string& exeDir) {
@@ -115,7 +116,12 @@ std::unique_ptr<Player> GameFactory::makePlayer(const CommandLine& commandLine, 
     } catch (const LibraryError& e) {
         throw HostError(HostError::kFailed, std::string("longshot: the movie could not be loaded: ") + e.what());
     }
-    return std::make_unique<Player>(std::move(movie), registry(), std::move(options));
+    // The classes and plain-clip rows against the loaded symbols: each mismatch
+    // is logged; with --strict the run stops before the movie starts.
+    std::shared_ptr<SymbolRegistry> classes = registry();
+    if (!RegistryCheck::logProblems(movie, classes) && commandLine.strict)
+        throw HostError(HostError::kFailed, "longshot: the symbol classes do not match the movie (see the log)");
+    return std::make_unique<Player>(std::move(movie), std::move(classes), std::move(options));
 }
 
 std::shared_ptr<SymbolLibrary> GameFactory::library() const {

@@ -1,7 +1,11 @@
 #include "mission/scope/Di.h"
 
+#include "platform/library/PlainClip.h"
+
 namespace longshot {
 
-Di::Di() : StopOnFrames({1}) {}
+Di::Di() {
+    platform::installMoves(*this, {platform::moves::stop(1)});
+}
 
 }  // namespace longshot

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/display/MovieClip.h"
 #include "platform/display/NamedChild.h"
 #include "platform/display/TextField.h"
-#include "shell/symbols/StopOnFrames.h"
 
 namespace longshot {
 
 // The distance indicator with its reading.
-class Di : public StopOnFrames {
+class Di : public platform::MovieClip {
 public:
     Di();
 

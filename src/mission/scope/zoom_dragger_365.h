@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/display/MovieClip.h"
 #include "platform/display/NamedChild.h"
-#include "shell/symbols/StopOnFrames.h"
 
 namespace longshot {
 
 // The zoom wheel's dragger; its ridges tick past the wheel's mark.
-class zoom_dragger_365 : public StopOnFrames {
+class zoom_dragger_365 : public platform::MovieClip {
 public:
     zoom_dragger_365();
 

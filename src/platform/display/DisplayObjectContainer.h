@@ -49,6 +49,7 @@ public:
     }
 
     void registerNamedSlot(NamedChildSlot* slot) { slots_.push_back(slot); }
+    const std::vector<NamedChildSlot*>& namedSlots() const { return slots_; }
 
     void forEachRenderChild(const std::function<void(const DisplayObject&)>& fn) const override;
     DisplayObjectContainer* asContainer() override { return this; }

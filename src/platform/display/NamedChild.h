@@ -11,13 +11,16 @@ namespace platform {
 
 // A named child as a field of its symbol class:
 //     NamedChild<MovieClip> genericPopupContent{this, "genericPopupContent"};
+// or, with the frame the class reads it on, for the check at library load,
+//     NamedChild<TextField> price_txt{this, "price_txt", 2};
 // The timeline sets it when the child is placed and clears it when the
 // timeline removes the child. Reaching through it while empty raises the
 // null-reference ScriptError.
 template <class T>
 class NamedChild : public NamedChildSlot {
 public:
-    NamedChild(DisplayObjectContainer* owner, std::string name) : NamedChildSlot(std::move(name)) {
+    NamedChild(DisplayObjectContainer* owner, std::string name, int frame = 0)
+        : NamedChildSlot(std::move(name), frame) {
         owner->registerNamedSlot(this);
     }
 

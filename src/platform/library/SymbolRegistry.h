@@ -1,27 +1,35 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
+
+#include "platform/library/PlainClip.h"
 
 namespace platform {
 
 class DisplayObject;
 
-// The closed table of symbol classes: symbol name → C++ class. Symbols with
-// no class become plain clips, buttons, text fields, bitmaps or shapes.
+// The closed table of symbol classes: symbol name → C++ class, or a row of
+// frame moves for a plain clip. Symbols with neither become plain clips,
+// buttons, text fields, bitmaps or shapes.
 class SymbolRegistry {
 public:
     using Factory = std::function<std::shared_ptr<DisplayObject>()>;
 
     template <class T>
     void add(const std::string& symbolName) {
-        factories_[symbolName] = [] { return std::shared_ptr<DisplayObject>(std::make_shared<T>()); };
+        bind(symbolName, [] { return std::shared_ptr<DisplayObject>(std::make_shared<T>()); });
         names_[std::type_index(typeid(T))] = symbolName;
+        classes_.push_back(symbolName);
     }
+    // A table of plain clips, one row per symbol.
+    void add(const std::vector<PlainClip>& rows);
 
     bool has(std::string_view symbolName) const { return factories_.count(std::string(symbolName)) != 0; }
     // Constructs the class registered for the symbol; null when none is.
@@ -29,9 +37,21 @@ public:
     // Symbol a class was registered under, or null.
     const std::string* symbolOf(std::type_index type) const;
 
+    // For the check against the library: the symbols bound to a class, the
+    // rows, and every symbol bound more than once (a later binding wins).
+    const std::vector<std::string>& classSymbols() const { return classes_; }
+    const std::map<std::string, PlainClip>& plainClips() const { return plain_; }
+    const std::vector<std::string>& boundTwice() const { return twice_; }
+
 private:
+    void bind(const std::string& symbolName, Factory factory);
+    void addRow(const PlainClip& row);
+
     std::unordered_map<std::string, Factory> factories_;
     std::unordered_map<std::type_index, std::string> names_;
+    std::vector<std::string> classes_;
+    std::map<std::string, PlainClip> plain_;
+    std::vector<std::string> twice_;
 };
 
 }  // namespace platform

@@ -9,5 +9,8 @@ namespace platform {
 // location.
 std::string sourceAssetDir();
 std::string sourceConfigDir();
+// The build tree's generated assets (the synthesized sounds); empty when the
+// program was built without one.
+std::string buildAssetDir();
 
 }  // namespace platform

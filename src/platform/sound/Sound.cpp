@@ -17,8 +17,10 @@ void Sound::load(const std::string& path) {
     url_ = path;
     state_ = State::Loading;
     const std::weak_ptr<const void> life = lifeToken();
-    pending_ = Runtime::current().service<SoundSystem>().requestLoad(path, [this, life](const AudioBackend::Decoded& r) {
+    SoundSystem& system = Runtime::current().service<SoundSystem>();
+    pending_ = system.requestLoad(path, [this, life, &system, path](const AudioBackend::Decoded& r) {
         if (!life.expired()) finishLoad(r);
+        else if (!r.clip) system.reportUnheardFailure(path, r.error);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/display/MovieClip.h"
 #include "platform/player/Log.h"
@@ -44,7 +45,10 @@ void guarded(const char* what, Hook&& hook) {
 }  // namespace
 
 SoundSystem::SoundSystem(Runtime& runtime)
-    : runtime_(runtime), assetRoot_(sourceAssetDir()), timeline_(std::make_unique<TimelineSounds>(*this)) {
+    : runtime_(runtime),
+      assetRoot_(sourceAssetDir()),
+      generatedRoot_(buildAssetDir()),
+      timeline_(std::make_unique<TimelineSounds>(*this)) {
     runtime_.onTimelineFrame = [this](MovieClip& clip) {
         guarded("timeline sound", [&] { timeline_->frameEntered(clip); });
     };
@@ -86,9 +90,27 @@ void SoundSystem::useBackend(std::unique_ptr<AudioBackend> backend) {
     backend_ = std::move(backend);
 }
 
-void SoundSystem::setAssetRoot(std::string folder) {
+namespace {
+
+std::string withoutTrailingSlash(std::string folder) {
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    assetRoot_ = std::move(folder);
+    return folder;
+}
+
+bool isFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace
+
+void SoundSystem::setAssetRoot(std::string folder) {
+    assetRoot_ = withoutTrailingSlash(std::move(folder));
+    generatedRoot_.clear();
+}
+
+void SoundSystem::setGeneratedRoot(std::string folder) {
+    generatedRoot_ = folder.empty() ? std::string() : withoutTrailingSlash(std::move(folder));
 }
 
 std::optional<std::string> SoundSystem::resolve(std::string_view path) const {
@@ -117,9 +139,27 @@ std::optional<std::string> SoundSystem::resolve(std::string_view path) const {
         }
     }
     if (parts.empty()) return std::nullopt;
-    std::string file = assetRoot_;
-    for (const std::string& part : parts) file += "/" + part;
-    return file;
+    std::string relative;
+    for (const std::string& part : parts) relative += "/" + part;
+
+    std::vector<std::string> roots;
+    if (!generatedRoot_.empty()) roots.push_back(generatedRoot_);
+    roots.push_back(assetRoot_);
+    for (const std::string& root : roots)
+        if (isFile(root + relative)) return root + relative;
+    const std::filesystem::path asked(relative);
+    for (const char* extension : {".wav", ".ogg", ".mp3"}) {
+        if (asked.extension() == extension) continue;
+        const std::string other = std::filesystem::path(asked).replace_extension(extension).string();
+        for (const std::string& root : roots)
+            if (isFile(root + other)) return root + other;
+    }
+    return assetRoot_ + relative;
+}
+
+void SoundSystem::reportUnheardFailure(const std::string& url, const std::string& why) {
+    if (!reportedMissing_.insert(url).second) return;
+    Log::warning("sound file missing or unreadable, it stays silent: " + url + (why.empty() ? "" : " (" + why + ")"));
 }
 
 void SoundSystem::setMasterTransform(const SoundTransform& transform) {

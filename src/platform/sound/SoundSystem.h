@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,10 +38,20 @@ public:
     void useBackend(std::unique_ptr<AudioBackend> backend);
 
     // Game paths resolve here: "assets/x" and "x" are <root>/x. Defaults to
-    // the build's asset folder.
+    // the source tree's asset folder.
     const std::string& assetRoot() const { return assetRoot_; }
+    // Makes `folder` the only place sounds are looked for.
     void setAssetRoot(std::string folder);
+    // Generated assets looked at before the asset root (by default the build
+    // tree's, where the synthesized sounds are); empty for none.
+    const std::string& generatedRoot() const { return generatedRoot_; }
+    void setGeneratedRoot(std::string folder);
     // The file a game path names, or nothing when it leaves the asset folder.
+    // The name as given wins in either folder (a recording dropped into the
+    // assets replaces a generated sound); then the same name as .wav, .ogg or
+    // .mp3, which is how the generated sounds stand in for the game's names.
+    // When nothing exists it is the asset root's file, so a failed load names
+    // the file the game asked for.
     std::optional<std::string> resolve(std::string_view path) const;
 
     SoundTransform masterTransform() const { return master_; }
@@ -61,6 +72,9 @@ private:
     struct Load;  // one file being read, for every Sound that asked for it meanwhile
 
     std::shared_ptr<Load> requestLoad(const std::string& path, Delivery done);
+    // A load failed after its Sound went away, so no error event tells of
+    // it: one warning per path.
+    void reportUnheardFailure(const std::string& url, const std::string& why);
     std::shared_ptr<SoundChannel> play(const std::shared_ptr<const AudioBackend::Clip>& clip,
                                        const std::shared_ptr<Load>& waitFor, double startTime, int loops,
                                        const SoundTransform& transform);
@@ -80,6 +94,8 @@ private:
     Runtime& runtime_;
     std::unique_ptr<AudioBackend> backend_;
     std::string assetRoot_;
+    std::string generatedRoot_;
+    std::set<std::string, std::less<>> reportedMissing_;  // paths whose unheard failure was logged
     SoundTransform master_;
     std::vector<std::shared_ptr<SoundChannel>> channels_;  // in start order
     std::vector<std::shared_ptr<Load>> loads_;

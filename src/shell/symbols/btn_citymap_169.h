@@ -3,12 +3,11 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/NamedChild.h"
 #include "platform/display/TextField.h"
-#include "shell/symbols/StopOnFrames.h"
 
 namespace longshot {
 
 // A large map or hub button: frame 1 idle, frame 2 "select".
-class btn_citymap_169 : public StopOnFrames {
+class btn_citymap_169 : public platform::MovieClip {
 public:
     btn_citymap_169();
 

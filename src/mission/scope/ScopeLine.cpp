@@ -1,7 +1,0 @@
-#include "mission/scope/ScopeLine.h"
-
-namespace longshot {
-
-ScopeLine::ScopeLine() : StopOnFrames({1}) {}
-
-}  // namespace longshot

@@ -1,0 +1,14 @@
+#include "popups/PopupSymbols.h"
+
+namespace longshot {
+
+// Symbols whose scripts only hold or move the playhead, one row each: the
+// symbol, then its scripted frames (numbered from 1) and what each does.
+std::vector<platform::PlainClip> popupClips() {
+    using namespace platform::moves;
+    return {
+        // {"symbol", {stop(1)}},
+    };
+}
+
+}  // namespace longshot

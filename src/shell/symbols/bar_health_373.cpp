@@ -1,7 +1,0 @@
-#include "shell/symbols/bar_health_373.h"
-
-namespace longshot {
-
-bar_health_373::bar_health_373() : StopOnFrames({1}) {}
-
-}  // namespace longshot
