@@ -15,7 +15,7 @@ using platform::MouseEvent;
 namespace {
 
 // The progress count of the second rating prompt.
-constexpr int kSecondRatingProgress = 30;
+constexpr int kSecondRatingPromptProgress = 30;
 
 }  // namespace
 
@@ -145,7 +145,7 @@ void genericPopupContent_6::frameRateGame() {
     const int value = root.genericPopupValue;
     const double progress = root.dprogressArray.isArray() ? root.dprogressArray.at(0).toNumber() : -1;
     if (value == 1 || (value == 0 && progress == root.ratingAsk1)) root.ratingAsked1 = true;
-    if (value == 2 || (value == 0 && progress == kSecondRatingProgress)) root.ratingAsked2 = true;
+    if (value == 2 || (value == 0 && progress == kSecondRatingPromptProgress)) root.ratingAsked2 = true;
 }
 
 void genericPopupContent_6::frameDailyBonus() {

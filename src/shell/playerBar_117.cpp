@@ -22,7 +22,7 @@ void killTween(std::shared_ptr<platform::TweenMax>& tween) {
     tween.reset();
 }
 
-void cancel(unsigned& id) {
+void clearBarTimeout(unsigned& id) {
     if (id != 0) platform::clearTimeout(id);
     id = 0;
 }
@@ -137,7 +137,7 @@ void playerBar_117::goldAnim() {
     goldTweenMax = platform::TweenMax::to(ic_gold.get(), 0.2,
                                           platform::TweenVars().x(goldRestX_ + kIconNudge).ease(platform::Bounce::easeOut));
     if (auto* shine = dynamic_cast<platform::MovieClip*>(ic_gold->getChildByName("shine"))) shine->gotoAndPlay(2);
-    cancel(goldAnimTimeout);
+    clearBarTimeout(goldAnimTimeout);
     goldAnimTimeout = platform::setTimeout(this, &playerBar_117::goldBack, 500);
 }
 
@@ -153,7 +153,7 @@ void playerBar_117::moneyAnim() {
     killTween(buckTweenMax);
     buckTweenMax = platform::TweenMax::to(ic_bucks.get(), 0.2,
                                           platform::TweenVars().x(bucksRestX_ + kIconNudge).ease(platform::Power2::easeInOut));
-    cancel(moneyAnimTimeout);
+    clearBarTimeout(moneyAnimTimeout);
     moneyAnimTimeout = platform::setTimeout(this, &playerBar_117::moneyBack, 500);
 }
 
@@ -180,9 +180,9 @@ void playerBar_117::cleanUpPlayerBar() {
     killTween(barTweenMax);
     killTween(buckTweenMax);
     killTween(goldTweenMax);
-    cancel(addScoreTimeout);
-    cancel(moneyAnimTimeout);
-    cancel(goldAnimTimeout);
+    clearBarTimeout(addScoreTimeout);
+    clearBarTimeout(moneyAnimTimeout);
+    clearBarTimeout(goldAnimTimeout);
     if (playerBarUpdateInterval != 0) platform::clearInterval(playerBarUpdateInterval);
     playerBarUpdateInterval = 0;
 }

@@ -21,7 +21,7 @@ using actor_tests::clip;
 using platform::MovieClip;
 using platform::Value;
 
-std::string labelOf(const MovieClip& c) { return c.currentFrameLabel().value_or(""); }
+std::string frameLabelOf(const MovieClip& c) { return c.currentFrameLabel().value_or(""); }
 
 using testing_support::wavBytes;
 
@@ -110,13 +110,13 @@ TEST(ActorsSingleTargets, HotdogSellerDressesAndItsFlightEscapesTheRecordT1) {
     auto seller = rig.placeSpecial("target_hotdog_all_338", "T5");
     EXPECT_EQ(rig.main().targetArray.toString(), "T5");
     MovieClip& idle = clip(*seller, "s");
-    EXPECT_EQ(labelOf(clip(idle, "hat")), "hotdog");
-    EXPECT_EQ(labelOf(clip(idle, "face")), "default");
+    EXPECT_EQ(frameLabelOf(clip(idle, "hat")), "hotdog");
+    EXPECT_EQ(frameLabelOf(clip(idle, "face")), "default");
     EXPECT_TRUE(idle.getChildByName("h"));
 
     seller->gotoAndStop("react");
     MovieClip& flight = clip(*seller, "s");
-    EXPECT_EQ(labelOf(clip(flight, "hat")), "hotdog") << "every state frame re-dresses its clip";
+    EXPECT_EQ(frameLabelOf(clip(flight, "hat")), "hotdog") << "every state frame re-dresses its clip";
     EXPECT_FALSE(flight.getChildByName("h"));
     rig.p.advanceFrames(109);
     EXPECT_FALSE(rig.flag("T1", "isEscaped"));
@@ -128,7 +128,7 @@ TEST(ActorsSingleTargets, HotdogSellerDressesAndItsFlightEscapesTheRecordT1) {
 
     seller->gotoAndStop("death");
     MovieClip& death = clip(*seller, "s");
-    EXPECT_EQ(labelOf(clip(death, "face")), "default");
+    EXPECT_EQ(frameLabelOf(clip(death, "face")), "default");
     rig.p.advanceFrames(220);
     EXPECT_EQ(death.currentFrame(), 195);
 }
@@ -140,8 +140,8 @@ TEST(ActorsSingleTargets, CafePoserKeepsHerLooksAndEscapesUnderHerOwnName) {
     EXPECT_EQ(rig.main().targetArray.toString(), "T4");
     auto idle = clip(*poser, "s").shared_from_this();
     MovieClip& idleClip = clip(*poser, "s");
-    EXPECT_EQ(labelOf(clip(idleClip, "hat")), "ponyBlonde");
-    EXPECT_EQ(labelOf(clip(idleClip, "face")), "thot");
+    EXPECT_EQ(frameLabelOf(clip(idleClip, "hat")), "ponyBlonde");
+    EXPECT_EQ(frameLabelOf(clip(idleClip, "face")), "thot");
 
     // The kill zone follows the head every frame while she idles.
     MovieClip& head = clip(idleClip, "head");
@@ -160,12 +160,12 @@ TEST(ActorsSingleTargets, CafePoserKeepsHerLooksAndEscapesUnderHerOwnName) {
 
     MovieClip& flight = clip(*poser, "s");
     EXPECT_FALSE(flight.getChildByName("h")) << "she cannot be killed once she flees";
-    EXPECT_EQ(labelOf(clip(flight, "hat")), "ponyBlonde");
+    EXPECT_EQ(frameLabelOf(clip(flight, "hat")), "ponyBlonde");
     rig.p.advanceFrames(51);
     ASSERT_EQ(flight.currentFrame(), 53);
     MovieClip& figure = clip(flight, "s");
-    EXPECT_EQ(labelOf(clip(figure, "hat")), "ponyBlonde");
-    EXPECT_EQ(labelOf(clip(figure, "face")), "thot");
+    EXPECT_EQ(frameLabelOf(clip(figure, "hat")), "ponyBlonde");
+    EXPECT_EQ(frameLabelOf(clip(figure, "face")), "thot");
     rig.p.advanceFrames(146);
     EXPECT_FALSE(rig.flag("T4", "isEscaped"));
     rig.p.advanceFrames(1);

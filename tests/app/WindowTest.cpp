@@ -251,7 +251,7 @@ bool haveXvfb() {
     return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
 }
 
-struct Process {
+struct WindowProcess {
     int code;
     std::string output;
 };
@@ -259,7 +259,7 @@ struct Process {
 // Parallel test processes start their search for a free display apart. In a
 // sanitizer build the child skips the leak check: SDL unloads the X11
 // libraries it opened, so what they keep until exit has no name to suppress.
-Process underXvfb(const std::string& command, const std::string& dir) {
+WindowProcess underXvfb(const std::string& command, const std::string& dir) {
     const std::string log = dir + "/output.txt";
     const std::string firstDisplay = std::to_string(100 + getpid() % 800);
     const std::string line = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
@@ -272,7 +272,7 @@ Process underXvfb(const std::string& command, const std::string& dir) {
 TEST(WindowUnderXvfb, WindowShowsTheMovieAndClosesCleanly) {
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     testing_support::TempDir dir;
-    const Process child = underXvfb(
+    const WindowProcess child = underXvfb(
         "env LONGSHOT_WINDOW_CHILD=1 /proc/" + std::to_string(getpid()) +
             "/exe --gtest_filter=WindowOnDisplay.ShowsTheFirstFrameAndClosesAfterDeactivate",
         dir.str());
@@ -285,7 +285,7 @@ TEST(WindowUnderXvfb, BinaryClosesAfterRunMs) {
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     testing_support::TempDir dir;
     const std::string command = std::string("'") + LONGSHOT_BINARY + "' --run-ms 200 --data-dir " + dir.str();
-    const Process p = underXvfb(command, dir.str());
+    const WindowProcess p = underXvfb(command, dir.str());
     EXPECT_EQ(p.code, 0) << p.output;
 }
 

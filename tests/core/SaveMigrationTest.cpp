@@ -40,19 +40,19 @@ void writeSave(const TempDir& dir, const std::string& json) {
     std::ofstream(dir.path() / "LGS_1.json", std::ios::binary) << json;
 }
 
-Value json(const std::string& text) {
+Value savedJson(const std::string& text) {
     ValueJson::ParseResult parsed = ValueJson::parse(text);
     EXPECT_TRUE(parsed.ok()) << text << ": " << parsed.error;
     return parsed.value;
 }
 
-std::string text(const Value& v) { return ValueJson::stringify(v); }
+std::string savedText(const Value& v) { return ValueJson::stringify(v); }
 
 Weapon& rifle(MainTimeline& m, std::size_t i) { return *(*m.wpnObjectArray)[i]; }
 
 // owned, equipped, stock, frame, scope, mag
 std::string state(const Weapon& w) {
-    return text(Value::array({w.owned, w.equipped, w.stock_lvl, w.frame_lvl, w.scope_lvl, w.mag_lvl}));
+    return savedText(Value::array({w.owned, w.equipped, w.stock_lvl, w.frame_lvl, w.scope_lvl, w.mag_lvl}));
 }
 
 TEST(SaveMigration, AnOlderSaveIsBroughtUpToDateAtStartUp) {
@@ -73,10 +73,10 @@ TEST(SaveMigration, AnOlderSaveIsBroughtUpToDateAtStartUp) {
     EXPECT_EQ(cutscenes[2].get("CutsceneID").toString(), "cutscene_3");
     EXPECT_EQ(cutscenes[2].get("triggerNr").toNumber(), 30);
     EXPECT_FALSE(cutscenes[2].get("alreadyPlayed").toBoolean());
-    EXPECT_EQ(text(m.missionsScoreArray), "[]");
+    EXPECT_EQ(savedText(m.missionsScoreArray), "[]");
     EXPECT_EQ(m.minimumVersionNumber, "1.0.0");
     EXPECT_EQ(m.totalProgress, 9);
-    EXPECT_EQ(text(m.dealer_levels), "[1,1,1,1,1]");
+    EXPECT_EQ(savedText(m.dealer_levels), "[1,1,1,1,1]");
 }
 
 TEST(SaveMigration, ShortListsArePadded) {
@@ -100,8 +100,8 @@ TEST(SaveMigration, ShortListsArePadded) {
                            R"(,"dprogressArray":)" + c.progress + "}");
         auto game = startGame(dir);
         MainTimeline& m = game->main();
-        EXPECT_EQ(text(m.dealer_levels), c.paddedLevels);
-        EXPECT_EQ(text(m.dprogressArray), c.paddedProgress);
+        EXPECT_EQ(savedText(m.dealer_levels), c.paddedLevels);
+        EXPECT_EQ(savedText(m.dprogressArray), c.paddedProgress);
         EXPECT_EQ(m.totalProgress, 3) << "a stored total stands";
     }
 }
@@ -111,12 +111,12 @@ TEST(SaveMigration, ChangesNothingOnANewGame) {
     auto game = startGame(dir);
     MainTimeline& m = game->main();
     ASSERT_FALSE(m.gameSaved);
-    const std::vector<std::string> before = {text(m.cutscenes_mainStory), text(m.missionsScoreArray),
-                                             text(m.dealer_levels), text(m.dprogressArray),
+    const std::vector<std::string> before = {savedText(m.cutscenes_mainStory), savedText(m.missionsScoreArray),
+                                             savedText(m.dealer_levels), savedText(m.dprogressArray),
                                              *m.minimumVersionNumber, std::to_string(m.totalProgress)};
     m.adjustSaveForAddedObjects();
-    const std::vector<std::string> after = {text(m.cutscenes_mainStory), text(m.missionsScoreArray),
-                                            text(m.dealer_levels), text(m.dprogressArray),
+    const std::vector<std::string> after = {savedText(m.cutscenes_mainStory), savedText(m.missionsScoreArray),
+                                            savedText(m.dealer_levels), savedText(m.dprogressArray),
                                             *m.minimumVersionNumber, std::to_string(m.totalProgress)};
     EXPECT_EQ(after, before);
     EXPECT_EQ(m.cutscenes_mainStory.at(2).objectPtr(), m.cutsceneObject3.objectPtr());
@@ -129,14 +129,14 @@ TEST(SaveMigration, RepairsNullListsAndVersion) {
     m.dealer_levels = Value::null();
     m.missionsScoreArray = Value::null();
     m.minimumVersionNumber.reset();
-    m.cutscenes_mainStory = json(R"([{"CutsceneID":"cutscene_intro"},{"CutsceneID":"cutscene_2"},null])");
-    m.dprogressArray = json("[2,2,2,1,0,0]");
+    m.cutscenes_mainStory = savedJson(R"([{"CutsceneID":"cutscene_intro"},{"CutsceneID":"cutscene_2"},null])");
+    m.dprogressArray = savedJson("[2,2,2,1,0,0]");
     m.totalProgress = 0;
 
     m.adjustSaveForAddedObjects();
 
-    EXPECT_EQ(text(m.dealer_levels), "[1,1,1,1,1]");
-    EXPECT_EQ(text(m.missionsScoreArray), "[]");
+    EXPECT_EQ(savedText(m.dealer_levels), "[1,1,1,1,1]");
+    EXPECT_EQ(savedText(m.missionsScoreArray), "[]");
     EXPECT_EQ(m.minimumVersionNumber, "1.0.0");
     EXPECT_EQ(m.totalProgress, 6);
     ASSERT_EQ(m.cutscenes_mainStory.asArray().size(), 4u) << "exactly one record is appended";
@@ -162,9 +162,9 @@ TEST(SaveWeapons, PacksEveryRifleInCatalogueOrder) {
     ASSERT_TRUE(m.wpnSavesArray.isArray());
     EXPECT_EQ(m.wpnSavesArray.arrayPtr(), saves.arrayPtr()) << "the same list stays in place";
     ASSERT_EQ(m.wpnSavesArray.asArray().size(), 10u);
-    EXPECT_EQ(text(m.wpnSavesArray.at(0)), "[true,false,1,1,1,1]");
-    EXPECT_EQ(text(m.wpnSavesArray.at(3)), "[true,true,2,3,4,5]");
-    EXPECT_EQ(text(m.wpnSavesArray.at(9)), "[false,false,1,1,1,1]");
+    EXPECT_EQ(savedText(m.wpnSavesArray.at(0)), "[true,false,1,1,1,1]");
+    EXPECT_EQ(savedText(m.wpnSavesArray.at(3)), "[true,true,2,3,4,5]");
+    EXPECT_EQ(savedText(m.wpnSavesArray.at(9)), "[false,false,1,1,1,1]");
 
     m.saveWeapons();
     EXPECT_EQ(m.wpnSavesArray.asArray().size(), 10u) << "repacking replaces the entries";
@@ -216,7 +216,7 @@ TEST(SaveWeapons, StoredListsShorterOrLongerThanTheCatalogue) {
         for (std::size_t i = 0; i < 10; ++i) {
             SCOPED_TRACE(i);
             if (i < c.entries) {
-                EXPECT_EQ(state(rifle(m, i)), text(m.wpnSavesArray.at(i)));
+                EXPECT_EQ(state(rifle(m, i)), savedText(m.wpnSavesArray.at(i)));
             } else {
                 EXPECT_EQ(rifle(m, i).stock_lvl, 1);
             }
@@ -234,7 +234,7 @@ TEST(SaveWeapons, EntriesOfTheWrongShape) {
     MainTimeline& m = game->main();
     const std::vector<std::string> catalogued = {state(rifle(m, 1)), state(rifle(m, 2)), state(rifle(m, 3)),
                                                  state(rifle(m, 4))};
-    m.wpnSavesArray = json(R"([[true,true,"3",2.9,null],null,"junk",{"0":true},7,[1,0,-4,1e12,[2],{"a":1}]])");
+    m.wpnSavesArray = savedJson(R"([[true,true,"3",2.9,null],null,"junk",{"0":true},7,[1,0,-4,1e12,[2],{"a":1}]])");
     m.wpnInArrayEquippedID = 0;
     LogCapture log;
 

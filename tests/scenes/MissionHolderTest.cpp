@@ -20,10 +20,10 @@ using longshot::mission_holder_209;
 using platform::Value;
 using testing_support::GameTestPlayer;
 
-struct Mission {
+struct MissionRun {
     GameTestPlayer player;
     MainTimeline& m;
-    explicit Mission(const char* label) : m((player.runToHub(), player.main())) {
+    explicit MissionRun(const char* label) : m((player.runToHub(), player.main())) {
         // The objective card of an earlier mission (a scene sets its own).
         m.missionObjectiveInfoID = "generic";
         player.startMission({.label = label});
@@ -33,7 +33,7 @@ struct Mission {
 
 TEST(MissionHolder, LabelWithoutSceneStaysOnFrameOneWithTheDefaults) {
     testing_support::LogCapture log;
-    Mission run("jetpack_mission");
+    MissionRun run("jetpack_mission");
     mission_holder_209& holder = run.holder();
     EXPECT_EQ(holder.currentFrame(), 1);
     EXPECT_TRUE(log.mentions("jetpack_mission"));
@@ -55,7 +55,7 @@ TEST(MissionHolder, LabelWithoutSceneStaysOnFrameOneWithTheDefaults) {
 }
 
 TEST(MissionHolder, PlaceTargetDepthDirectionAndRegistration) {
-    Mission run("bar_mission");
+    MissionRun run("bar_mission");
     mission_holder_209& holder = run.holder();
     struct Case {
         const char* name;
@@ -87,7 +87,7 @@ TEST(MissionHolder, PlaceTargetDepthDirectionAndRegistration) {
 }
 
 TEST(MissionHolder, PlaceTargetHandsThePersonItsIds) {
-    Mission run("bar_mission");
+    MissionRun run("bar_mission");
     run.holder().placeTarget("T3", 0, 0, 1, -1, "smoking", "tophat", "stubble", "sittingDeath", "reactDuck1",
                              "guardWalk", 600, 0, "right", false, "cup", "ak47");
     auto& person = run.player.get<longshot::genericTarget>("root.scene_holder.mission_holder.T3");
@@ -108,7 +108,7 @@ TEST(MissionHolder, PlaceTargetHandsThePersonItsIds) {
 }
 
 TEST(MissionHolder, PlaceNoGenTargetLeavesTheRegistrationToTheContainer) {
-    Mission run("bar_mission");
+    MissionRun run("bar_mission");
     mission_holder_209& holder = run.holder();
     run.m.targetArray = Value::array({"X"});
     holder.placeNoGenTarget("T4", "target_drinkingbeer_all", -50, 60, 0.4, 1);
@@ -124,7 +124,7 @@ TEST(MissionHolder, PlaceNoGenTargetLeavesTheRegistrationToTheContainer) {
 }
 
 TEST(MissionHolderBar, StagesTheDrinkerAndHidesTheMarker) {
-    Mission run("bar_mission");
+    MissionRun run("bar_mission");
     mission_holder_209& holder = run.holder();
     EXPECT_EQ(holder.currentFrameLabel(), "bar_mission");
     EXPECT_EQ(run.m.missionObjectiveInfoID, "bar_mission");
@@ -143,7 +143,7 @@ TEST(MissionHolderBar, StagesTheDrinkerAndHidesTheMarker) {
 }
 
 TEST(MissionHolderBar, RuleAnswersFromTheDrinkersRecord) {
-    Mission run("bar_mission");
+    MissionRun run("bar_mission");
     MainTimeline& m = run.m;
     struct Case {
         bool dead, escaped;

@@ -21,7 +21,7 @@ using longshot::MainTimeline;
 using platform::Value;
 using testing_support::GameTestPlayer;
 
-GameTestPlayer::Options inFolder(const testing_support::TempDir& dir) {
+GameTestPlayer::Options crashTagsFolder(const testing_support::TempDir& dir) {
     GameTestPlayer::Options options;
     options.dataDir = dir.path().string();
     return options;
@@ -33,7 +33,7 @@ struct Start {
     std::shared_ptr<platform::AnalyticsDouble> analytics = std::make_shared<platform::AnalyticsDouble>();
 
     Start(const testing_support::TempDir& dir, const std::shared_ptr<platform::CrashDouble>& crash)
-        : player(inFolder(dir)) {
+        : player(crashTagsFolder(dir)) {
         player.runtime().service<platform::CrashService>().setBackend(crash);
         player.runtime().service<platform::AnalyticsService>().setBackend(analytics);
         player.runToHub();
@@ -95,7 +95,7 @@ TEST(CrashTags, APreviousCrashIsSentOnceAtTheEndOfStartUp) {
     testing_support::TempDir dir;
     const std::string trail = "ne | setZoom";
     {
-        GameTestPlayer before(inFolder(dir));
+        GameTestPlayer before(crashTagsFolder(dir));
         before.launch();
         const Value data = platform::SharedObject::getLocal(longshot::SaveLoad::NAME)->data();
         data.set("lastScene", "Game");

@@ -15,7 +15,7 @@ namespace {
 using platform::Value;
 using testing_support::GameTestPlayer;
 
-constexpr int kHub = 43;
+constexpr int kHubFrame = 43;
 constexpr int kIntro = 54;
 constexpr int kSecond = 55;
 constexpr int kThird = 56;
@@ -35,13 +35,13 @@ void tutorialsPlayed(GameTestPlayer& p) {
 // Plays a new game to the hub, skipping any cutscene met on the way.
 void toHub(GameTestPlayer& p) {
     p.launch();
-    for (int i = 0; i < 300 && p.root().currentFrameInTimeline() != kHub; ++i) {
+    for (int i = 0; i < 300 && p.root().currentFrameInTimeline() != kHubFrame; ++i) {
         tutorialsPlayed(p);
         if (p.root().currentFrameInTimeline() == 32 && !p.main().termsAndppAccepted) p.acceptTerms();
         if (onCutscene(p)) p.tap("root.btn_skip");
         p.advanceFrames(1);
     }
-    ASSERT_EQ(p.root().currentFrameInTimeline(), kHub);
+    ASSERT_EQ(p.root().currentFrameInTimeline(), kHubFrame);
 }
 
 std::vector<bool> playedFlags(const MainTimeline& m) {
@@ -60,7 +60,7 @@ void setProgress(MainTimeline& m, double dealer0, double dealer1) {
 }
 
 // A game on the hub that has just jumped to the cutscene due at this progress.
-std::unique_ptr<GameTestPlayer> gameOnCutscene(int progress, const std::string& device = "") {
+std::unique_ptr<GameTestPlayer> gameAtCutscene(int progress, const std::string& device = "") {
     auto p = std::make_unique<GameTestPlayer>();
     toHub(*p);
     MainTimeline& m = p->main();
@@ -82,15 +82,15 @@ TEST(CutsceneFlow, TheLastDueCutsceneIsShownAndEveryDueOneMarked) {
     };
     const std::vector<Case> cases = {
         {0, 0, {false, false, false}, kIntro, {true, false, false}},
-        {15, 4, {true, false, false}, kHub, {true, false, false}},
+        {15, 4, {true, false, false}, kHubFrame, {true, false, false}},
         {12, 8, {true, false, false}, kSecond, {true, true, false}},
-        {20, 9, {true, true, false}, kHub, {true, true, false}},
+        {20, 9, {true, true, false}, kHubFrame, {true, true, false}},
         {25, 5, {true, true, false}, kThird, {true, true, true}},
         {1, 19, {false, false, false}, kSecond, {true, true, false}},
         {30, 0, {false, false, false}, kThird, {true, true, true}},
         {19.6, 0.5, {true, false, false}, kSecond, {true, true, false}},  // int(20.1)
-        {19.4, 0.5, {true, false, false}, kHub, {true, false, false}},    // int(19.9)
-        {40, 0, {true, true, true}, kHub, {true, true, true}},
+        {19.4, 0.5, {true, false, false}, kHubFrame, {true, false, false}},    // int(19.9)
+        {40, 0, {true, true, true}, kHubFrame, {true, true, true}},
         {0, 40, {true, false, true}, kSecond, {true, true, true}},
     };
     GameTestPlayer p;
@@ -110,7 +110,7 @@ TEST(CutsceneFlow, TheLastDueCutsceneIsShownAndEveryDueOneMarked) {
             platform::MouseEvent click(platform::MouseEvent::CLICK);
             m.btn_skip->dispatchEvent(click);
             p.advanceFrames(2);
-            ASSERT_EQ(p.root().currentFrameInTimeline(), kHub);
+            ASSERT_EQ(p.root().currentFrameInTimeline(), kHubFrame);
         }
     }
 }
@@ -125,7 +125,7 @@ TEST(CutsceneFlow, SetCutscenePlayedMarksOrReopensEveryRecord) {
     EXPECT_EQ(playedFlags(m), std::vector<bool>({true, true, true}));
     m.checkAndPlayCutscenes();
     p.advanceFrames(1);
-    EXPECT_EQ(p.root().currentFrameInTimeline(), kHub);
+    EXPECT_EQ(p.root().currentFrameInTimeline(), kHubFrame);
 
     m.setCutscenePlayed(false);
     EXPECT_EQ(playedFlags(m), std::vector<bool>({false, false, false}));
@@ -165,12 +165,12 @@ TEST(CutsceneFlow, ANewGameShowsTheIntroAndSkippingItLandsOnTheHub) {
     EXPECT_EQ(clip->currentFrame(), 1) << "rewound";
     EXPECT_FALSE(clip->isPlaying());
     p.advanceFrames(3);
-    EXPECT_EQ(p.root().currentFrameInTimeline(), kHub);
+    EXPECT_EQ(p.root().currentFrameInTimeline(), kHubFrame);
     EXPECT_EQ(m.currentScene().name, "Game");
     EXPECT_FALSE(m.cutscene) << "the cutscene left the stage";
     EXPECT_EQ(playedFlags(m), std::vector<bool>({true, false, false}));
     p.advanceFrames(50);
-    EXPECT_EQ(p.root().currentFrameInTimeline(), kHub) << "the intro does not come back";
+    EXPECT_EQ(p.root().currentFrameInTimeline(), kHubFrame) << "the intro does not come back";
 }
 
 TEST(CutsceneFlow, EachCutsceneLeavesForTheHubOnItsLastFrame) {
@@ -181,7 +181,7 @@ TEST(CutsceneFlow, EachCutsceneLeavesForTheHubOnItsLastFrame) {
     };
     for (const Case& c : std::vector<Case>{{0, kIntro, 1650}, {20, kSecond, 1120}, {30, kThird, 2220}}) {
         SCOPED_TRACE(c.frame);
-        auto p = gameOnCutscene(c.progress);
+        auto p = gameAtCutscene(c.progress);
         ASSERT_EQ(p->root().currentFrameInTimeline(), c.frame);
         auto clip = p->main().cutscene.shared();
         auto skip = p->main().btn_skip.shared();
@@ -196,7 +196,7 @@ TEST(CutsceneFlow, EachCutsceneLeavesForTheHubOnItsLastFrame) {
         EXPECT_NE(p->main().lastStackTrace.value_or("").find("onCutsceneFinish | cleanUpCutscenes"), std::string::npos);
         EXPECT_FALSE(skip->hasEventListener(platform::MouseEvent::CLICK));
         p->advanceFrames(2);
-        EXPECT_EQ(p->root().currentFrameInTimeline(), kHub);
+        EXPECT_EQ(p->root().currentFrameInTimeline(), kHubFrame);
     }
 }
 
@@ -217,7 +217,7 @@ TEST(CutsceneFlow, OnIPhoneXTheFirstTwoCutscenesDropTheBordersAndMoveSkip) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device + " " + std::to_string(c.frame));
-        auto p = gameOnCutscene(c.progress, c.device);
+        auto p = gameAtCutscene(c.progress, c.device);
         ASSERT_EQ(p->root().currentFrameInTimeline(), c.frame);
         MainTimeline& m = p->main();
         for (auto* border : {&m.blackSquare_left, &m.blackSquare_right, &m.blackSquare_top, &m.blackSquare_bottom})

@@ -12,7 +12,7 @@ namespace platform {
 
 namespace {
 
-int hexDigit(char c) {
+int urlHexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -20,7 +20,7 @@ int hexDigit(char c) {
 }
 
 bool isEscape(std::string_view text, std::size_t at) {
-    return at + 2 < text.size() && text[at] == '%' && hexDigit(text[at + 1]) >= 0 && hexDigit(text[at + 2]) >= 0;
+    return at + 2 < text.size() && text[at] == '%' && urlHexDigit(text[at + 1]) >= 0 && urlHexDigit(text[at + 2]) >= 0;
 }
 
 // A run of consecutive %XX escapes starting at `at`: the bytes that form
@@ -29,7 +29,7 @@ std::size_t decodeEscapes(std::string_view text, std::size_t at, std::string& ou
     std::string bytes;
     std::size_t end = at;
     while (isEscape(text, end)) {
-        bytes.push_back(static_cast<char>(hexDigit(text[end + 1]) * 16 + hexDigit(text[end + 2])));
+        bytes.push_back(static_cast<char>(urlHexDigit(text[end + 1]) * 16 + urlHexDigit(text[end + 2])));
         end += 3;
     }
     for (std::size_t i = 0; i < bytes.size();) {

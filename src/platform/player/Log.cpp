@@ -6,7 +6,7 @@ namespace platform {
 
 namespace {
 
-Log::Sink& sink() {
+Log::Sink& logSink() {
     static Log::Sink s;
     return s;
 }
@@ -24,15 +24,15 @@ const char* levelName(Log::Level level) {
 }  // namespace
 
 void Log::write(Level level, const std::string& message) {
-    if (sink()) {
-        sink()(level, message);
+    if (logSink()) {
+        logSink()(level, message);
         return;
     }
     std::cerr << "longshot: " << levelName(level) << ": " << message << '\n';
 }
 
 void Log::setSink(Sink s) {
-    sink() = std::move(s);
+    logSink() = std::move(s);
 }
 
 }  // namespace platform

@@ -28,7 +28,7 @@ struct SoundSystem::Load {
 namespace {
 
 constexpr int kDefaultVoices = 32;
-constexpr int kMaxVoices = 256;
+constexpr int kMaxSystemVoices = 256;
 // Shorter clips (effects) stay decoded for the movie; longer ones (music)
 // only while something holds them.
 constexpr double kKeptClipMs = 10'000;
@@ -74,7 +74,7 @@ AudioBackend& SoundSystem::backend() {
     double voices = kDefaultVoices;
     if (settings.has("sound.channels")) voices = settings.getNumber("sound.channels", kDefaultVoices);
     if (!(voices >= 1)) voices = kDefaultVoices;
-    const int voiceCount = int(std::min<double>(voices, kMaxVoices));
+    const int voiceCount = int(std::min<double>(voices, kMaxSystemVoices));
     std::string mode = "auto";
     if (const char* env = std::getenv("LONGSHOT_AUDIO"); env && *env) mode = env;
     else if (settings.has("sound.backend")) mode = settings.getString("sound.backend", mode);

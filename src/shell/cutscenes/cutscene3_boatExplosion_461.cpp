@@ -4,7 +4,7 @@ namespace longshot {
 
 namespace {
 
-constexpr SubtitleCue kCues[] = {
+constexpr SubtitleCue kBoatExplosionCues[] = {
     {380, "Coming honey?", 1100},
     {484, "Go ahead, I'll catch up", 1250},
     {595, "Ok see you soon!", 1500},
@@ -17,7 +17,7 @@ constexpr SubtitleCue kCues[] = {
 }  // namespace
 
 cutscene3_boatExplosion_461::cutscene3_boatExplosion_461() {
-    for (const SubtitleCue& cue : kCues)
+    for (const SubtitleCue& cue : kBoatExplosionCues)
         addFrameScript(cue.frame - 1, [this, cue] { subtitle_holder->fireSub(cue.text, cue.durationMs); });
 }
 

@@ -4,7 +4,7 @@ namespace longshot {
 
 namespace {
 
-constexpr SubtitleCue kCues[] = {
+constexpr SubtitleCue kIntroCues[] = {
     {465, "*phone ringing*", 900},
     {561, "*phone ringing*", 900},
     {656, "*phone ringing*", 900},
@@ -23,7 +23,7 @@ constexpr SubtitleCue kCues[] = {
 }  // namespace
 
 cutscene_1_intro_mc_430::cutscene_1_intro_mc_430() {
-    for (const SubtitleCue& cue : kCues)
+    for (const SubtitleCue& cue : kIntroCues)
         addFrameScript(cue.frame - 1, [this, cue] { subtitle_holder->fireSub(cue.text, cue.durationMs); });
 }
 

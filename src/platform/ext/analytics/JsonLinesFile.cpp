@@ -17,7 +17,7 @@ namespace platform {
 
 namespace {
 
-bool writeAll(int fd, const std::string& text) {
+bool writeWholeText(int fd, const std::string& text) {
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -60,7 +60,7 @@ bool JsonLinesFile::append(const nlohmann::json& line) {
         }
         checkedTail_ = true;
     }
-    ok = ok && writeAll(fd, text);
+    ok = ok && writeWholeText(fd, text);
     const int savedErrno = errno;
     if (fd >= 0) ::close(fd);
     if (!ok && !failureLogged_) {

@@ -12,7 +12,7 @@ namespace platform {
 
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kLeaderboardFileVersion = 1;
 
 std::int64_t wallNowMs() {
     using namespace std::chrono;
@@ -47,7 +47,7 @@ void DesktopLeaderboard::load() {
     if (!root) return;
     try {
         const auto version = root->find("version");
-        if (version == root->end() || *version != kVersion) throw std::runtime_error("unknown version");
+        if (version == root->end() || *version != kLeaderboardFileVersion) throw std::runtime_error("unknown version");
         const auto list = root->find("categories");
         if (list == root->end() || !list->is_object()) throw std::runtime_error("no categories");
         std::map<std::string, Category, std::less<>> loaded;
@@ -73,7 +73,7 @@ void DesktopLeaderboard::save() {
         for (const Entry& entry : category.recent) recentList.push_back(entryJson(entry));
         list[name] = {{"best", entryJson(category.best)}, {"recent", std::move(recentList)}};
     }
-    file_.save({{"version", kVersion}, {"categories", std::move(list)}});
+    file_.save({{"version", kLeaderboardFileVersion}, {"categories", std::move(list)}});
 }
 
 void DesktopLeaderboard::authenticate(bool) {

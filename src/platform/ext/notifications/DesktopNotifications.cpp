@@ -12,9 +12,9 @@ namespace platform {
 
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kNotificationsFileVersion = 1;
 
-std::int64_t wallNowMs() {
+std::int64_t wallClockNowMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
@@ -44,7 +44,7 @@ void DesktopNotifications::load() {
     std::optional<nlohmann::json> root = file_.load();
     if (!root) return;
     try {
-        if (field(*root, "version", &nlohmann::json::is_number_integer) != kVersion)
+        if (field(*root, "version", &nlohmann::json::is_number_integer) != kNotificationsFileVersion)
             throw std::runtime_error("unknown version");
         const auto status = field(*root, "authorisation", &nlohmann::json::is_string).get<std::string>();
         if (!knownStatus(status)) throw std::runtime_error("unknown authorisation \"" + status + "\"");
@@ -56,7 +56,7 @@ void DesktopNotifications::load() {
                                 field(c, "name", &nlohmann::json::is_string).get<std::string>(),
                                 field(c, "description", &nlohmann::json::is_string).get<std::string>()});
         }
-        const std::int64_t now = wallNowMs();
+        const std::int64_t now = wallClockNowMs();
         std::vector<Scheduled> scheduled;
         for (const auto& n : field(*root, "notifications", &nlohmann::json::is_array)) {
             if (!n.is_object()) throw std::runtime_error("a notification is not an object");
@@ -99,7 +99,7 @@ void DesktopNotifications::save() {
                         {"payload", x.payload},
                         {"due", s.dueMs}});
     }
-    file_.save({{"version", kVersion},
+    file_.save({{"version", kNotificationsFileVersion},
                 {"authorisation", status_},
                 {"badge", badge_},
                 {"channels", std::move(channels)},
@@ -132,7 +132,7 @@ void DesktopNotifications::notify(const Notification& notification) {
         Log::warning("notifications: scheduled without authorisation; a device would not show them");
     }
     std::erase_if(scheduled_, [&](const Scheduled& s) { return s.notification.id == notification.id; });
-    scheduled_.push_back({notification, wallNowMs() + std::int64_t(notification.delaySeconds) * 1000});
+    scheduled_.push_back({notification, wallClockNowMs() + std::int64_t(notification.delaySeconds) * 1000});
     save();
 }
 

@@ -8,7 +8,7 @@ namespace platform {
 
 namespace {
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
+constexpr double kEaseTwoPi = 2 * std::numbers::pi;
 
 double powerIn(double p, int k) {
     double r = 1;
@@ -41,7 +41,7 @@ ElasticShape elasticShape(double amplitude, double period, double defaultPeriod)
         s.shift = s.period / 4;
     } else {
         s.amplitude = amplitude;
-        s.shift = s.period / kTwoPi * std::asin(1 / amplitude);
+        s.shift = s.period / kEaseTwoPi * std::asin(1 / amplitude);
     }
     return s;
 }
@@ -130,13 +130,13 @@ double EaseFormulas::elasticIn(double p, double amplitude, double period) {
     if (p <= 0) return 0;
     if (p >= 1) return 1;
     const ElasticShape e = elasticShape(amplitude, period, kElasticPeriod);
-    return -e.amplitude * std::pow(2, 10 * (p - 1)) * std::sin((p - 1 - e.shift) * kTwoPi / e.period);
+    return -e.amplitude * std::pow(2, 10 * (p - 1)) * std::sin((p - 1 - e.shift) * kEaseTwoPi / e.period);
 }
 double EaseFormulas::elasticOut(double p, double amplitude, double period) {
     if (p <= 0) return 0;
     if (p >= 1) return 1;
     const ElasticShape e = elasticShape(amplitude, period, kElasticPeriod);
-    return e.amplitude * std::pow(2, -10 * p) * std::sin((p - e.shift) * kTwoPi / e.period) + 1;
+    return e.amplitude * std::pow(2, -10 * p) * std::sin((p - e.shift) * kEaseTwoPi / e.period) + 1;
 }
 
 namespace {
@@ -145,7 +145,7 @@ double elasticInOutWith(double p, double amplitude, double period, double defaul
     if (p >= 1) return 1;
     const ElasticShape e = elasticShape(amplitude, period, defaultPeriod);
     const double q = 2 * p - 1;
-    const double wave = std::sin((q - e.shift) * kTwoPi / e.period);
+    const double wave = std::sin((q - e.shift) * kEaseTwoPi / e.period);
     if (q < 0) return -0.5 * e.amplitude * std::pow(2, 10 * q) * wave;
     return 0.5 * e.amplitude * std::pow(2, -10 * q) * wave + 1;
 }

@@ -13,10 +13,10 @@ namespace {
 constexpr uint32_t kSeed = 0x5eed1e55u;
 constexpr double kSpread = 0.25;  // offset of a point at strength 1
 
-struct Point {
+struct CurvePoint {
     double x, y;
 };
-using Curve = std::vector<Point>;
+using Curve = std::vector<CurvePoint>;
 
 double taperAt(RoughEase::Taper taper, double x) {
     switch (taper) {
@@ -53,11 +53,11 @@ Curve build(const RoughEase::Options& o) {
 }
 
 double sample(const Curve& curve, double p) {
-    auto after = std::upper_bound(curve.begin(), curve.end(), p, [](double v, const Point& pt) { return v < pt.x; });
+    auto after = std::upper_bound(curve.begin(), curve.end(), p, [](double v, const CurvePoint& pt) { return v < pt.x; });
     if (after == curve.begin()) return curve.front().y;
     if (after == curve.end()) return curve.back().y;
-    const Point& a = *(after - 1);
-    const Point& b = *after;
+    const CurvePoint& a = *(after - 1);
+    const CurvePoint& b = *after;
     return b.x > a.x ? a.y + (b.y - a.y) * (p - a.x) / (b.x - a.x) : b.y;
 }
 
