@@ -89,7 +89,7 @@ void JsonLinesFile::trimIfTooLarge() {
     }
     const std::filesystem::path temporary = path_.string() + ".trim";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0 && writeAll(fd, text.substr(start)) && ::fsync(fd) == 0;
+    bool ok = fd >= 0 && writeWholeText(fd, text.substr(start)) && ::fsync(fd) == 0;
     if (fd >= 0) ::close(fd);
     if (ok) {
         std::filesystem::rename(temporary, path_, error);
