@@ -14,17 +14,11 @@
 
 #include "platform/player/SourcePaths.h"
 #include "support/TempDir.h"
+#include "support/ReadFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 fs::path repositoryDir() {
     return fs::path(platform::sourceAssetDir()).parent_path();
@@ -56,12 +50,12 @@ int runShell(const std::string& command, const fs::path& dir, std::string& err) 
     const std::string line = "cd '" + dir.string() + "' && export XDG_DATA_HOME='" + (dir / "xdg").string() +
                              "' && " + command + " >/dev/null 2>'" + errFile + "'";
     const int status = std::system(line.c_str());
-    err = readText(errFile);
+    err = testing_support::readFile(errFile);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(ReadmeExamples, EveryHeadlessExampleRunsAsWritten) {
-    const Example examples = examplesOf(readText(repositoryDir() / "README.md"));
+    const Example examples = examplesOf(testing_support::readFile(repositoryDir() / "README.md"));
     ASSERT_FALSE(examples.scripts.empty()) << "the README shows no example script";
     ASSERT_GE(examples.commands.size(), 3u);
 

@@ -18,15 +18,9 @@
 #include "support/LoopbackServer.h"
 #include "support/TempDir.h"
 #include "support/TraceCapture.h"
+#include "support/ReadFile.h"
 
 namespace {
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void writeText(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -46,7 +40,7 @@ nlohmann::json runHeadless(const std::string& folder, const std::string& config,
     if (!commandLine) return {};
     std::ostringstream err;
     EXPECT_EQ(platform::HeadlessHost::run(*commandLine, platform::GameFactory(), err), 0) << err.str();
-    return nlohmann::json::parse(readText(stateFile), nullptr, false);
+    return nlohmann::json::parse(testing_support::readFile(stateFile), nullptr, false);
 }
 
 TEST(HeadlessFetch, LoopbackAnswersArriveEveryTime) {
@@ -62,7 +56,7 @@ TEST(HeadlessFetch, LoopbackAnswersArriveEveryTime) {
     server.start();
 
     testing_support::TempDir folder;
-    nlohmann::json settings = nlohmann::json::parse(readText(platform::sourceConfigDir() + "/settings.json"));
+    nlohmann::json settings = nlohmann::json::parse(testing_support::readFile(platform::sourceConfigDir() + "/settings.json"));
     settings["server"]["timeHost"] = server.url("");
     settings["server"]["contentHost"] = server.url("");
     const std::string config = folder.str() + "/settings.json";

@@ -20,6 +20,7 @@
 #include "support/GameTestPlayer.h"
 #include "support/TempDir.h"
 #include "support/TestPaths.h"
+#include "support/ReadFile.h"
 
 namespace longshot {
 namespace {
@@ -30,11 +31,6 @@ using testing_support::TempDir;
 
 std::filesystem::path fixture(const std::string& name) {
     return std::filesystem::path(testing_support::testDataDir()) / "save" / name;
-}
-
-std::string readSavedBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::unique_ptr<GameTestPlayer> startAtHub(const TempDir& dir) {
@@ -51,13 +47,13 @@ void expectSavedBytes(GameTestPlayer& game, const TempDir& dir, const std::strin
     game.main().serverTimeObtained = true;
     game.main().serverTimeStamp = 1798000000;
     game.main().saveGame();
-    const std::string bytes = readSavedBytes(dir.path() / "LGS_1.json");
+    const std::string bytes = testing_support::readFile(dir.path() / "LGS_1.json");
     ASSERT_FALSE(bytes.empty());
     if (std::getenv("LONGSHOT_WRITE_SAVE_FIXTURES")) {
         std::ofstream(fixture(name), std::ios::binary) << bytes;
         GTEST_SKIP() << "wrote " << fixture(name);
     }
-    EXPECT_EQ(bytes, readSavedBytes(fixture(name))) << name;
+    EXPECT_EQ(bytes, testing_support::readFile(fixture(name))) << name;
 }
 
 TEST(SaveFixture, NewGame) {

@@ -10,16 +10,12 @@
 
 #include "platform/storage/AtomicFile.h"
 #include "support/TempDir.h"
+#include "support/ReadFile.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::vector<std::string> listing(const fs::path& folder) {
     std::vector<std::string> names;
@@ -35,7 +31,7 @@ TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemp) {
 
     file.write(std::string(100'000, 'a'));
     file.write("short");
-    EXPECT_EQ(readAll(file.target()), "short");
+    EXPECT_EQ(testing_support::readFile(file.target()), "short");
     EXPECT_EQ(listing(dir.path()), std::vector<std::string>{"save.json"});
 }
 
@@ -46,8 +42,8 @@ TEST(AtomicFile, CrashBeforeRenameKeepsTheOldContent) {
 
     file.stopBeforeRename(true);
     file.write("new and longer");
-    EXPECT_EQ(readAll(file.target()), "old");
-    EXPECT_EQ(readAll(file.tempPath()), "new and longer");
+    EXPECT_EQ(testing_support::readFile(file.target()), "old");
+    EXPECT_EQ(testing_support::readFile(file.tempPath()), "new and longer");
 
     // Another name's temp file is not ours to remove.
     const AtomicFile other(dir.path() / "save2.json");
@@ -55,7 +51,7 @@ TEST(AtomicFile, CrashBeforeRenameKeepsTheOldContent) {
 
     AtomicFile::removeLeftovers(file.target());
     EXPECT_EQ(listing(dir.path()), (std::vector<std::string>{"save.json", other.tempPath().filename().string()}));
-    EXPECT_EQ(readAll(file.target()), "old");
+    EXPECT_EQ(testing_support::readFile(file.target()), "old");
 }
 
 TEST(AtomicFile, FailureRaisesAndLeavesNoTemp) {

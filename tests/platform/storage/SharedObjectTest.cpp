@@ -20,6 +20,7 @@
 #include "platform/value/ValueObject.h"
 #include "support/TempDir.h"
 #include "support/TestPlayer.h"
+#include "support/ReadFile.h"
 
 namespace platform {
 namespace {
@@ -57,11 +58,6 @@ public:
 private:
     std::vector<std::pair<Log::Level, std::string>> lines_;
 };
-
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void writeAll(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -144,7 +140,7 @@ TEST(SharedObject, DamagedFileIsMovedAsideAndLoggedOnce) {
         std::vector<std::string> contents;
         for (const std::string& name : names) {
             EXPECT_TRUE(std::regex_match(name, asideName)) << name;
-            contents.push_back(readAll(dir.path() / name));
+            contents.push_back(testing_support::readFile(dir.path() / name));
         }
         std::sort(contents.begin(), contents.end());
         EXPECT_EQ(contents, (std::vector<std::string>{text + " ", text + "  "}));
@@ -167,7 +163,7 @@ TEST(SharedObject, UnreadableFileIsKeptUntilASaveMovesItAside) {
     auto so = SharedObject::getLocal("s");
     so->data().set("coins", 1);
     EXPECT_EQ(so->flush(), "flushed");
-    EXPECT_EQ(readAll(dir.path() / "s.json"), R"({"coins":1})");
+    EXPECT_EQ(testing_support::readFile(dir.path() / "s.json"), R"({"coins":1})");
     const std::vector<std::string> names = listing(dir.path());
     ASSERT_EQ(names.size(), 2u);
     EXPECT_TRUE(std::regex_match(names[1], std::regex(R"(s\.unreadable-\d{8}T\d{6}Z\.json)"))) << names[1];
