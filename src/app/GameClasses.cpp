@@ -2,6 +2,7 @@
 
 #include "actors/ActorSymbols.h"
 #include "core/MainTimeline.h"
+#include "infiltration/InfiltrationClasses.h"
 #include "mission/MissionSymbols.h"
 #include "platform/library/SymbolRegistry.h"
 #include "popups/PopupSymbols.h"
@@ -17,6 +18,7 @@ void registerGameClasses(platform::SymbolRegistry& registry) {
     registerMission(registry);
     registerScenes(registry);
     registerActors(registry);
+    registerInfiltration(registry);
 }
 
 }  // namespace longshot

@@ -670,6 +670,8 @@ public:
     bool heliActive = false;
     bool stadiumFlashesActive = false;
     bool infiltration_mission_loaded = false;
+    // The infiltration movie once loaded, kept for the rest of the run (not saved).
+    std::shared_ptr<platform::MovieClip> infiltration_movie;
     int spotter_ammo = 0;
     int spotter_ammo_max = 0;
     int breath_ammo = 0;

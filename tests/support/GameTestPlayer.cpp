@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "app/GameFactory.h"
+#include "classes/DealerHandler.h"
+#include "classes/Mission.h"
 #include "platform/device/NativeApplication.h"
 #include "platform/device/Settings.h"
 #include "platform/library/SymbolLibrary.h"
@@ -102,6 +104,18 @@ void GameTestPlayer::aim(const std::string& actor, const std::string& zone) {
     hand.release = [this, touch](double x, double y) { touch ? touchEnd(0, x, y) : mouseUp(x, y); };
     hand.frame = [this] { advanceFrames(1); };
     platform::MissionShortcuts::aim(*this, hand, actor, zone);
+}
+
+void GameTestPlayer::startSpecialMission() {
+    auto& m = main();
+    const longshot::Mission& mission = *m.dealersObject->getMission(platform::Value(4), platform::Value(0));
+    m.missionLabel = mission.missionLabel;
+    m.missionTitle = mission.missionTitle;
+    m.missionEnergy = static_cast<int>(mission.missionEnergy);
+    m.missionDistance = static_cast<int>(mission.missionDistance);
+    m.missionWind = static_cast<int>(mission.missionWind);
+    m.hardMission = mission.hardMission;
+    m.gotoAndStop("loadMission", "SpecMissions");
 }
 
 longshot::MainTimeline& GameTestPlayer::main() { return rootAs<longshot::MainTimeline>(); }

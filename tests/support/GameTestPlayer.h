@@ -51,6 +51,10 @@ public:
     // the scene "Missions", as the mission board does.
     void startMission(const MissionStart& mission);
     void startMission() { startMission(MissionStart{}); }
+    // From the hub: fills the mission fields from the special dealer's
+    // mission (dealer 4, mission 0) and jumps to "loadMission" of the scene
+    // "SpecMissions", as the special dealer's button does.
+    void startSpecialMission();
     // As the script command `mission LABEL`: from the start or the hub into
     // the catalogue's mission with that label.
     void mission(const std::string& label);

@@ -1,22 +1,15 @@
 #pragma once
 
-#include "platform/display/MovieClip.h"
-#include "platform/events/Event.h"
+#include "mission/scope/VirtualCamera.h"
 
 namespace longshot {
 
-// The virtual camera: every frame its parent gets the inverse of the
-// camera's transform, so the area under the camera fills the screen with the
-// camera's registration point at the screen centre.
-class Vcam_357 : public platform::MovieClip {
+// The scope's virtual camera; it stays visible, since the pan listeners are on it.
+class Vcam_357 : public VirtualCamera {
 public:
     Vcam_357();
 
     void frame1();
-    // Also the stage's enter-frame listener.
-    void updateStage();
-    // Gives the parent back the identity transform.
-    void resetStage(platform::Event& event);
 };
 
 }  // namespace longshot

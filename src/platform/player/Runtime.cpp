@@ -81,7 +81,7 @@ std::shared_ptr<DisplayObject> Runtime::createSymbol(std::string_view symbolName
 
 std::shared_ptr<DisplayObject> Runtime::instantiateSymbol(std::string_view symbolName, const std::string& instanceName,
                                                           DisplayObjectContainer* parent) {
-    const SymbolDef* def = library_ ? library_->find(symbolName) : nullptr;
+    const SymbolDef* def = findSymbol(symbolName);
     if (!def && !registry_->has(symbolName))
         throw ScriptError("ReferenceError", 1065, "Error #1065: Variable " + std::string(symbolName) + " is not defined.");
     std::shared_ptr<DisplayObject> object;
@@ -103,7 +103,18 @@ std::shared_ptr<DisplayObject> Runtime::instantiateSymbol(std::string_view symbo
 
 const SymbolDef* Runtime::symbolForType(std::type_index type) const {
     const std::string* name = registry_->symbolOf(type);
-    return name && library_ ? library_->find(*name) : nullptr;
+    return name ? findSymbol(*name) : nullptr;
+}
+
+void Runtime::addLoadedLibrary(std::shared_ptr<const SymbolLibrary> library) {
+    if (library) loadedLibraries_.push_back(std::move(library));
+}
+
+const SymbolDef* Runtime::findSymbol(std::string_view name) const {
+    if (const SymbolDef* def = library_ ? library_->find(name) : nullptr) return def;
+    for (const auto& loaded : loadedLibraries_)
+        if (const SymbolDef* def = loaded->find(name)) return def;
+    return nullptr;
 }
 
 void Runtime::addOrphan(const std::shared_ptr<DisplayObject>& object) {

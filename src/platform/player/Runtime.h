@@ -61,6 +61,10 @@ public:
     Random& random() { return random_; }
     LoaderInfo& loaderInfo() { return loaderInfo_; }
     const SymbolLibrary* library() const { return library_.get(); }
+    // A movie loaded while running (Loader) adds its symbols; they are found
+    // after the game's own.
+    void addLoadedLibrary(std::shared_ptr<const SymbolLibrary> library);
+    const SymbolDef* findSymbol(std::string_view name) const;
     const SymbolRegistry& registry() const { return *registry_; }
     const Environment& environment() const { return options_.environment; }
     const Settings& settings() const { return *options_.environment.settings; }
@@ -159,6 +163,7 @@ private:
     void runScriptStep();
 
     std::shared_ptr<const SymbolLibrary> library_;
+    std::vector<std::shared_ptr<const SymbolLibrary>> loadedLibraries_;
     std::shared_ptr<const SymbolRegistry> registry_;
     Options options_;
     Runtime* previous_;
