@@ -16,6 +16,9 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libdbus-1.so\n";
 }
 
+// Suppressed leaks are not reported: a clean run leaves stderr empty.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     return platform::Launcher::run(args, platform::GameFactory(), std::cout, std::cerr);

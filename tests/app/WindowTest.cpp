@@ -259,11 +259,14 @@ struct WindowProcess {
 // Parallel test processes start their search for a free display apart. In a
 // sanitizer build the child skips the leak check: SDL unloads the X11
 // libraries it opened, so what they keep until exit has no name to suppress.
+// The child gets a session-bus address that answers nothing: without one,
+// SDL's D-Bus library forks a bus launcher, and a fork under the sanitizer's
+// allocator can deadlock the child.
 WindowProcess underXvfb(const std::string& command, const std::string& dir) {
     const std::string log = dir + "/output.txt";
     const std::string firstDisplay = std::to_string(100 + getpid() % 800);
     const std::string line = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
-                             "LONGSHOT_AUDIO=silent xvfb-run -a -n " + firstDisplay +
+                             "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/longshot-test-bus LONGSHOT_AUDIO=silent xvfb-run -a -n " + firstDisplay +
                              " -s '-screen 0 1280x800x24' " + command + " >" + log + " 2>&1";
     const int status = std::system(line.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, testing_support::readFile(log)};

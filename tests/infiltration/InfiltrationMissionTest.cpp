@@ -148,7 +148,8 @@ TEST(InfiltrationMission, ASecondTapAfterAChoiceDoesNothing) {
     rig.choose(168, "btn1");
     rig.choose(282, "btn1");
     rig.playTo(576);
-    platform::DisplayObject* first = rig.holder().btn1.get();
+    // Held, so the check below reads the button even after the choice removed it.
+    const std::shared_ptr<platform::DisplayObject> first = rig.holder().btn1.shared();
     rig.tapButton("btn2");
     const int frame = rig.holder().currentFrameInTimeline();
     const int witnesses = rig.holder().tempWitnessesKilled;
