@@ -9,9 +9,11 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <system_error>
 
 #include "platform/player/Log.h"
+#include "platform/storage/AtomicFile.h"
 
 namespace platform {
 
@@ -87,16 +89,9 @@ void JsonLinesFile::trimIfTooLarge() {
         const std::size_t lineEnd = text.find('\n', start - 1);
         start = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
     }
-    const std::filesystem::path temporary = path_.string() + ".trim";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0 && writeWholeText(fd, text.substr(start)) && ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-    if (ok) {
-        std::filesystem::rename(temporary, path_, error);
-        ok = !error;
-    }
-    if (!ok) {
-        std::filesystem::remove(temporary, error);
+    try {
+        AtomicFile(path_).write(std::string_view(text).substr(start));
+    } catch (const std::exception&) {
         Log::warning(tag_ + ": cannot shorten " + path_.string() + "; it keeps growing");
         return;
     }
