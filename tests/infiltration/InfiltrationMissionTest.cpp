@@ -160,8 +160,8 @@ TEST(InfiltrationMission, ASecondTapAfterAChoiceDoesNothing) {
     EXPECT_EQ(rig.holder().tempWitnessesKilled, witnesses);
 }
 
-// Strangle and gas to the first checkpoint; quick-time A with btn1 only.
-void failAtQuickTimeA(InfiltrationRig& rig) {
+// Strangle and gas to the first checkpoint.
+void playToFirstCheckpoint(InfiltrationRig& rig) {
     rig.enter();
     rig.choose(168, "btn1");
     rig.choose(282, "btn1");
@@ -169,6 +169,11 @@ void failAtQuickTimeA(InfiltrationRig& rig) {
     rig.choose(1065, "btn1");
     rig.choose(2029, "btn2");
     rig.choose(4407, "btn1");
+}
+
+// The first checkpoint, then quick-time A with btn1 only.
+void failAtQuickTimeA(InfiltrationRig& rig) {
+    playToFirstCheckpoint(rig);
     ASSERT_EQ(rig.holder().infiltration_checkpoint, "lab_security_one");
     rig.playTo(4640);
     rig.tapButton("btn1");
@@ -178,13 +183,7 @@ void failAtQuickTimeA(InfiltrationRig& rig) {
 TEST(InfiltrationMission, AMissedQuickTimeFailsAndARetryReturnsToTheCheckpointWithItsCounters) {
     InfiltrationRig rig;
     rig.main().energy = platform::Value(3);
-    rig.enter();
-    rig.choose(168, "btn1");
-    rig.choose(282, "btn1");
-    rig.choose(576, "btn2");
-    rig.choose(1065, "btn1");
-    rig.choose(2029, "btn2");
-    rig.choose(4407, "btn1");
+    playToFirstCheckpoint(rig);
     EXPECT_EQ(rig.holder().infiltration_checkpoint, "lab_security_one");
     EXPECT_EQ(rig.holder().checkpointWitnessesKilled, 3);
     // Something counted after the checkpoint, as a choice would.
