@@ -201,7 +201,6 @@ void voice(Buffer& b, double at, const VoiceShape& v, Rng& rng) {
             const double p = phase - std::floor(phase);
             // Rosenberg-like pulse: a smooth opening, a sharp closure.
             double g = p < 0.6 ? 0.5 * (1 - std::cos(kPi * p / 0.6)) : std::cos(kPi * (p - 0.6) / 0.8);
-            if (p > 1.0) g = 0;
             g = g - 0.45;
             double src = tilt.process(float(g)) * (1.5 + v.effort) + v.breath * rng.noise();
             if (fry) src *= 0.8;

@@ -188,7 +188,6 @@ namespace {
 struct Band {
     Buffer& b;
     Rng& rng;
-    double beat;
 
     void kick(double t, double g = 1) { thump(b, t, 120, 45, 0.12, g); }
     void snare(double t, double g = 0.5) {
@@ -228,7 +227,7 @@ Buffer music(const Args& a, int rate, Rng& rng) {
     const int bars = int(num(a, "bars", 8));
     const double loop = style == "cutscene" ? num(a, "length", 30) : bars * 4 * beat;
     Buffer b(rate, loop + 6);
-    Band band{b, rng, beat};
+    Band band{b, rng};
     if (style == "dark") {
         // A minor, i - VI - iv - V, a plucked line over the second half.
         const double root = 110;
