@@ -23,6 +23,7 @@ class CommandLine;
 class GameFactory;
 class Player;
 class Renderer;
+struct SdlCalls;
 
 // Plays the movie in an SDL window: 1136 × 640 letterboxed into a resizable
 // window, 50 frames per second from wall time (see FramePacer). The mouse is touch point 0 on
@@ -74,6 +75,7 @@ private:
     HostOverlay overlay_;
     std::unique_ptr<Renderer> renderer_;
     cairo_surface_t* overlayFrame_ = nullptr;
+    const SdlCalls* sdl_ = nullptr;  // opened by `open`
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
