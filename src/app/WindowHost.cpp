@@ -198,9 +198,18 @@ void WindowHost::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED: app.activate(); break;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: dirty_ = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            dirty_ = true;
+            exposed_ = true;
+            break;
         default: break;
         }
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:  // the texture's pixels may be gone: upload a whole frame
+        damage_.forget();
+        dirty_ = true;
+        exposed_ = true;
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button != SDL_BUTTON_LEFT) break;
@@ -238,7 +247,18 @@ void WindowHost::show() {
         frame = overlayFrame_;
     }
     cairo_surface_flush(frame);
-    sdl_->UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(frame), cairo_image_surface_get_stride(frame));
+    const uint8_t* pixels = cairo_image_surface_get_data(frame);
+    const int stride = cairo_image_surface_get_stride(frame);
+    // Only the rectangle that changed goes to the texture; an unchanged frame is not
+    // presented again unless the window needs repainting.
+    const std::optional<FrameDamage::Band> band = damage_.update(pixels, stride, Stage::kHeight);
+    if (!band && !exposed_) return;
+    exposed_ = false;
+    if (band) {
+        const SDL_Rect changed{band->left, band->top, band->columns, band->rows};
+        sdl_->UpdateTexture(texture_, &changed, pixels + size_t(band->top) * size_t(stride) + 4 * size_t(band->left),
+                            stride);
+    }
     sdl_->SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
     sdl_->RenderClear(sdlRenderer_);
     sdl_->RenderCopy(sdlRenderer_, texture_, nullptr, nullptr);

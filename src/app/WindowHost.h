@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/FrameDamage.h"
 #include "app/FrameStats.h"
 #include "app/HostOverlay.h"
 #include "app/Pointer.h"
@@ -84,6 +85,8 @@ private:
     bool closePushed_ = false;
     bool dirty_ = true;
     int framesShown_ = 0;
+    FrameDamage damage_;
+    bool exposed_ = true;  // the window must be presented even if the frame did not change
     FrameStats frameStats_;
     std::optional<std::string> firstError_;
 };
