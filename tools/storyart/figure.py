@@ -19,8 +19,11 @@ STEEL = '#8fa3b8'
 DENIM = '#3b4f6b'
 
 
-def rect(x, y, w, h, fill, **kw):
-    return dict(type='rect', x=x, y=y, w=w, h=h, fill=fill, **kw)
+def rect(x, y, w, h, fill=None, **kw):
+    d = dict(type='rect', x=x, y=y, w=w, h=h, **kw)
+    if fill is not None:
+        d['fill'] = fill
+    return d
 
 
 def rrect(x, y, w, h, r, fill, **kw):
