@@ -11,23 +11,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from figure import clip, ell, line, poly, rect, rrect, write  # noqa: E402
+from figure import *  # noqa: E402,F401,F403
 
-# Scene palette (STYLE.md, "Scenes").
-SKY_DAY = ['#7fa9cc', '#cfe0ea']
-SKY_DUSK = ['#2a3440', '#c9862a']
-GRASS, GRASS_DARK = '#4f7a3a', '#3d6030'
-WATER, WATER_DEEP = '#3f7ea3', '#2b5a78'
-SAND = '#d8c08a'
-BRICK, BRICK_DARK = '#8a4a3a', '#6e3a2e'
-CONCRETE, CONCRETE_DARK = '#8c8f94', '#6d7075'
-WOOD, WOOD_DARK = '#8a6d4a', '#5e4a32'
-METAL, METAL_DARK = '#6e7f8f', '#4a5866'
-FIRE, FIRE_HOT = '#f2a93b', '#d9483b'
-SMOKE = '#5a5f66'
-NIGHT, DUSK = '#1b2430', '#2a3440'
-DARK, LIGHT, BRASS, DANGER = '#1a1a1a', '#f4f1e8', '#e8d9a8', '#d9483b'
-GLASS = '#a9c4d6'
 
 S = {}
 FRAMES = {}
