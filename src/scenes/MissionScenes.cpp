@@ -20,6 +20,16 @@ const std::vector<MissionSceneEntry>& missionScenes() {
         {"dj_mission", &makeDjScene},
         {"circularSaw_mission", &makeCircularSawScene},
         {"golfCourse_mission", &makeGolfCourseScene},
+        {"jetpack_mission", &makeJetpackScene},
+        {"office_mission", &makeOfficeScene},
+        {"battingCage_mission", &makeBattingCageScene},
+        {"eatingContest_mission", &makeEatingContestScene},
+        {"bbq_mission", &makeBbqScene},
+        {"movieset_mission", &makeMoviesetScene},
+        {"metalConcert_mission", &makeMetalConcertScene},
+        {"wreckingBall_mission", &makeWreckingBallScene},
+        {"swimjump_mission", &makeSwimjumpScene},
+        {"tivoli_mission", &makeTivoliScene},
     };
     return scenes;
 }

@@ -34,5 +34,15 @@ std::unique_ptr<MissionScene> makeTaichiScene();
 std::unique_ptr<MissionScene> makeDjScene();
 std::unique_ptr<MissionScene> makeCircularSawScene();
 std::unique_ptr<MissionScene> makeGolfCourseScene();
+std::unique_ptr<MissionScene> makeJetpackScene();
+std::unique_ptr<MissionScene> makeOfficeScene();
+std::unique_ptr<MissionScene> makeBattingCageScene();
+std::unique_ptr<MissionScene> makeEatingContestScene();
+std::unique_ptr<MissionScene> makeBbqScene();
+std::unique_ptr<MissionScene> makeMoviesetScene();
+std::unique_ptr<MissionScene> makeMetalConcertScene();
+std::unique_ptr<MissionScene> makeWreckingBallScene();
+std::unique_ptr<MissionScene> makeSwimjumpScene();
+std::unique_ptr<MissionScene> makeTivoliScene();
 
 }  // namespace longshot

@@ -25,25 +25,25 @@ const SceneTable& airfieldTable() {
     static const SceneTable table = {
         .label = "airfield_mission",
         .setup = {.ambience = "Amb_Alleyway"},
-        .actors = {airfieldGuard("T1", -335, 97, 0.2, 3, "default", "reactShootSideways", "ak47").role("target"),
-                   airfieldGuard("T2", -143, 90, 0.2, 4, "gangsta", "reactShootCrouchSide", "ak47").role("target"),
-                   airfieldGuard("T3", -103, 83, 0.2, 3, "convict", "reactShootSideways", "ak47").role("target"),
-                   Person("T4", -5, 83, 0.2, 2, "idle1", "blackSplit", "evil").role("target").runs("left"),
-                   Person("T5", 38, 83, 0.2, 2, "talking", "tophat", "hans")
-                       .dies("guardDeathStanding")
-                       .role("ally")
-                       .runs("right"),
-                   airfieldGuard("T6", 165, 83, 0.2, 3, "agentGlasses", "reactShootSideways", "ar15")
-                       .facesLeft()
-                       .role("ally"),
-                   airfieldGuard("T7", 265, 105, 0.2, 4, "agentGlasses", "reactShootCrouchSide", "ar15")
-                       .facesLeft()
-                       .role("ally"),
-                   airfieldGuard("T8", 77, 89, 0.2, 5, "agentGlasses", "reactShootSideways", "ar15")
-                       .facesLeft()
-                       .role("ally"),
-                   airfieldGuard("T9", -181, 99, 0.22, 5, "default", "reactShootSideways", "ak47").role("target")},
-        .moves = {walk(&M::myTimeout1, 10, "T5", 37, 83, "talking"), walk(&M::myTimeout2, 10, "T6", 164, 83, "guardIdle"),
+        .actors =
+            {airfieldGuard("T1", -335, 97, 0.2, 3, "default", "reactShootSideways", "ak47").role("target"),
+             airfieldGuard("T2", -143, 90, 0.2, 4, "gangsta", "reactShootCrouchSide", "ak47").role("target"),
+             airfieldGuard("T3", -103, 83, 0.2, 3, "convict", "reactShootSideways", "ak47").role("target"),
+             Person("T4", -5, 83, 0.2, 2, "idle1", "blackSplit", "evil").role("target").runs("left"),
+             Person("T5", 38, 83, 0.2, 2, "talking", "tophat", "hans")
+                 .dies("guardDeathStanding")
+                 .role("ally")
+                 .runs("right"),
+             airfieldGuard("T6", 165, 83, 0.2, 3, "agentGlasses", "reactShootSideways", "ar15")
+                 .facesLeft()
+                 .role("ally"),
+             airfieldGuard("T7", 265, 105, 0.2, 4, "agentGlasses", "reactShootCrouchSide", "ar15")
+                 .facesLeft()
+                 .role("ally"),
+             airfieldGuard("T8", 77, 89, 0.2, 5, "agentGlasses", "reactShootSideways", "ar15").facesLeft().role("ally"),
+             airfieldGuard("T9", -181, 99, 0.22, 5, "default", "reactShootSideways", "ak47").role("target")},
+        .moves = {walk(&M::myTimeout1, 10, "T5", 37, 83, "talking"),
+                  walk(&M::myTimeout2, 10, "T6", 164, 83, "guardIdle"),
                   walk(&M::myTimeout3, 10, "T7", 264, 105, "guardIdle"),
                   walk(&M::myTimeout4, 10, "T8", 62, 89, "guardIdle")},
         .rule = {fail({dead("T6")}), fail({dead("T7")}), fail({dead("T5")}),

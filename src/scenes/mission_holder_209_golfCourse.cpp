@@ -63,9 +63,9 @@ protected:
     void onStart(mission_holder_209&) override {
         M& main = M::root();
         main.log("startSequence fired off: BULLETHOLE IN ONE");
-        for (auto [field, delay] : {std::pair{&M::myTimeout10, 3100}, std::pair{&M::myTimeout11, 17400},
-                                    std::pair{&M::myTimeout12, 31700}, std::pair{&M::myTimeout13, 46300},
-                                    std::pair{&M::myTimeout14, 60600}})
+        for (auto [field, delay] :
+             {std::pair{&M::myTimeout10, 3100}, std::pair{&M::myTimeout11, 17400}, std::pair{&M::myTimeout12, 31700},
+              std::pair{&M::myTimeout13, 46300}, std::pair{&M::myTimeout14, 60600}})
             main.*field = main.setMissionTimeout(
                 [] {
                     if (auto* scene = currentScene<GolfCourseScene>()) scene->hitGolfBall();

@@ -21,10 +21,11 @@ const SceneTable& office2Table() {
                   .looksHat = "pedoHair",
                   .looksFace = "pedoGlasses",
                   .ambience = "Amb_Alleyway"},
-        .actors = {officeWorker("T1", -266, 24, "onPhone", "blackSplit", "default"),
-                   officeWorker("T2", 120, 24, "coffeetalking", "pedoHair", "pedoGlasses").runsTo(121, 0).role("target"),
-                   officeWorker("T3", 174, 24, "talking", "ponyBrown", "girlBasic"),
-                   officeWorker("T4", 327, 239, "leanWall", "none", "default")},
+        .actors =
+            {officeWorker("T1", -266, 24, "onPhone", "blackSplit", "default"),
+             officeWorker("T2", 120, 24, "coffeetalking", "pedoHair", "pedoGlasses").runsTo(121, 0).role("target"),
+             officeWorker("T3", 174, 24, "talking", "ponyBrown", "girlBasic"),
+             officeWorker("T4", 327, 239, "leanWall", "none", "default")},
         .moves = {walk(&M::myTimeout1, 10, "T3", 173, 24, "talking")},
         .rule = killOrLose("T2"),
     };

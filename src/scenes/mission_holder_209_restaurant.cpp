@@ -18,15 +18,14 @@ const SceneTable& restaurantTable() {
     static const SceneTable table = {
         .label = "restaurant_mission",
         .setup = {.ambience = "Amb_Alleyway"},
-        .actors = {Person("T1", -511, 121, 0.28, 6, "idle1", "tophat", "default").runsTo(600, 165),
-                   Person("T2", -38, 100, 0.25, 2, "sitting", "basker", "bigStash").dies("sittingDeath"),
-                   Person("T3", 114, 101, 0.25, 3, "sitting", "shortBrown", "salesman")
-                       .dies("sittingDeath")
-                       .role("target"),
-                   restaurantGuest("T4", 140, 0.25, "redhair", "girlBasic").facesLeft(),
-                   restaurantGuest("T5", 255, 0.25, "salesman", "agentGlasses"),
-                   restaurantGuest("T6", 297, 0.25, "slickGrey", "bushyBrow").facesLeft(),
-                   Person("T7", 392, 142, 0.28, 10, "leanWall", "none", "stubble")},
+        .actors =
+            {Person("T1", -511, 121, 0.28, 6, "idle1", "tophat", "default").runsTo(600, 165),
+             Person("T2", -38, 100, 0.25, 2, "sitting", "basker", "bigStash").dies("sittingDeath"),
+             Person("T3", 114, 101, 0.25, 3, "sitting", "shortBrown", "salesman").dies("sittingDeath").role("target"),
+             restaurantGuest("T4", 140, 0.25, "redhair", "girlBasic").facesLeft(),
+             restaurantGuest("T5", 255, 0.25, "salesman", "agentGlasses"),
+             restaurantGuest("T6", 297, 0.25, "slickGrey", "bushyBrow").facesLeft(),
+             Person("T7", 392, 142, 0.28, 10, "leanWall", "none", "stubble")},
         .moves = {walk(&M::myTimeout1, 3000, "T1", 600, 165, "idle2")},
         .rule = killOrLose("T3"),
     };

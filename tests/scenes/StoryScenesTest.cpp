@@ -35,6 +35,18 @@ struct StagedScene {
 const std::vector<StagedScene>& stagedScenes() {
     static const std::vector<StagedScene> scenes = {
         {"artstudio_mission", 3, "", "", {{"T1", "target"}}},
+        {"jetpack_mission", 4, "", "", {{"T1", "target"}}},
+        {"office_mission", 5, "", "", {{"T1", "target"}}},
+        {"battingCage_mission", 6, "", "", {{"T1", "target"}}},
+        {"eatingContest_mission", 7, "", "", {{"T1", "witness"}, {"T2", "target"}, {"T3", "witness"}, {"T4", "witness"}}},
+        {"bbq_mission", 9, "", "", {{"T1", "target"}, {"T2", "target"}}},
+        {"movieset_mission", 11, "", "", {{"T1", "witness"}, {"T2", "target"}}},
+        {"metalConcert_mission", 12, "", "", {{"T1", "target"}, {"T2", "target"}, {"T3", "target"}}},
+        {"wreckingBall_mission", 15, "", "", {{"T1", "target"}}},
+        {"swimjump_mission", 17, "", "",
+         {{"T1", "witness"}, {"T2", "witness"}, {"T3", "witness"}, {"T4", "target"}, {"T5", "witness", true},
+          {"T6", "witness", true}}},
+        {"tivoli_mission", 22, "", "", {{"T1", ""}, {"T2", ""}, {"T3", "target"}, {"T4", "target"}, {"T5", "target"}}},
         {"café_mission", 13, "generic", "basker/bigStash",
          {{"T1", "witness", true}, {"T2", "target", true}, {"T3", "witness", true}}},
         {"restaurant_mission", 14, "", "",

@@ -7,6 +7,7 @@ Every scene covers x -1200..1200, y -800..800 and draws from the scene
 palette of assets/movie/STYLE.md.
 """
 import json
+import math
 import os
 import sys
 
@@ -365,6 +366,178 @@ layer('golfCourse_mission_ball', [ell(-3, -3, 6, 6, LIGHT, stroke=DARK, strokeWi
 layer('golfCourse_mission_foreground', [ell(-1300, 250, 700, 300, GRASS_DARK), ell(800, 260, 600, 300, GRASS_DARK)], 'Bushes in front.')
 frame(28, 'golfCourse_mission', ['golfCourse_mission_backdrop', 'golfCourse_mission_props',
                                  dict(symbol='golfCourse_mission_golfBall', name='golfBall_mc'), 'golfCourse_mission_foreground'])
+
+
+# ---------------------------------------------------------------- frame 4
+layer('jetpack_mission_backdrop', sky(SKY_DAY, 40) + [
+    ell(-900, -560, 140, 140, BRASS), rect(-1200, 40, 2400, 760, WATER),
+    *[line([x, y, x + 70, y], LIGHT, 2, strokeAlpha=0.5) for x in range(-1200, 1200, 160) for y in (70, 120, 190, 280)],
+    poly([600, 40, 700, -30, 820, -10, 980, -60, 1200, -20, 1200, 40], GRASS_DARK), rect(700, -10, 30, 50, LIGHT),
+], 'The waterfront: the open sea to a far shore on the right, a lighthouse.')
+layer('jetpack_mission_pier', [rect(-1200, 150, 900, 30, WOOD), *[rect(x, 180, 14, 200, WOOD_DARK) for x in range(-1180, -300, 110)],
+                               rect(-1200, 130, 900, 20, WOOD_DARK), *[rect(x, 100, 8, 30, METAL_DARK) for x in range(-1180, -300, 110)]],
+      'The pier on the left.')
+layer('jetpack_mission_boats', [poly([320, 60, 480, 60, 450, 84, 340, 84], LIGHT), rect(380, 30, 6, 30, METAL_DARK),
+                                poly([386, 30, 430, 56, 386, 56], LIGHT), poly([-120, 220, 60, 220, 30, 250, -90, 250], DANGER),
+                                ell(-600, 60, 40, 16, DANGER)], 'A sailing boat out on the water, a dinghy, a buoy.')
+layer('jetpack_mission_foreground', [rect(-700, 60, 10, 100, METAL_DARK), ell(-720, 40, 50, 24, DANGER), line([-1200, 100, -300, 100], DARK, 2)],
+      'A lamp post and the pier\'s rail.')
+frame(4, 'jetpack_mission', ['jetpack_mission_backdrop', 'jetpack_mission_pier', 'jetpack_mission_boats', 'jetpack_mission_foreground'])
+
+# ---------------------------------------------------------------- frame 5
+layer('office_mission_backdrop', [
+    rect(-1200, -800, 2400, 1600, '#c9b79a'), *windows(-1150, -700, 12, 2, 120, 120, 80, 80, lit=(3, 9, 14)),
+    rect(-1200, 240, 2400, 560, '#5a5f66'), rect(-1200, 240, 2400, 10, CONCRETE_DARK),
+], 'The office building across the street: its façade and windows; the street below from y 240.')
+layer('office_mission_interior', [
+    rect(-120, -120, 640, 320, '#d8d4c6'), rect(-120, 150, 640, 50, '#9ea7b0'), rect(-80, -80, 120, 90, '#5c7590'),
+    rect(380, -90, 90, 120, WOOD), *[rect(384, y, 82, 4, WOOD_DARK) for y in (-60, -30, 0)], ell(60, -100, 60, 60, LIGHT),
+    line([90, -70, 90, -90], DARK, 2), line([90, -70, 104, -70], DARK, 2),
+], 'Inside: pale walls, a notice board, a shelf of files, a clock; the worker\'s desk stands in the room.')
+layer('office_mission_foreground', [
+    rect(-1200, -800, 2400, 680, '#c9b79a'), rect(-1200, 200, 2400, 40, '#c9b79a'), rect(-1200, -120, 1080, 320, '#c9b79a'),
+    rect(520, -120, 680, 320, '#c9b79a'), rect(-130, -130, 660, 10, METAL_DARK), rect(-130, 196, 660, 10, METAL_DARK),
+    rect(-130, -130, 10, 336, METAL_DARK), rect(520, -130, 10, 336, METAL_DARK), rect(70, -120, 8, 316, METAL_DARK),
+    rect(-120, -120, 640, 316, GLASS, alpha=0.12), rect(-150, 200, 700, 14, CONCRETE),
+    *windows(-1150, -100, 6, 2, 120, 120, 80, 80, lit=(4,)),
+], 'The building\'s front with the big window of his office (x -120..520, y -120..196); its frame clears his head.')
+frame(5, 'office_mission', ['office_mission_backdrop', 'office_mission_interior', 'office_mission_foreground'])
+
+# ---------------------------------------------------------------- frame 6
+layer('battingCage_mission_backdrop', sky(SKY_DAY, 0) + [*tree(-900, 0, 1.3), *tree(-600, 0, 1.0), *tree(900, 0, 1.2),
+    rect(-1200, 0, 2400, 800, GRASS), rect(-400, 0, 900, 120, SAND), ell(-40, 76, 80, 20, LIGHT, alpha=0.6),
+], 'A park: trees, the lawn, the sandy floor of the batting cage (x -400..500, y 0..120).')
+layer('battingCage_mission_net', [*[line([x, -300, x, 120], METAL_DARK, 2, strokeAlpha=0.6) for x in range(-400, 520, 40)],
+                                  *[line([-400, y, 500, y], METAL_DARK, 1, strokeAlpha=0.4) for y in range(-300, 120, 40)],
+                                  rect(-404, -304, 908, 8, METAL_DARK)], 'The back of the cage\'s net.')
+layer('battingCage_mission_foreground', [rect(-410, -300, 10, 440, METAL_DARK), rect(500, -300, 10, 440, METAL_DARK),
+                                         rect(-1200, 180, 2400, 20, WOOD_DARK), rect(-700, 140, 160, 40, WOOD), rect(-680, 120, 20, 20, LIGHT)],
+      'The cage\'s corner posts, a bench and a bucket of balls in front.')
+frame(6, 'battingCage_mission', ['battingCage_mission_backdrop', 'battingCage_mission_net', 'battingCage_mission_foreground'])
+
+# ---------------------------------------------------------------- frame 7
+layer('eatingContest_mission_backdrop', sky(SKY_DAY, -100) + [
+    poly([-700, -100, -500, -380, -300, -100], DANGER), poly([300, -100, 500, -380, 700, -100], '#3b6fd9'),
+    rect(-1200, -100, 2400, 900, GRASS), rect(-400, 30, 800, 140, WOOD), rect(-400, 160, 800, 20, WOOD_DARK),
+    rect(-360, -260, 720, 80, DANGER), dict(type='text', x=-360, y=-250, w=720, h=60, text='HOT DOG CHAMPIONSHIP', size=40, color=LIGHT, bold=True),
+    line([-350, -180, -350, 30], WOOD_DARK, 6), line([350, -180, 350, 30], WOOD_DARK, 6),
+], 'A fair: tents, the contest stage (y 30..180) under its banner.')
+layer('eatingContest_mission_stage', [*[poly([x, -180, x + 30, -180, x + 15, -150], BRASS if (x // 60) % 2 else DANGER) for x in range(-350, 350, 60)],
+                                      rect(-260, 94, 30, 40, DARK), rect(300, 60, 40, 80, DARK)], 'Bunting, speaker boxes.')
+layer('eatingContest_mission_foreground', [rect(-150, 78, 310, 10, LIGHT), rect(-150, 88, 310, 50, DANGER, alpha=0.9),
+                                           *[s for x in (-115, -22, 72) for s in (ell(x, 70, 40, 10, LIGHT), ell(x + 6, 66, 28, 8, AMBER))],
+                                           rect(-140, 138, 8, 40, DARK), rect(148, 138, 8, 40, DARK)],
+      'The long eating table with plates of hot dogs (its top at y 78, below the contestants\' heads).')
+frame(7, 'eatingContest_mission', ['eatingContest_mission_backdrop', 'eatingContest_mission_stage', 'eatingContest_mission_foreground'])
+
+# ---------------------------------------------------------------- frame 9
+layer('bbq_mission_backdrop', sky(SKY_DAY, 60) + [
+    rect(-1200, -300, 700, 400, '#c9b79a'), poly([-1240, -300, -850, -520, -460, -300], BRICK_DARK), rect(-1000, -200, 120, 100, GLASS),
+    rect(-760, -200, 120, 100, GLASS), rect(-860, -20, 90, 120, WOOD_DARK),
+    rect(-1200, 100, 2400, 700, GRASS), *tree(700, 100, 1.3), ell(-300, 120, 400, 60, GRASS_DARK, alpha=0.5),
+], 'A back garden: the house on the left, a tree, the lawn.')
+layer('bbq_mission_fence', [*[rect(x, 10, 24, 100, WOOD) for x in range(-450, 1200, 32)], rect(-450, 30, 1650, 8, WOOD_DARK),
+                            rect(-450, 80, 1650, 8, WOOD_DARK), rect(-200, 160, 80, 8, WOOD), rect(-196, 168, 6, 20, WOOD_DARK)],
+      'The garden fence, a low bench.')
+layer('bbq_mission_foreground', [ell(-1200, 200, 500, 200, GRASS_DARK), rect(400, 170, 120, 10, WOOD), rect(410, 180, 6, 30, DARK),
+                                 rect(504, 180, 6, 30, DARK), rect(430, 156, 12, 14, AMBER)], 'A shrub and a garden table with a beer.')
+frame(9, 'bbq_mission', ['bbq_mission_backdrop', 'bbq_mission_fence',
+                         dict(symbol='target_barbecue_all_229', name='bbq', x=107, y=161, scaleX=0.4, scaleY=0.4),
+                         'bbq_mission_foreground'])
+
+# ---------------------------------------------------------------- frame 11
+layer('movieset_mission_backdrop', sky(SKY_DAY, 60) + [
+    rect(-800, -300, 500, 400, WOOD), rect(-800, -360, 500, 60, WOOD_DARK),
+    dict(type='text', x=-800, y=-350, w=500, h=44, text='SALOON', size=36, color=BRASS, bold=True),
+    rect(-640, -60, 160, 160, WOOD_DARK), rect(-760, -200, 100, 80, DUSK), rect(-460, -200, 100, 80, DUSK),
+    rect(-300, -200, 400, 300, BRICK), rect(-300, -240, 400, 40, BRICK_DARK),
+    dict(type='text', x=-300, y=-236, w=400, h=34, text='BANK', size=28, color=LIGHT, bold=True),
+    line([-800, -300, -800, 100], DARK, 4), line([100, -200, 140, 100], WOOD_DARK, 6),
+    rect(-1200, 100, 2400, 700, SAND), *[ell(x, 120 + (x * 3) % 60, 60, 10, WOOD, alpha=0.3) for x in range(-1200, 1200, 170)],
+], 'A back-lot western street: saloon and bank fronts propped from behind, sand from y 100.')
+layer('movieset_mission_camera', [line([300, 110, 340, -40, 380, 110], DARK, 5), rect(300, -90, 120, 60, DARK), ell(410, -80, 40, 40, METAL),
+                                  rect(318, -116, 50, 26, DARK), line([600, -300, 600, 110], METAL_DARK, 4), rect(560, -340, 80, 50, METAL_DARK),
+                                  poly([560, -300, 400, -100, 420, -60, 600, -290], BRASS, alpha=0.25)],
+      'The camera on its tripod, a light stand.')
+layer('movieset_mission_props', [rect(150, 60, 60, 50, WOOD), ell(-420, 70, 60, 40, GRASS_DARK), rect(200, 90, 40, 20, DANGER)],
+      'A crate, a tumbleweed, a director\'s kit.')
+layer('movieset_mission_foreground', [rect(700, 20, 16, 200, METAL_DARK), ell(660, 0, 100, 40, DARK), rect(-1200, 200, 2400, 10, DARK, alpha=0.4),
+                                      line([-1200, 260, 1200, 240], DARK, 3)], 'Another light stand in front, cables.')
+frame(11, 'movieset_mission', ['movieset_mission_backdrop', 'movieset_mission_camera', 'movieset_mission_props', 'movieset_mission_foreground'])
+
+# ---------------------------------------------------------------- frame 12
+layer('metalConcert_mission_backdrop', [rect(-1200, -800, 2400, 1600, NIGHT),
+    *[poly([x, -800, x + 80, -800, x + 240, 160, x + 140, 160], DANGER if i % 2 else '#c04dc9', alpha=0.2) for i, x in enumerate(range(-1000, 1000, 330))],
+    rect(-600, -380, 1200, 120, DARK), dict(type='text', x=-600, y=-370, w=1200, h=90, text='IRON GOATS', size=72, color=FIRE_HOT, bold=True),
+    rect(-1200, 140, 2400, 660, '#2e2a2a'), rect(-700, 120, 1400, 30, METAL_DARK)], 'A stage at night with the band\'s banner and light beams.')
+layer('metalConcert_mission_amps', [*[s for x in (-420, 300) for s in (rect(x, 20, 110, 100, DARK), rect(x + 6, 26, 98, 60, '#2e3b4a'),
+                                                                      ell(x + 20, 30, 40, 40, METAL_DARK), ell(x + 60, 30, 40, 40, METAL_DARK))],
+                                    rect(-600, -240, 20, 380, METAL_DARK), rect(580, -240, 20, 380, METAL_DARK), rect(-600, -250, 1200, 14, METAL_DARK)],
+      'Amplifier stacks and the lighting truss.')
+sym('metalConcert_mission_stagefire', clip(12, [dict(depth=1, symbol='story_fire', x=-400, y=160, scaleX=0.8, scaleY=0.5),
+                                               dict(depth=2, symbol='story_fire', x=400, y=160, scaleX=0.8, scaleY=0.5)],
+                                           note='The stage fire at the front corners, below the band.'))
+layer('metalConcert_mission_foreground', [rect(-1200, 170, 2400, 630, DARK, alpha=0.5), *[ell(x, 190, 40, 44, SKIN[1], alpha=0.8) for x in range(-1100, 1100, 90)]],
+      'The crowd\'s heads in the dark at the front (below the stage).')
+frame(12, 'metalConcert_mission', ['metalConcert_mission_backdrop', 'metalConcert_mission_amps',
+                                   dict(symbol='target_bandGuitarist_all_280', name='T1', x=-170, y=130, scaleX=0.5, scaleY=0.5),
+                                   dict(symbol='target_bandBass_all_275', name='T2', x=170, y=130, scaleX=0.5, scaleY=0.5),
+                                   dict(symbol='target_bandDrummer_all_270', name='T3', x=10, y=80, scaleX=0.45, scaleY=0.45),
+                                   dict(symbol='metalConcert_mission_stagefire', name='flames'),
+                                   dict(symbol='target_flamepillar_explode_285', name='flames2', x=-135, y=130, scaleX=0.55, scaleY=0.55),
+                                   'metalConcert_mission_foreground'])
+
+# ---------------------------------------------------------------- frame 15
+layer('wreckingBall_mission_backdrop', sky(SKY_DAY, 120) + [
+    rect(-900, -500, 500, 620, CONCRETE_DARK), *[rect(-900, y, 500, 6, METAL_DARK) for y in range(-500, 120, 80)],
+    *[rect(x, -500, 6, 620, METAL_DARK) for x in range(-900, -390, 100)],
+    rect(-1200, 120, 2400, 680, SAND), ell(300, 120, 300, 60, '#b79c6a'), rect(500, 40, 200, 80, CONCRETE),
+], 'A building site: a half-built concrete frame, packed earth from y 120, a pile of slabs.')
+layer('wreckingBall_mission_crane', [rect(640, -700, 30, 820, AMBER), *[line([640, y, 670, y + 40], DARK, 2) for y in range(-700, 100, 40)],
+                                     rect(-300, -720, 1100, 24, AMBER), *[line([x, -720, x + 24, -696], DARK, 2) for x in range(-300, 800, 30)],
+                                     rect(700, -760, 100, 60, METAL_DARK), line([300, -696, 300, -450], DARK, 2)],
+      'The tower crane, its jib over the site; a second cable hangs the wrecking ball far behind.')
+layer('wreckingBall_mission_foreground', [rect(-1200, 220, 2400, 20, AMBER), *[rect(x, 200, 40, 60, DANGER if (x // 80) % 2 else LIGHT) for x in range(-1200, 1200, 80)],
+                                          rect(-500, 120, 60, 80, AMBER)], 'Barrier fencing at the front, a cone.')
+frame(15, 'wreckingBall_mission', ['wreckingBall_mission_backdrop', 'wreckingBall_mission_crane',
+                                   dict(symbol='obj_wreckingball_292', x=300, y=-450, scaleX=0.6, scaleY=0.6),
+                                   dict(symbol='target_surveyor_all_287', name='T1', x=0, y=150, scaleX=0.45, scaleY=0.45),
+                                   'wreckingBall_mission_foreground'])
+
+# ---------------------------------------------------------------- frame 17
+layer('swimjump_mission_backdrop', sky(SKY_DAY, 60) + [*tree(-1000, 60, 1.2), *tree(1000, 60, 1.3),
+    rect(-1200, 60, 2400, 740, '#d8d4c6'), rect(-500, 90, 1100, 80, WATER), *[line([x, 110, x + 60, 110], LIGHT, 2, strokeAlpha=0.5) for x in range(-480, 600, 140)],
+    rect(-500, 168, 1100, 6, '#3b6fd9')], 'An outdoor pool: tiled surround, the water (y 90..170).')
+layer('swimjump_mission_tower', [rect(300, -200, 20, 290, CONCRETE), rect(420, -200, 20, 290, CONCRETE), rect(230, -208, 240, 14, CONCRETE_DARK),
+                                 line([440, -194, 440, 90], METAL_DARK, 4), *[line([440, y, 470, y], METAL_DARK, 3) for y in range(-180, 90, 30)],
+                                 rect(230, -214, 70, 6, LIGHT)], 'The diving tower over the pool.')
+layer('swimjump_mission_judgestable', [rect(-420, 128, 260, 40, LIGHT), rect(-420, 124, 260, 6, '#3b6fd9'),
+                                       dict(type='text', x=-420, y=134, w=260, h=24, text='JUDGES', size=18, color='#1e2a3a', bold=True)],
+      'The judges\' table in front of them (its top at y 124, below their heads).')
+frame(17, 'swimjump_mission', ['swimjump_mission_backdrop', 'swimjump_mission_tower',
+                               dict(symbol='target_divingjudge_all_311', name='T1', x=-370, y=150, scaleX=0.35, scaleY=0.35),
+                               dict(symbol='target_divingjudge_all_311', name='T2', x=-290, y=150, scaleX=0.35, scaleY=0.35),
+                               dict(symbol='target_divingjudge_all_311', name='T3', x=-210, y=150, scaleX=0.35, scaleY=0.35),
+                               dict(symbol='target_swindiver_all_307', name='T4', x=262, y=-208, scaleX=0.3, scaleY=0.3),
+                               'swimjump_mission_judgestable'])
+
+# ---------------------------------------------------------------- frame 22
+layer('tivoli_mission_backdrop', sky(SKY_DUSK, 140) + [
+    ell(500, -600, 500, 500, METAL_DARK), ell(520, -580, 460, 460, NIGHT), *[line([750, -350, 750 + 230 * math.cos(a / 6 * math.pi), -350 + 230 * math.sin(a / 6 * math.pi)], METAL, 3) for a in range(12)],
+    rect(-1200, 140, 2400, 660, '#3d3a36')], 'A fair at dusk: the big wheel behind, the midway from y 140.')
+layer('tivoli_mission_stall', [rect(60, -160, 360, 300, DANGER), rect(80, -140, 320, 200, NIGHT), rect(80, 40, 320, 10, WOOD), rect(60, 100, 360, 50, WOOD),
+                               poly([40, -160, 440, -160, 420, -220, 60, -220], LIGHT), *[poly([x, -220, x + 40, -220, x + 30, -160, x + 10, -160], DANGER) for x in range(60, 420, 80)],
+                               dict(type='text', x=80, y=-130, w=320, h=34, text='SHOOT 3 CANS', size=26, color=BRASS, bold=True), rect(60, 60, 360, 40, DANGER)],
+      'The shooting stall: the cans\' shelf (y 40), the counter in front.')
+layer('tivoli_mission_foreground', [line([-1200, -300, 1200, -260], DARK, 2), *[ell(x, -296 + x * 40 / 2400 - 6, 12, 12, BRASS) for x in range(-1200, 1200, 60)]],
+      'A string of lights overhead.')
+frame(22, 'tivoli_mission', ['tivoli_mission_backdrop', 'tivoli_mission_stall',
+                             dict(symbol='target_carnivalgirl_ALL_325', name='T1', x=-170, y=150, scaleX=0.5, scaleY=0.5),
+                             dict(symbol='target_carnivalshooter_ALL_318', name='T2', x=-70, y=150, scaleX=0.5, scaleY=0.5),
+                             dict(symbol='target_carnivalcan_all_315', name='T3', x=180, y=40, scaleX=0.8, scaleY=0.8),
+                             dict(symbol='target_carnivalcan_all_315', name='T4', x=240, y=40, scaleX=0.8, scaleY=0.8),
+                             dict(symbol='target_carnivalcan_all_315', name='T5', x=300, y=40, scaleX=0.8, scaleY=0.8),
+                             'tivoli_mission_foreground'])
 
 if __name__ == '__main__':
     write('assets/movie/scenes_story.json',
