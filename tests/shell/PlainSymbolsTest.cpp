@@ -104,7 +104,7 @@ const std::vector<TimelineCase> kTimelines = {
     {"bar_preloader_3", 1, {1}, 1, 0, 0, 0},
     {"consecutiveHits_mc", 1, {}, 0, 0, 0, 0},
     {"hardMission_mc_182", 2, {1}, 1, 0, 0, 0},
-    {"hats_all_601", 1, {1}, 1, 0, 0, 0},
+    {"hats_all_601", 3, {1}, 1, 0, 0, 0},
     {"ic_alreadyOwed_424", 50, {1, 50}, 1, 50, 0, 0},
     {"ic_chestBucks_421", 1, {1}, 1, 0, 0, 0},
     {"ic_chestPowerups_422", 1, {1}, 1, 0, 0, 0},
