@@ -6,6 +6,7 @@
 #include "platform/events/IOErrorEvent.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/events/TouchEvent.h"
+#include "platform/player/Log.h"
 #include "platform/time/TimerFunctions.h"
 
 namespace longshot {
@@ -316,8 +317,8 @@ void Holder::failMission() {
     if (fadeout_mc)
         fadeout_mc->play();
     else
-        MainTimeline::root().log("infiltration frame " + std::to_string(currentFrameInTimeline()) +
-                                 ": instance fadeout_mc is missing; failing without the fade");
+        platform::Log::warning("infiltration frame " + std::to_string(currentFrameInTimeline()) +
+                               ": instance fadeout_mc is missing; failing without the fade");
     startCleanUpTimeout(&Holder::gotoFailScreen);
 }
 
@@ -325,7 +326,7 @@ void Holder::missionSucceeded() {
     if (fadeout_mc)
         fadeout_mc->play();
     else
-        MainTimeline::root().log("infiltration frame 9714: instance fadeout_mc is missing; ending without the fade");
+        platform::Log::warning("infiltration frame 9714: instance fadeout_mc is missing; ending without the fade");
     startCleanUpTimeout(&Holder::gotoSuccessScreen);
 }
 
@@ -357,7 +358,7 @@ void Holder::retry(Event&) {
     root.setCrashTags("retry_infiltration");
     playSound("generalButtonTap");
     if (!infiltration_checkpoint) {
-        root.log("infiltration retry refused: no checkpoint stored");
+        platform::Log::warning("infiltration retry refused: no checkpoint stored");
         return;
     }
     if (root.energy.toNumber() >= 1) {
@@ -403,6 +404,9 @@ void Holder::endFrame() {
 
 void Holder::leaveMission(const std::string& why) {
     MainTimeline& root = MainTimeline::root();
+    // The game's own log keeps the line only in developer mode; a mission
+    // that cannot go on is worth a line in every build.
+    platform::Log::warning(why);
     root.log(why);
     if (left_ || !stage()) return;
     root.stopAllSounds();

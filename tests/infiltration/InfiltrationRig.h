@@ -32,6 +32,8 @@ struct InfiltrationRig {
         std::vector<const char*> buttons;
     };
 
+    using Steps = std::vector<Step>;
+
     GameTestPlayer game;
 
     explicit InfiltrationRig(GameTestPlayer::Options options = {}) : game(std::move(options)) { game.runToHub(); }
@@ -161,7 +163,7 @@ struct InfiltrationRig {
         if (!silent) return out;
         const double now = game.nowMs();
         for (const auto& v : silent->voices()) {
-            if (v.startedAtMs + 0.5 < now - 1000.0 / 50) continue;
+            if (v.startedAtMs < now - 1000.0 / 50 / 2) continue;  // started before this frame
             auto it = idOfLength.find(v.durationMs);
             if (it != idOfLength.end() && it->second != "InfiltrationMusic") out.push_back(it->second);
         }
