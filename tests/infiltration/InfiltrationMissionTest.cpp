@@ -6,6 +6,7 @@
 
 #include "infiltration/InfiltrationRig.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/value/ValueArray.h"
 #include "support/LogCapture.h"
@@ -282,6 +283,39 @@ TEST(InfiltrationMission, RetryWithoutEnergyOpensThePopupAndHomeStopsTheSounds) 
     EXPECT_EQ(rig.holderOrNull(), nullptr);
     EXPECT_EQ(rig.main().currentScene().name, "Game");
     EXPECT_FALSE(rig.main().missionResult.has_value());
+}
+
+TEST(InfiltrationMission, LeavingEndsItsTimeOutAndALateLoadWithoutTouchingTheDisplay) {
+    // A failure's time-out still pending when the main timeline leaves.
+    {
+        InfiltrationRig rig;
+        failAtQuickTimeA(rig);
+        rig.playTo(5894, 400);
+        auto movie = rig.main().infiltration_movie;
+        rig.main().gotoAndPlay(1, "Game");
+        rig.game.advanceFrames(1);
+        EXPECT_EQ(rig.holderOrNull(), nullptr);
+        EXPECT_EQ(movie->parent(), nullptr) << "the movie is detached";
+        EXPECT_FALSE(movie->isPlaying());
+        EXPECT_FALSE(rig.game.stage().hasEventListener(platform::Event::ENTER_FRAME)) << "no camera listener left";
+        const int frame = rig.main().currentFrameInTimeline();
+        rig.game.advanceMs(1000);
+        EXPECT_EQ(rig.main().currentScene().name, "Game");
+        EXPECT_EQ(rig.main().currentFrameInTimeline(), frame);
+        EXPECT_FALSE(rig.main().missionResult.has_value());
+    }
+    // A load that completes after the holder left: kept, never shown.
+    {
+        InfiltrationRig rig;
+        Loader::holdLoads(30);
+        rig.enter();
+        rig.main().gotoAndPlay(1, "Game");
+        rig.game.advanceFrames(40);
+        EXPECT_TRUE(rig.main().infiltration_mission_loaded);
+        ASSERT_TRUE(rig.main().infiltration_movie);
+        EXPECT_EQ(rig.main().infiltration_movie->parent(), nullptr);
+        EXPECT_EQ(rig.main().currentScene().name, "Game");
+    }
 }
 
 }  // namespace

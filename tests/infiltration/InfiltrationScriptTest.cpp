@@ -231,6 +231,8 @@ TEST(InfiltrationScript, EveryWiredButtonIsWhollyOnStageLargeApartAndTakesATapAt
         // Straight to the frame, as a jump would; its script wires the buttons.
         holder.gotoAndStop(w.frame);
         rig.advance(24);  // the grow-in
+        const platform::Matrix m = holder.matrix();
+        EXPECT_TRUE(m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == 0 && m.ty == 0) << "the camera at rest";
         std::optional<platform::Rectangle> boxes[2];
         for (int i = 0; i < (w.two ? 2 : 1); ++i) {
             const std::string name = i == 0 ? "btn1" : "btn2";
