@@ -20,6 +20,7 @@
 namespace platform {
 class FeedbackGenerator;
 class InvokeEvent;
+class Loader;
 class TextField;
 class Timer;
 class TweenMax;
@@ -672,6 +673,8 @@ public:
     bool infiltration_mission_loaded = false;
     // The infiltration movie once loaded, kept for the rest of the run (not saved).
     std::shared_ptr<platform::MovieClip> infiltration_movie;
+    // Its load when the mission was left before the load completed; it still fills the two fields above.
+    std::shared_ptr<platform::Loader> infiltration_pendingLoad;
     int spotter_ammo = 0;
     int spotter_ammo_max = 0;
     int breath_ammo = 0;
