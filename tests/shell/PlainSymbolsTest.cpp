@@ -90,7 +90,7 @@ const std::vector<TimelineCase> kTimelines = {
     // buttons
     {"btn_category_wpnsdesk_140", 1, {1}, 1, 0, 0, 0},
     {"btn_citymap_169", 2, {1, 2}, 1, 2, 0, 0},
-    {"btn_doubleReward_412", 1, {1}, 1, 0, 0, 0},
+    {"btn_doubleReward_412", 2, {1}, 1, 0, 0, 0},
     {"btn_equip_202", 1, {1}, 1, 0, 0, 0},
     {"btn_opportunityMission_178", 40, {1, 40}, 1, 0, 40, 2},
     {"btn_pressAnim_11", 5, {1, 5}, 1, 5, 0, 0},
