@@ -8,6 +8,7 @@
 #include "popups/PopupSymbols.h"
 #include "scenes/SceneSymbols.h"
 #include "shell/ShellSymbols.h"
+#include "weapons/WeaponSymbols.h"
 
 namespace longshot {
 
@@ -19,6 +20,7 @@ void registerGameClasses(platform::SymbolRegistry& registry) {
     registerScenes(registry);
     registerActors(registry);
     registerInfiltration(registry);
+    registerWeapons(registry);
 }
 
 }  // namespace longshot
