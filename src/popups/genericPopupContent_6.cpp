@@ -30,6 +30,8 @@ genericPopupContent_6::genericPopupContent_6() {
                    &genericPopupContent_6::frameSpecialOffer2, 15, &genericPopupContent_6::frameRateGame, 28,
                    &genericPopupContent_6::frameAcceptTOFPP, 39, &genericPopupContent_6::frameDailyBonus);
     for (int index : {23, 24, 25}) addFrameScript(index, &genericPopupContent_6::frameRefillPowerUp);
+    addFrameScript(4, &genericPopupContent_6::frameNoGoldMessage, 5, &genericPopupContent_6::frameNoGold, 6,
+                   &genericPopupContent_6::frameNoBucks);
 }
 
 genericPopupHolder_4* genericPopupContent_6::holder() const { return dynamic_cast<genericPopupHolder_4*>(parent()); }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "core/NaN.h"
 
 #include "platform/display/MovieClip.h"
 #include "platform/display/NamedChild.h"
+#include "platform/display/TextField.h"
 #include "platform/events/Event.h"
 #include "popups/PopupCleanUp.h"
 
@@ -32,6 +36,11 @@ public:
     void frameDailyBonus();
     // A power-up refill: btn buys the kind's stock to its maximum with gold.
     void frameRefillPowerUp();
+    // Messages and shortfalls (genericPopupContent_6_messages.cpp).
+    void frameNoGoldMessage();
+    void frameNoGold();
+    void frameNoBucks();
+    void frameMessage(const std::string& crumb, const std::string& logLine);
 
     // Actions.
     void closeAction(platform::Event& event);
@@ -39,16 +48,25 @@ public:
     void acceptTOFPP(platform::Event& event);
     void goLink(platform::Event& event);
     void buyPowerUp(platform::Event& event);
+    void buyWithGold(platform::Event& event);
+    void enterShop(platform::Event& event);
 
     // The holder this content sits in (null when it sits elsewhere).
     genericPopupHolder_4* holder() const;
 
     PopupCleanUp cleanUpPopup;
+    // "noBucks": the bucks missing and the gold asked for them.
+    std::optional<std::string> firstText;
+    std::optional<std::string> secondText;
+    double missingBucks = NaN;
+    double goldPrice = NaN;
 
     platform::NamedChild<platform::MovieClip> confirm_btn{this, "confirm_btn"};
     platform::NamedChild<platform::MovieClip> btn{this, "btn"};
     platform::NamedChild<platform::MovieClip> tos_btn{this, "tos_btn"};
     platform::NamedChild<platform::MovieClip> pp_btn{this, "pp_btn"};
+    platform::NamedChild<platform::TextField> txt{this, "txt"};
+    platform::NamedChild<platform::TextField> price_txt{this, "price_txt"};
 
 private:
     std::string kindShown() const;

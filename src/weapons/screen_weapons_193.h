@@ -14,12 +14,12 @@
 #include "platform/tween/fl/Tween.h"
 #include "weapons/DragScrollMenu.h"
 #include "weapons/PendingPurchase.h"
+#include "weapons/popup_confirmation_196.h"
 
 namespace longshot {
 
 class Weapon;
 class btn_arsenalWpn;
-class popup_confirmation_196;
 
 // The rifle shop: the desk (frame 1) with the equipped rifle and its stats,
 // the part upgrades of the equipped rifle ("upgrades") and the arsenal of all

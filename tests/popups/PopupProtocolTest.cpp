@@ -83,7 +83,7 @@ TEST(PopupProtocol, CoverPressCleansUpOnceSoundsBackAndCloses) {
 // closes the popup through the kind's own clean-up.
 TEST(PopupProtocol, EveryKindShowsItsFrameAndItsButtonCloses) {
     const std::vector<std::string> kinds = {
-        "energyRecieved", "noGoldMessage", "noGold", "noBucks", "iAPfail", "iAPCancelled", "settings",
+        "energyRecieved", "iAPfail", "iAPCancelled", "settings",
         "specialOffer", "specialOffer2", "confirm_declineoffer", "confirm_declineoffer2", "rateGame",
         "rate_reward", "fb_reward", "tellAFriendReward", "goldReward", "refillEnergy", "confirmEnergyBuy",
         "refillPowerUp_breath", "refillPowerUp_spotter", "refillPowerUp_power", "alreadyFullEnergy",
