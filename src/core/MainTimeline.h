@@ -298,6 +298,9 @@ public:
     platform::NamedChild<platform::MovieClip> screen_credits{this, "screen_credits"};
     // popups:
     void bonusPopup(const std::string& kind);
+    // The energy refill's video: its reward, or its close without one.
+    void rewardedVideoFinished_refillEnergy(platform::Event& event);
+    void rewardedVideoClosed_refillEnergy(platform::Event& event);
     platform::NamedChild<platform::MovieClip> bonusPopup_mc{this, "bonusPopup_mc"};
     // sounds:
     void createSoundObject(const std::string& fileName, const std::string& soundID, const std::string& dir = "");

@@ -35,6 +35,21 @@ void genericPopupContent_6::frameNoGoldMessage() {
     frameMessage("popup: cleanUpPopup", "Cleaned up popup: NOT ENOUGH GOLD");
 }
 
+void genericPopupContent_6::frameEnergyRecieved() {
+    frameMessage("cleanUpPopup", "Cleaned up popup: recieved 1 energy");
+    MainTimeline::root().GATracking_event("energy", "energy_refill_ad", refillLocationString.value_or("null"));
+}
+
+void genericPopupContent_6::frameNoEnergy() { frameMessage("popup: noEnergy - cleanUpPopup", ""); }
+
+void genericPopupContent_6::frameIAPfail() { frameMessage("cleanUpPopup: purchase failed", ""); }
+
+void genericPopupContent_6::frameIAPCancelled() { frameMessage("cleanUpPopup: purchase cancelled", ""); }
+
+void genericPopupContent_6::frameNoEnergyMessage() {
+    frameMessage("popup: noEnergyMessage - cleanUpPopup", "Cleaned up popup: NOT ENOUGH ENERGY");
+}
+
 void genericPopupContent_6::frameNoGold() {
     stop();
     confirm_btn->addEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::enterShop);

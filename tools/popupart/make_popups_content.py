@@ -59,6 +59,12 @@ def gold_bar(cx, cy, k=1.0):
              "strokeWidth": 3}]
 
 
+def bolt(cx, cy, k=1.0):
+    pts = [6, -34, -16, 4, -2, 4, -8, 34, 16, -6, 2, -6, 8, -34]
+    return [poly([round(cx + pts[i] * k if i % 2 == 0 else cy + pts[i] * k, 1) for i in range(len(pts))], AMBER,
+                 stroke=AMBER_EDGE, strokeWidth=2)]
+
+
 def main():
     s = {}
     s["btn_popupGetGold"] = {"_note": "GET GOLD of the not-enough-gold popup.", **button("GET GOLD")}
@@ -69,6 +75,47 @@ def main():
     s["popupArt_noBucks"] = {"_note": "Art of 'noBucks': the gold price plate and its gold bar.",
                              "art": [{"shapes": [rrect(230, 190, 180, 56, 10, DUSK, stroke=EDGE, strokeWidth=2)]
                                       + gold_bar(272, 218, 0.8)}]}
+    # ---- refills ----
+    s["btn_popupNo"] = {"_note": "NO of the gold confirmations: 1 its look, 'grey' the steel look.", "frames": 2,
+                        "labels": {"2": "grey"},
+                        "art": [{"from": 1, "to": 1, "shapes": button("NO")["art"][0]["shapes"]},
+                                {"from": 2, "to": 2, "shapes": button("NO", STEEL, STEEL_EDGE)["art"][0]["shapes"]}]}
+    s["btn_popupWatchAd"] = {"_note": "Video button of the energy refill (caption: videoAdbtn_txt); 'grey' disabled.",
+                             "frames": 2, "labels": {"2": "grey"},
+                             "art": [{"from": 1, "to": 1, "shapes": [
+                                 rrect(0, 0, 220, 56, 10, POSITIVE, stroke="#2f7a47", strokeWidth=2),
+                                 poly([16, 16, 16, 40, 36, 28], LIGHT)]},
+                                 {"from": 2, "to": 2, "shapes": [
+                                     rrect(0, 0, 220, 56, 10, DISABLED, stroke=DISABLED_EDGE, strokeWidth=2),
+                                     poly([16, 16, 16, 40, 36, 28], DISABLED_TEXT)]}]}
+    s["popup_videoText"] = text_symbol("WATCH VIDEO", 18, LIGHT, 170, bold=True)
+    s["btn_popupBuyRefill"] = {"_note": "BUY of a gold refill.", **button("BUY", w=220)}
+    plate = [rrect(250, 196, 140, 52, 10, DUSK, stroke=EDGE, strokeWidth=2)] + gold_bar(282, 222, 0.7)
+    s["popupArt_refillEnergy"] = {"_note": "Art of 'refillEnergy': one unit by video, or full by gold.", "art": [{"shapes": [
+        {"type": "line", "points": [320, 80, 320, 290], "stroke": EDGE, "strokeWidth": 2}]
+        + bolt(170, 120, 1.0) + [text(30, 176, 280, 27, "+1 ENERGY", 20, BRASS, bold=True),
+                                 text(30, 206, 280, 19, "Watch a short video", 12, DIM)]
+        + bolt(450, 120, 1.0) + [text(330, 176, 280, 27, "FULL ENERGY", 20, BRASS, bold=True),
+                                 rrect(410, 210, 120, 48, 10, DUSK, stroke=EDGE, strokeWidth=2)]
+        + gold_bar(436, 234, 0.6)}]}
+    s["popupArt_confirmEnergyBuy"] = {"_note": "Art of 'confirmEnergyBuy'.", "art": [{"shapes":
+        bolt(320, 120, 1.2) + [text(24, 150, 592, 27, "Fill your energy for", 20, LIGHT)] + plate}]}
+    s["popupArt_alreadyFullEnergy"] = {"_note": "Art of 'alreadyFullEnergy'.", "art": [{"shapes":
+        bolt(320, 130, 1.4) + [text(24, 200, 592, 27, "Your energy is already full.", 20, LIGHT)]}]}
+    s["popupArt_energy"] = {"_note": "The energy icon of the energy notices.", "art": [{"shapes": bolt(320, 110, 1.3)}]}
+    icons = {
+        "breath": [ellipse(280, 80, 36, 56, "#7fb7d9", stroke=EDGE, strokeWidth=2),
+                   ellipse(324, 80, 36, 56, "#7fb7d9", stroke=EDGE, strokeWidth=2),
+                   {"type": "line", "points": [320, 66, 320, 100], "stroke": EDGE, "strokeWidth": 4}],
+        "spotter": [ellipse(282, 82, 36, 36, STEEL, stroke=EDGE, strokeWidth=3),
+                    ellipse(322, 82, 36, 36, STEEL, stroke=EDGE, strokeWidth=3),
+                    rrect(310, 90, 20, 16, 4, EDGE)],
+        "power": [rrect(304, 70, 32, 60, 6, AMBER, stroke=AMBER_EDGE, strokeWidth=2),
+                  poly([304, 74, 320, 50, 336, 74], BRASS, stroke=AMBER_EDGE, strokeWidth=2)],
+    }
+    for power, name in (("breath", "BREATH"), ("spotter", "SPOTTER"), ("power", "POWER")):
+        s["popupArt_refill_" + power] = {"_note": "Art of the " + power + " power-up refill.", "art": [{"shapes":
+            icons[power] + [text(24, 150, 592, 27, "Refill your " + name + " power-up for", 20, LIGHT)] + plate}]}
     out = {"_note": "Written by tools/popupart/make_popups_content.py; edit the script, not this file.",
            "symbols": s}
     with open(os.path.join("assets", "movie", "popups_content.json"), "w", encoding="utf-8") as f:
