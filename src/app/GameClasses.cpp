@@ -9,6 +9,7 @@
 #include "progression/ProgressionSymbols.h"
 #include "scenes/SceneSymbols.h"
 #include "shell/ShellSymbols.h"
+#include "weapons/WeaponSymbols.h"
 
 namespace longshot {
 
@@ -21,6 +22,7 @@ void registerGameClasses(platform::SymbolRegistry& registry) {
     registerActors(registry);
     registerInfiltration(registry);
     registerProgression(registry);
+    registerWeapons(registry);
 }
 
 }  // namespace longshot

@@ -16,6 +16,7 @@
 #include "mission/MissionGroup.h"
 #include "platform/value/Value.h"
 #include "popups/genericPopupHolder_4.h"
+#include "weapons/PendingPurchase.h"
 
 namespace platform {
 class FeedbackGenerator;
@@ -43,6 +44,7 @@ class PerformanceHub;
 class SoundPlayers;
 class Weapon;
 class WeaponHandler;
+class screen_weapons_193;
 
 using WeaponList = std::vector<std::shared_ptr<Weapon>>;
 
@@ -153,6 +155,36 @@ public:
     void equipWeapon(int index);
     int getCurrentWeaponUpgradesNumber();
     std::string getCurrentWeaponString();
+
+    // ---- rifle shop: the weapons frame, previews and pending purchases ----
+    // The rifle shop while the weapons frame shows it (null elsewhere).
+    screen_weapons_193* weaponsScreen() const;
+    platform::NamedChild<platform::MovieClip> screens_weapons{this, "screens_weapons"};
+    // The open purchase's success step (paid in bucks?, price); a no-op otherwise.
+    std::function<void(bool, int)> purchaseSuccess = [](bool, int) {};
+    // The purchase a bucks shortfall handed to "noBucks" (empty: none).
+    std::optional<PendingPurchase> shortfallPurchase;
+    int val_power_sim = 0;
+    int val_power_Max = 0;
+    int val_power_MaxText = 0;
+    int val_recoil_sim = 0;
+    int val_recoil_Max = 0;
+    int val_recoil_MaxText = 0;
+    int val_firerate_sim = 0;
+    int val_firerate_Max = 0;
+    int val_firerate_MaxText = 0;
+    int val_stability_sim = 0;
+    int val_stability_Max = 0;
+    int val_stability_MaxText = 0;
+    int val_maxZoom_sim = 0;
+    int val_maxZoom_Max = 0;
+    int val_maxZoom_MaxText = 0;
+    int val_magSize_sim = 0;
+    // Full-bar values of the equipped rifle, written by the stat panel.
+    double wpn_powerMax = NaN;
+    double wpn_recoilMax = NaN;
+    double wpn_stabilityMax = NaN;
+    double wpn_maxZoomMax = NaN;
 
     // ---- store products, campaign, rewarded video -----------------------
     void setiAPProducts();
@@ -267,6 +299,9 @@ public:
     platform::NamedChild<platform::MovieClip> screen_credits{this, "screen_credits"};
     // popups:
     void bonusPopup(const std::string& kind);
+    // The energy refill's video: its reward, or its close without one.
+    void rewardedVideoFinished_refillEnergy(platform::Event& event);
+    void rewardedVideoClosed_refillEnergy(platform::Event& event);
     platform::NamedChild<platform::MovieClip> bonusPopup_mc{this, "bonusPopup_mc"};
     // sounds:
     void createSoundObject(const std::string& fileName, const std::string& soundID, const std::string& dir = "");
