@@ -6,6 +6,7 @@
 #include "mission/MissionSymbols.h"
 #include "platform/library/SymbolRegistry.h"
 #include "popups/PopupSymbols.h"
+#include "rewards/RewardSymbols.h"
 #include "scenes/SceneSymbols.h"
 #include "shell/ShellSymbols.h"
 
@@ -19,6 +20,7 @@ void registerGameClasses(platform::SymbolRegistry& registry) {
     registerScenes(registry);
     registerActors(registry);
     registerInfiltration(registry);
+    registerRewards(registry);
 }
 
 }  // namespace longshot

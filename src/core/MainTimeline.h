@@ -903,6 +903,19 @@ public:
     platform::NamedChild<genericPopupHolder_4> genericPopup1{this, "genericPopup1"};
     platform::NamedChild<platform::MovieClip> player_bar{this, "player_bar"};
 
+    // rewards: free gold for the social pages, the daily bonus's payment
+    void getFreeGold_facebook();
+    void getFreeGold_instagram();
+    void getFreeGold_twitter();
+    void fb_popup_reward();
+    void insta_popup_reward();
+    void twitter_popup_reward();
+    void sendToUrl(const std::string& url);
+    unsigned giveRewardTimeout = 0;
+    void giveDailyReward();
+    void simulateDailyBonus();
+    // The shown streak's reward is still to be paid (saved).
+    bool _dailyBonusRewardDue = false;
 };
 
 }  // namespace longshot

@@ -6,6 +6,7 @@
 #include "platform/display/NamedChild.h"
 #include "platform/events/Event.h"
 #include "popups/PopupCleanUp.h"
+#include "rewards/DailyBonusCalendar.h"
 
 namespace longshot {
 
@@ -49,6 +50,8 @@ public:
     platform::NamedChild<platform::MovieClip> btn{this, "btn"};
     platform::NamedChild<platform::MovieClip> tos_btn{this, "tos_btn"};
     platform::NamedChild<platform::MovieClip> pp_btn{this, "pp_btn"};
+    // The "dailyBonus" frame's calendar.
+    DailyBonusCalendar dailyBonus{*this};
 
 private:
     std::string kindShown() const;

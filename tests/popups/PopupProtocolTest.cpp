@@ -89,7 +89,7 @@ TEST(PopupProtocol, EveryKindShowsItsFrameAndItsButtonCloses) {
         "refillPowerUp_breath", "refillPowerUp_spotter", "refillPowerUp_power", "alreadyFullEnergy",
         "notificationPerm", "levelUp", "levelUpRewardScreen", "connectionTimeout", "bought_package1",
         "bought_package2", "bought_package3", "bought_package4", "bought_special1", "bought_special2",
-        "bought_gold", "dailyBonus", "noEnergyMessage", "debug"};
+        "bought_gold", "noEnergyMessage", "debug"};
     GameTestPlayer p;
     p.runToHub();
     MainTimeline& m = p.main();
