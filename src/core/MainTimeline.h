@@ -16,6 +16,7 @@
 #include "mission/MissionGroup.h"
 #include "platform/value/Value.h"
 #include "popups/genericPopupHolder_4.h"
+#include "rewards/ChestDrop.h"
 
 namespace platform {
 class FeedbackGenerator;
@@ -916,6 +917,11 @@ public:
     void simulateDailyBonus();
     // The shown streak's reward is still to be paid (saved).
     bool _dailyBonusRewardDue = false;
+    // rewards: the chests
+    ChestDrop chestDrop_calculation(int partLevel, const std::string& chestType);
+    void givePart(const ChestDrop& chestDrop);
+    // The bonus draw's event name, sent with a parts chest's purchase.
+    int bonusPending = 0;
 };
 
 }  // namespace longshot

@@ -1,6 +1,7 @@
 #include "rewards/RewardSymbols.h"
 
 #include "platform/library/SymbolRegistry.h"
+#include "rewards/chest_Legendary_full_416.h"
 
 namespace longshot {
 
@@ -12,9 +13,16 @@ std::vector<platform::PlainClip> rewardClips() {
         {"bock_83", {stop(1)}},
         {"dailyBonus_reward", {stop(1)}},
         {"dailyBonus_currency", {stop(1)}},
+        {"chest_parts_clip", {stop(1), gotoAndPlay(49, "loop"), stop(250)}},
+        {"chest_itemIcon", {stop(1)}},
+        {"chest_levelBadge", {stop(1)}},
+        {"chest_burst", {stop(1), stop(24)}},
     };
 }
 
-void registerRewards(platform::SymbolRegistry& registry) { registry.add(rewardClips()); }
+void registerRewards(platform::SymbolRegistry& registry) {
+    registry.add<chest_Legendary_full_416>("chest_Legendary_full_416");
+    registry.add(rewardClips());
+}
 
 }  // namespace longshot

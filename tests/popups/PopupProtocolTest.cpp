@@ -148,7 +148,7 @@ TEST(PopupProtocol, UpdateOpensTheStorePageOfThePlatform) {
     }
 }
 
-TEST(PopupProtocol, ChestPopupOpensOnTheChestAndItsButtonCloses) {
+TEST(PopupProtocol, ChestPopupOpensOnTheChestAndSkipCloses) {
     GameTestPlayer p;
     p.runToHub();
     MainTimeline& m = p.main();
@@ -162,7 +162,7 @@ TEST(PopupProtocol, ChestPopupOpensOnTheChestAndItsButtonCloses) {
         p.advanceFrames(9);
         EXPECT_EQ(holder->currentFrameInTimeline(), 10);
         EXPECT_EQ(holder->bonusPopupContent->currentFrameLabel().value_or(""), kind);
-        p.tap("root.bonusPopup_mc.bonusPopupContent.close_btn");
+        p.tap("root.bonusPopup_mc.bonusPopupContent.skip_btn");
         EXPECT_EQ(holder->currentFrameInTimeline(), 1) << kind;
     }
 }
