@@ -45,7 +45,7 @@ const std::vector<Action> kActions = {
 };
 
 // A game at the hub whose page openings and analytics events are recorded.
-struct Game {
+struct FreeGoldGame {
     TempDir dir;
     std::unique_ptr<GameTestPlayer> player;
     std::shared_ptr<platform::AnalyticsDouble> analytics = std::make_shared<platform::AnalyticsDouble>();
@@ -53,7 +53,7 @@ struct Game {
     // The saved file's gold and flag at the moment each page opened.
     std::vector<platform::Value> savedWhenOpened;
 
-    explicit Game(nlohmann::json settings = nlohmann::json::object()) {
+    explicit FreeGoldGame(nlohmann::json settings = nlohmann::json::object()) {
         GameTestPlayer::Options options;
         options.dataDir = dir.str();
         options.settings = std::move(settings);
@@ -82,7 +82,7 @@ std::string configured(const Action& a) {
 TEST(FreeGold, EachActionPaysSavesOpensItsPageAndThanksASecondLater) {
     for (const Action& a : kActions) {
         SCOPED_TRACE(a.name);
-        Game game;
+        FreeGoldGame game;
         MainTimeline& m = game.main();
         const int gold = m.gold;
         (m.*a.run)();
@@ -108,7 +108,7 @@ TEST(FreeGold, EachActionPaysSavesOpensItsPageAndThanksASecondLater) {
 }
 
 TEST(FreeGold, AllThreeTogetherPay35) {
-    Game game;
+    FreeGoldGame game;
     MainTimeline& m = game.main();
     const int gold = m.gold;
     for (const Action& a : kActions) (m.*a.run)();
@@ -119,7 +119,7 @@ TEST(FreeGold, AllThreeTogetherPay35) {
 TEST(FreeGold, ASecondPressPaysNothingMore) {
     for (const Action& a : kActions) {
         SCOPED_TRACE(a.name);
-        Game game;
+        FreeGoldGame game;
         MainTimeline& m = game.main();
         const int gold = m.gold;
         (m.*a.run)();
@@ -138,7 +138,7 @@ TEST(FreeGold, AnAddressThatIsNotHttpsIsNotOpenedButTheGoldIsKept) {
         SCOPED_TRACE(address);
         nlohmann::json settings;
         settings["links"]["freeGold_twitter"] = address;
-        Game game(settings);
+        FreeGoldGame game(settings);
         MainTimeline& m = game.main();
         const int gold = m.gold;
         m.getFreeGold_twitter();
