@@ -7,6 +7,7 @@
 #include "platform/library/SymbolRegistry.h"
 #include "popups/PopupSymbols.h"
 #include "progression/ProgressionSymbols.h"
+#include "rewards/RewardSymbols.h"
 #include "scenes/SceneSymbols.h"
 #include "shell/ShellSymbols.h"
 #include "weapons/WeaponSymbols.h"
@@ -23,6 +24,7 @@ void registerGameClasses(platform::SymbolRegistry& registry) {
     registerInfiltration(registry);
     registerProgression(registry);
     registerWeapons(registry);
+    registerRewards(registry);
 }
 
 }  // namespace longshot

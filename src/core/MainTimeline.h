@@ -17,6 +17,7 @@
 #include "platform/value/Value.h"
 #include "popups/genericPopupHolder_4.h"
 #include "weapons/PendingPurchase.h"
+#include "rewards/ChestDrop.h"
 
 namespace platform {
 class FeedbackGenerator;
@@ -1088,6 +1089,24 @@ public:
     platform::NamedChild<genericPopupHolder_4> genericPopup1{this, "genericPopup1"};
     platform::NamedChild<platform::MovieClip> player_bar{this, "player_bar"};
 
+    // rewards: free gold for the social pages, the daily bonus's payment
+    void getFreeGold_facebook();
+    void getFreeGold_instagram();
+    void getFreeGold_twitter();
+    void fb_popup_reward();
+    void insta_popup_reward();
+    void twitter_popup_reward();
+    void sendToUrl(const std::string& url);
+    unsigned giveRewardTimeout = 0;
+    void giveDailyReward();
+    void simulateDailyBonus();
+    // The shown streak's reward is still to be paid (saved).
+    bool _dailyBonusRewardDue = false;
+    // rewards: the chests
+    ChestDrop chestDrop_calculation(int partLevel, const std::string& chestType);
+    void givePart(const ChestDrop& chestDrop);
+    // The bonus draw's event name, sent with a parts chest's purchase.
+    int bonusPending = 0;
 };
 
 }  // namespace longshot

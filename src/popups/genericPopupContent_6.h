@@ -10,6 +10,7 @@
 #include "platform/display/TextField.h"
 #include "platform/events/Event.h"
 #include "popups/PopupCleanUp.h"
+#include "rewards/DailyBonusCalendar.h"
 
 namespace longshot {
 
@@ -88,6 +89,8 @@ public:
     platform::NamedChild<platform::MovieClip> buy_btn{this, "buy_btn"};
     platform::NamedChild<platform::MovieClip> no_btn{this, "no_btn"};
     platform::NamedChild<platform::TextField> price_txt{this, "price_txt"};
+    // The "dailyBonus" frame's calendar.
+    DailyBonusCalendar dailyBonus{*this};
 
 private:
     std::string kindShown() const;
