@@ -8,6 +8,7 @@
 #include "popups/PopupSymbols.h"
 #include "scenes/SceneSymbols.h"
 #include "shell/ShellSymbols.h"
+#include "store/StoreSymbols.h"
 
 namespace longshot {
 
@@ -19,6 +20,7 @@ void registerGameClasses(platform::SymbolRegistry& registry) {
     registerScenes(registry);
     registerActors(registry);
     registerInfiltration(registry);
+    registerStore(registry);
 }
 
 }  // namespace longshot

@@ -16,7 +16,7 @@ namespace longshot {
 void MainTimeline::saveGame() {
     setCrashTags("saveGame");
     saveWeapons();
-    SaveLoad::save(*this);
+    lastSaveFlushed = SaveLoad::save(*this);
 }
 
 void MainTimeline::saveWeapons() {

@@ -18,7 +18,8 @@ public:
     SaveLoad() = default;
 
     // Writes the saved fields and `saved` = true, then stores the object.
-    static void save(platform::MovieClip& clip);
+    // False when the record could not be written (it stays in memory).
+    static bool save(platform::MovieClip& clip);
     // Reads the saved fields back into the game state; always true.
     static bool load(platform::MovieClip& clip);
     // Whether a save has ever been written.

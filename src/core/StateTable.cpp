@@ -132,6 +132,7 @@ const std::vector<StateField>& stateTable() {
         saved("_lastDayPlaying", &MainTimeline::_lastDayPlaying),
         saved("_consecutiveDaysPlaying", &MainTimeline::_consecutiveDaysPlaying),
         saved("supporter", &MainTimeline::supporter),
+        saved("grantedTransactionIDs", &MainTimeline::grantedTransactionIDs, Load::Array),
         written("ownSafehouse", true),
         written("missionData", Value()),
         written("weaponData", Value()),
