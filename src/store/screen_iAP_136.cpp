@@ -276,8 +276,17 @@ void screen_iAP_136::viewiAPPackages() {
         auto* item = dynamic_cast<iAP_btn_Packages_148*>(
             holder_menu->getChildByName("iap" + std::to_string(slot + 1) + "_btn"));
         if (!item) continue;
-        if (item->holder_image) item->holder_image->gotoAndStop(static_cast<int>(slot) + 1);
-        const std::string packageId = (root.*kStorePackageSlots[slot].record).get("id").toString();
+        const Value& package = root.*kStorePackageSlots[slot].record;
+        if (auto* picture = item->holder_image.get()) {
+            picture->gotoAndStop(static_cast<int>(slot) + 1);
+            // The supporter's picture carries no amount.
+            if (kStorePackageSlots[slot].rifle >= 0) {
+                const std::string amount = package.get("amount").toString();
+                setStoreText(dynamic_cast<platform::TextField*>(picture->getChildByName("txt1")), amount);
+                setStoreText(dynamic_cast<platform::TextField*>(picture->getChildByName("txt2")), amount);
+            }
+        }
+        const std::string packageId = package.get("id").toString();
         const int k = std::max(root.findObjectIndex(root.iAPArray, packageId), 0);
         const Value entry = root.iAPArray.at(static_cast<std::size_t>(k));
         setStoreText(item->title_txt.get(), entry.get("title").toString());
@@ -357,15 +366,21 @@ void screen_iAP_136::viewFreeGoldPacks() {
         int picture;
         const char* title;
         bool taken;
+        int reward;
     };
-    const std::array<Item, 3> items{{{"iap1_btn", 1, "LIKE US ON FACEBOOK!", root.facebookLiked},
-                                     {"iap2_btn", 3, "LIKE US ON INSTAGRAM BRO!", root.instagramLiked},
-                                     {"iap3_btn", 4, "FOLLOW US ON TWITTER!", root.twitterLiked}}};
+    const std::array<Item, 3> items{
+        {{"iap1_btn", 1, "LIKE US ON FACEBOOK!", root.facebookLiked, root.faceBookLikeReward},
+         {"iap2_btn", 3, "LIKE US ON INSTAGRAM BRO!", root.instagramLiked, root.instagramLikeReward},
+         {"iap3_btn", 4, "FOLLOW US ON TWITTER!", root.twitterLiked, root.twitterLikeReward}}};
     for (const Item& it : items) {
         auto* item = dynamic_cast<platform::MovieClip*>(holder_menu->getChildByName(it.name));
         if (!item) continue;
-        if (auto* picture = dynamic_cast<platform::MovieClip*>(item->getChildByName("holder_image")))
+        if (auto* picture = dynamic_cast<platform::MovieClip*>(item->getChildByName("holder_image"))) {
             picture->gotoAndStop(it.picture);
+            for (const char* field : {"txt1", "txt2"})
+                setStoreText(dynamic_cast<platform::TextField*>(picture->getChildByName(field)),
+                             std::to_string(it.reward));
+        }
         setStoreText(dynamic_cast<platform::TextField*>(item->getChildByName("title_txt")), it.title);
         if (auto* mark = item->getChildByName("collected_mc")) mark->setVisible(it.taken);
         auto* board = dynamic_cast<platform::MovieClip*>(item->getChildByName("board"));
