@@ -10,6 +10,7 @@
 #include "rewards/RewardSymbols.h"
 #include "scenes/SceneSymbols.h"
 #include "shell/ShellSymbols.h"
+#include "store/StoreSymbols.h"
 #include "weapons/WeaponSymbols.h"
 
 namespace longshot {
@@ -25,6 +26,7 @@ void registerGameClasses(platform::SymbolRegistry& registry) {
     registerProgression(registry);
     registerWeapons(registry);
     registerRewards(registry);
+    registerStore(registry);
 }
 
 }  // namespace longshot

@@ -23,6 +23,7 @@ namespace platform {
 class FeedbackGenerator;
 class InvokeEvent;
 class Loader;
+struct Purchase;
 class TextField;
 class Timer;
 class TweenMax;
@@ -196,6 +197,47 @@ public:
     void reloadiAPProducts();
     void loadInAppBilling();
     void ironSource_init();
+    // store purchases: the store's answers, the purchase lock and the grants
+    void inAppBilling_setupSuccessHandler(platform::Event& event);
+    void inAppBilling_setupFailureHandler(platform::Event& event);
+    void products_loadedHandler(platform::Event& event);
+    void products_failedHandler(platform::Event& event);
+    void products_invalidHandler(platform::Event& event);
+    void purchases_updatedHandler(platform::Event& event);
+    void purchase_failedHandler(platform::Event& event);
+    void purchase_shouldAddHandler(platform::Event& event);
+    void consume_successHandler(platform::Event& event);
+    void consume_failedHandler(platform::Event& event);
+    void restore_successHandler(platform::Event& event);
+    void restore_failedHandler(platform::Event& event);
+    void getPurchasesCompleteHandler(platform::Event& event);
+    void getPurchasesFailedHandler(platform::Event& event);
+    void buy_iAP(const std::string& productId);
+    void purchaseTimedOut();
+    void onPurchaseCancelUniversal();
+    void onPurchaseFailedUniversal();
+    // Grants a paid transaction once (the ledger decides), saves, then finishes
+    // and consumes it; `fromHeldList` leaves the purchase lock alone.
+    void handlePurchasedTransaction(const platform::Purchase& purchase, bool fromHeldList);
+    // True when the save that stores the grant succeeded.
+    bool giveItemPurchased(const std::string& productId);
+    void giveStoreRifle(int index);
+    void consumeValidItems(const platform::Purchase& purchase);
+    void giveRestoredProducts(const platform::Purchase& purchase);
+    void restorePurchases();
+    bool checkIfproductIsAvailable(const std::string& productId);
+    void fbEvent_purchasediAP(const std::string& productId, const std::string& name, double price,
+                              const std::string& currency);
+    void resetStoreVisuals();
+    // Transaction ids already granted, saved with the game.
+    Value grantedTransactionIDs = Value::array();
+    // The purchase's time-out (0 when none runs).
+    unsigned purchaseTimeoutId = 0;
+    // The last saveGame() wrote its record (it reaches the disk in the
+    // background); lastSaveStored() waits until it is there.
+    bool lastSaveFlushed = true;
+    // The last saveGame() is on the disk: a purchase is finished only then.
+    bool lastSaveStored();
 
     // ---- crash breadcrumbs ----------------------------------------------
     void setCrashTags(const std::string& tag = "default");
@@ -1079,6 +1121,7 @@ public:
     void supporter_anim_explosion();
     // The result screen asked for a double-rewards video and waits for its reward.
     bool doubleRewardVideoPending = false;
+    // The bonus draw's outcome (also the event name sent with a parts chest's purchase).
     int bonusPending = 0;
 
     // Timeline instances
@@ -1105,8 +1148,6 @@ public:
     // rewards: the chests
     ChestDrop chestDrop_calculation(int partLevel, const std::string& chestType);
     void givePart(const ChestDrop& chestDrop);
-    // The bonus draw's event name, sent with a parts chest's purchase.
-    int bonusPending = 0;
 };
 
 }  // namespace longshot

@@ -16,7 +16,11 @@ namespace longshot {
 void MainTimeline::saveGame() {
     setCrashTags("saveGame");
     saveWeapons();
-    SaveLoad::save(*this);
+    lastSaveFlushed = SaveLoad::save(*this);
+}
+
+bool MainTimeline::lastSaveStored() {
+    return lastSaveFlushed && SaveLoad::waitUntilStored();
 }
 
 void MainTimeline::saveWeapons() {

@@ -41,7 +41,7 @@ const std::string kUnderline(57, '_');
 
 }  // namespace
 
-void SaveLoad::save(platform::MovieClip& clip) {
+bool SaveLoad::save(platform::MovieClip& clip) {
     const MainTimeline& root = mainOf(clip);
     const auto so = savedObject();
     const Value data = so->data();
@@ -52,7 +52,13 @@ void SaveLoad::save(platform::MovieClip& clip) {
         so->flush();
     } catch (const platform::ScriptError&) {
         // The flush logged why; the state stays in memory until the next save.
+        return false;
     }
+    return true;
+}
+
+bool SaveLoad::waitUntilStored() {
+    return savedObject()->waitUntilStored();
 }
 
 bool SaveLoad::load(platform::MovieClip& clip) {

@@ -18,7 +18,11 @@ public:
     SaveLoad() = default;
 
     // Writes the saved fields and `saved` = true, then stores the object.
-    static void save(platform::MovieClip& clip);
+    // False when the record could not be written (it stays in memory). The
+    // file reaches the disk in the background: see waitUntilStored.
+    static bool save(platform::MovieClip& clip);
+    // Blocks until the last save is on the disk; false when it failed there.
+    static bool waitUntilStored();
     // Reads the saved fields back into the game state; always true.
     static bool load(platform::MovieClip& clip);
     // Whether a save has ever been written.

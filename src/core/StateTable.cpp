@@ -134,6 +134,7 @@ const std::vector<StateField>& stateTable() {
         saved("_giveDailyBonus", &MainTimeline::_giveDailyBonus),
         saved("_dailyBonusRewardDue", &MainTimeline::_dailyBonusRewardDue),
         saved("supporter", &MainTimeline::supporter),
+        saved("grantedTransactionIDs", &MainTimeline::grantedTransactionIDs, Load::Array),
         written("ownSafehouse", true),
         written("missionData", Value()),
         written("weaponData", Value()),

@@ -5,7 +5,6 @@
 #include <array>
 
 #include "classes/IronSourceHandler.h"
-#include "platform/ext/store/BillingService.h"
 #include "platform/ext/store/InAppBilling.h"
 #include "platform/player/Runtime.h"
 #include "platform/value/Convert.h"
@@ -136,21 +135,6 @@ void MainTimeline::reloadiAPProducts() {
     if (productIDsArray.isArray())
         for (std::size_t i = 0; i < productIDsArray.asArray().size(); ++i) ids.push_back(productIDsArray.at(i).toString());
     platform::InAppBilling::service().getProducts(ids, {}, false);
-}
-
-void MainTimeline::loadInAppBilling() {
-    if (!platform::InAppBilling::isSupported() || productsLoaded) {
-        log("InAppBilling not supported");
-        return;
-    }
-    log("InAppBilling isSupported");
-    platform::BillingService service("");
-    // The store's public key is a build setting; the repository may hold none.
-    const auto& settings = platform::Runtime::current().settings();
-    if (const auto* key = settings.find("store.googlePlayPublicKey"); key && key->is_string())
-        service.setGooglePlayPublicKey(key->get<std::string>());
-    platform::InAppBilling::service().setup(service);
-    iAPSetupRequested = true;
 }
 
 void MainTimeline::ironSource_init() {

@@ -48,7 +48,7 @@ TEST(PopupQueue, RequestsShowOneAfterAnotherWithTheirOwnValueAndText) {
     EXPECT_EQ(holder.string2, "gold_pack_2");
     EXPECT_EQ(holder.currentFrameInTimeline(), 2) << "the next one opens from frame 2";
 
-    p.tap("root.genericPopup1.genericPopupContent.confirm_btn");
+    p.tap("root.genericPopup1.genericPopupContent.celebration.btn");
     EXPECT_EQ(kindOnScreen(p), "iAPCancelled");
     EXPECT_EQ(m.genericPopupValue, 3);
     EXPECT_EQ(holder.string2, "");

@@ -131,7 +131,7 @@ TEST(HubNavigationTest, OverlaysOpenOverTheHub) {
     EXPECT_EQ(main.screen_credits->currentFrame(), 2);
     p.tap("root.screen_credits.btn_close");
     EXPECT_EQ(main.screen_credits->currentFrame(), 1);
-    p.tap("root.screen_iAP.btn_close");
+    p.tap("root.screen_iAP.exit_btn");
     EXPECT_EQ(main.screen_iAP->currentFrame(), 1);
     EXPECT_EQ(main.currentFrameInTimeline(), 43);
 }

@@ -95,11 +95,16 @@ void SharedObject::waitForSaves() {
     BackgroundSync::instance().waitIdle();
 }
 
-void SharedObject::settlePendingSave() {
+bool SharedObject::settlePendingSave() {
     const std::string failure = std::exchange(pendingSave_, {}).wait();
-    if (failure.empty()) return;
+    if (failure.empty()) return true;
     baseline_.clear();  // what is on disk is not known: the next flushIfChanged writes
     Log::error("saved object " + name_ + " was not stored: " + failure + "; the previous copy is kept");
+    return false;
+}
+
+bool SharedObject::waitUntilStored() {
+    return settlePendingSave();
 }
 
 std::filesystem::path SharedObject::filePath() const {

@@ -48,6 +48,11 @@ public:
     // Empty without a data folder.
     std::filesystem::path filePath() const;
 
+    // Blocks until this object's last flush has reached the disk; false (its
+    // failure logged) when it could not be stored. A purchase is finished
+    // only after this.
+    bool waitUntilStored();
+
     // Blocks until every save handed to the background has reached the disk
     // (app suspend and close; readers of the saved files).
     static void waitForSaves();
@@ -65,8 +70,9 @@ private:
     std::filesystem::path moveAside(const char* why) const;
     void moveAsideBlocked();
     [[noreturn]] void failFlush(const std::string& why) const;
-    // Waits for this object's save in the background and logs its failure.
-    void settlePendingSave();
+    // Waits for this object's save in the background and logs its failure;
+    // false when it failed.
+    bool settlePendingSave();
 
     std::string name_;
     std::string dataDir_;

@@ -102,6 +102,13 @@ std::vector<StoreTransactionFile::Transaction>::iterator DesktopStore::findTrans
 
 void DesktopStore::setup(const BillingService&) {
     deliver(std::make_shared<InAppBillingEvent>(InAppBillingEvent::SETUP_SUCCESS));
+    // As a real store does: every transaction paid but not finished is
+    // reported again, so that its grant is never lost.
+    std::vector<Purchase> open;
+    for (const Transaction& t : owned_.transactions)
+        if (!t.finished) open.push_back(asPurchase(t, TransactionState::PURCHASED));
+    if (!open.empty())
+        deliver(std::make_shared<PurchaseEvent>(PurchaseEvent::PURCHASES_UPDATED, std::move(open)));
 }
 
 void DesktopStore::getProducts(const std::vector<std::string>& productIds,
@@ -223,6 +230,13 @@ void DesktopStore::restorePurchases(const std::string&) {
         if (t.finished) list.push_back(asPurchase(t, TransactionState::RESTORED));
     if (!list.empty()) deliver(std::make_shared<PurchaseEvent>(PurchaseEvent::PURCHASES_UPDATED, std::move(list)));
     deliver(std::make_shared<InAppBillingEvent>(InAppBillingEvent::RESTORE_PURCHASES_SUCCESS));
+}
+
+bool DesktopStore::verifyPurchase(const Purchase& purchase) {
+    if (purchase.transactionId.empty()) return false;
+    return std::any_of(owned_.transactions.begin(), owned_.transactions.end(), [&](const Transaction& t) {
+        return t.transactionId == purchase.transactionId && t.productId == purchase.productId;
+    });
 }
 
 }  // namespace platform

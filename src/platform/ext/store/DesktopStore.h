@@ -44,6 +44,8 @@ public:
     bool isGetPurchasesSupported() override { return true; }
     bool getPurchases(bool refresh) override;
     void restorePurchases(const std::string& applicationUsername) override;
+    // Only a transaction of the sandbox's own file is genuine.
+    bool verifyPurchase(const Purchase& purchase) override;
 
 private:
     enum class Outcome { Purchased, Cancelled, Failed };

@@ -51,4 +51,8 @@ void InAppBilling::restorePurchases(const std::string& applicationUsername) {
     services_.backend().restorePurchases(applicationUsername);
 }
 
+bool InAppBilling::verifyPurchase(const Purchase& purchase) {
+    return services_.backend().verifyPurchase(purchase);
+}
+
 }  // namespace platform

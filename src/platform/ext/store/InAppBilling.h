@@ -33,6 +33,7 @@ public:
     bool isGetPurchasesSupported();
     bool getPurchases(bool refresh = true);
     void restorePurchases(const std::string& applicationUsername = "");
+    bool verifyPurchase(const Purchase& purchase);
 
 private:
     StoreServices& services_;

@@ -33,6 +33,9 @@ public:
     virtual bool isGetPurchasesSupported() = 0;
     virtual bool getPurchases(bool refresh) = 0;
     virtual void restorePurchases(const std::string& applicationUsername) = 0;
+    // True when the store vouches for the purchase (its receipt or signature
+    // checks out); nothing may be granted for one it does not.
+    virtual bool verifyPurchase(const Purchase& purchase) = 0;
 
     // Where results go. A null runtime disconnects: later results are dropped.
     void connect(Runtime* runtime, std::weak_ptr<EventDispatcher> target);

@@ -124,4 +124,8 @@ void StoreDouble::restorePurchases(const std::string& applicationUsername) {
     deliver(std::make_shared<InAppBillingEvent>(InAppBillingEvent::RESTORE_PURCHASES_SUCCESS));
 }
 
+bool StoreDouble::verifyPurchase(const Purchase&) {
+    return script.verifies;
+}
+
 }  // namespace platform

@@ -45,6 +45,7 @@ public:
         std::vector<Purchase> owned;       // GET_PURCHASES_COMPLETE
         bool restoreFails = false;
         std::vector<Purchase> restorable;  // delivered as "transaction:restored"
+        bool verifies = true;              // the answer of verifyPurchase
     };
     Script script;
 
@@ -64,6 +65,7 @@ public:
     bool isGetPurchasesSupported() override { return script.getPurchasesSupported; }
     bool getPurchases(bool refresh) override;
     void restorePurchases(const std::string& applicationUsername) override;
+    bool verifyPurchase(const Purchase& purchase) override;
 
 private:
     std::vector<std::string> calls_;

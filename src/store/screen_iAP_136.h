@@ -1,0 +1,116 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/MovieClip.h"
+#include "platform/display/NamedChild.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/display/Sprite.h"
+#include "platform/events/Event.h"
+#include "platform/geom/Rectangle.h"
+
+namespace platform::fl {
+class Tween;
+}
+
+namespace longshot {
+
+class iAP_btn;
+
+// The store: idle on frame 1; the gold page ("gold"), the packages page
+// ("packages") and the free-gold page ("freeGold"). Each page's items stand
+// on a strip the player drags sideways.
+class screen_iAP_136 : public platform::MovieClip {
+public:
+    screen_iAP_136();
+    ~screen_iAP_136() override;
+
+    void frame1();
+    void frame2();
+    void frame3();
+    void frame4();
+
+    // gold page
+    void checkForProducts();
+    void viewiAPProducts_distriqt();
+    void buyGoldCard(platform::Event& event);
+    void cleanUpiAPBtn(platform::Event& event);
+    void goPackages(platform::Event& event);
+    void goFreeGold(platform::Event& event);
+    void exit_iAP(platform::Event& event);
+    void cleanUpiAP_gold();
+    // packages page
+    void viewiAPPackages();
+    void checkiAPPackagesAvailable();
+    void buy_iAPPackage(platform::Event& event);
+    void goGold_packages(platform::Event& event);
+    void goFreeGold_packages(platform::Event& event);
+    void exit_iAP_packages(platform::Event& event);
+    void cleanUpiAP_packages();
+    // free-gold page
+    void viewFreeGoldPacks();
+    void goGold_freeGold(platform::Event& event);
+    void goPackages_freeGold(platform::Event& event);
+    void exit_iAP_freeGold(platform::Event& event);
+    void cleanUpiAP_freegold();
+
+    // the drag menu
+    void CalcForDragMenu();
+    void drag(platform::Event& event);
+    void drop(platform::Event& event);
+    void regX();
+    void trackX(platform::Event& event);
+    void easeOut();
+    void easeToStartPoint();
+    void easeToStartPointRight();
+    void showBlocker();
+    void hideBlocker();
+
+    platform::NamedChild<platform::SimpleButton> exit_btn{this, "exit_btn"};
+    platform::NamedChild<platform::MovieClip> gold_btn{this, "gold_btn"};
+    platform::NamedChild<platform::MovieClip> packages_btn{this, "packages_btn"};
+    platform::NamedChild<platform::MovieClip> freeGold_btn{this, "freeGold_btn"};
+    platform::NamedChild<platform::MovieClip> holder_menu{this, "holder_menu"};
+
+    // The ids of the gold page's cards, in catalogue order.
+    std::vector<std::string> goldiAPs;
+    double buttonStartPos = 0;
+    double buttonSpacing = 340;
+    double xCoordinatesPlacement = 0;
+    unsigned checkInterval = 0;
+    // Drag menu.
+    double time = 1;
+    double startPos = 0;
+    double endPos = 0;
+    double restX = 0;
+    double menuWidth = 0;
+    double currentXPos = 0;
+    double prevXPos = 0;
+    double velocity = 0;
+    bool menuMeasured = false;
+    platform::Rectangle menuRectangle;
+    platform::Rectangle menuRectangleSmaller;
+    std::shared_ptr<platform::fl::Tween> myMenuTween;
+    unsigned myTimeoutEase = 0;
+    unsigned mytimeOutBlocker = 0;
+    unsigned regXinterval = 0;
+    std::shared_ptr<platform::Sprite> blocker;
+
+private:
+    void setTabs(int gold, int packages, int freeGold);
+    void wirePage(void (screen_iAP_136::*toA)(platform::Event&), platform::MovieClip* tabA,
+                  void (screen_iAP_136::*toB)(platform::Event&), platform::MovieClip* tabB,
+                  void (screen_iAP_136::*exit)(platform::Event&));
+    void unwirePage(void (screen_iAP_136::*toA)(platform::Event&), platform::MovieClip* tabA,
+                    void (screen_iAP_136::*toB)(platform::Event&), platform::MovieClip* tabB,
+                    void (screen_iAP_136::*exit)(platform::Event&));
+    void moveForWideScreen(const char* tag);
+    void leaveTo(const char* tag, const char* sound, const std::string& target);
+    void stopMenu();
+    void tweenMenuTo(double x);
+    std::vector<std::shared_ptr<iAP_btn>> goldCards_;
+};
+
+}  // namespace longshot
