@@ -16,6 +16,7 @@
 #include "mission/MissionGroup.h"
 #include "platform/value/Value.h"
 #include "popups/genericPopupHolder_4.h"
+#include "services/LaunchLinkReader.h"
 
 namespace platform {
 class FeedbackGenerator;
@@ -279,6 +280,12 @@ public:
     bool iAPSetupRequested = false;
     // The value of one field of the current deep link ("scene=", ...).
     std::string checkDeepLink(const std::string& name);
+    // Launch links: read, held until the hub first shows, acted on through an allow-list.
+    LaunchLinkReader::Facts launchLinkFacts();
+    void applyHeldLaunchLink();
+    void actOnLaunchLink(const std::string& link);
+    std::optional<std::string> heldLaunchLink;
+    bool hubEnteredOnce = false;
     // hub and navigation:
     void goCity(platform::Event& event);
     void goWeapons(platform::Event& event);

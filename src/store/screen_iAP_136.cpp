@@ -14,6 +14,7 @@
 #include "platform/tween/ease/Strong.h"
 #include "platform/tween/fl/Tween.h"
 #include "platform/value/Convert.h"
+#include "platform/value/ValueArray.h"
 #include "store/iAP_btn.h"
 #include "store/iAP_btn_Packages_148.h"
 
