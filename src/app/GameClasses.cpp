@@ -6,9 +6,12 @@
 #include "mission/MissionSymbols.h"
 #include "platform/library/SymbolRegistry.h"
 #include "popups/PopupSymbols.h"
+#include "progression/ProgressionSymbols.h"
+#include "rewards/RewardSymbols.h"
 #include "scenes/SceneSymbols.h"
 #include "shell/ShellSymbols.h"
 #include "store/StoreSymbols.h"
+#include "weapons/WeaponSymbols.h"
 
 namespace longshot {
 
@@ -21,6 +24,9 @@ void registerGameClasses(platform::SymbolRegistry& registry) {
     registerActors(registry);
     registerInfiltration(registry);
     registerStore(registry);
+    registerProgression(registry);
+    registerWeapons(registry);
+    registerRewards(registry);
 }
 
 }  // namespace longshot
