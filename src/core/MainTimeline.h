@@ -16,6 +16,7 @@
 #include "mission/MissionGroup.h"
 #include "platform/value/Value.h"
 #include "popups/genericPopupHolder_4.h"
+#include "services/LaunchLinkReader.h"
 #include "weapons/PendingPurchase.h"
 #include "rewards/ChestDrop.h"
 
@@ -316,6 +317,12 @@ public:
     bool iAPSetupRequested = false;
     // The value of one field of the current deep link ("scene=", ...).
     std::string checkDeepLink(const std::string& name);
+    // Launch links: read, held until the hub first shows, acted on through an allow-list.
+    LaunchLinkReader::Facts launchLinkFacts();
+    void applyHeldLaunchLink();
+    void actOnLaunchLink(const std::string& link);
+    std::optional<std::string> heldLaunchLink;
+    bool hubEnteredOnce = false;
     // hub and navigation:
     void goCity(platform::Event& event);
     void goWeapons(platform::Event& event);

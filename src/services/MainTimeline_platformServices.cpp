@@ -19,13 +19,15 @@
 #include "platform/value/Convert.h"
 #include "platform/value/NumberFormat.h"
 #include "platform/value/ValueArray.h"
+#include "platform/player/Runtime.h"
+#include "popups/PopupQueue.h"
+#include "services/LaunchLinkReader.h"
 
 namespace longshot {
 
 namespace {
 
 constexpr const char* kReminderSound = "assets/sound/Bullet_Ricochet.mp3";
-constexpr const char* kLinkScheme = "example://";
 
 void scheduleReminder(int id, const std::string& title, const std::string& body, double delaySeconds) {
     if (!platform::Notifications::isSupported()) return;
@@ -42,30 +44,6 @@ void scheduleReminder(int id, const std::string& title, const std::string& body,
 
 void logAppEvent(const char* name) {
     platform::FacebookAPI::service().appEvents().logEvent(platform::FacebookAppEvent(name));
-}
-
-std::vector<std::string> splitAt(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    for (std::size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, from)) {
-        parts.push_back(text.substr(from, at - from));
-        from = at + 1;
-    }
-    parts.push_back(text.substr(from));
-    return parts;
-}
-
-// The frame a link names in a scene, or nothing when the scene has no such
-// frame: a whole frame number within the scene, or one of its labels.
-std::optional<platform::FrameRef> frameInScene(const platform::Scene& scene, const std::string& frame) {
-    if (frame.empty()) return std::nullopt;
-    const double number = platform::Convert::stringToNumber(frame);
-    if (!std::isnan(number)) {
-        if (number != std::floor(number) || number < 1 || number > scene.numFrames) return std::nullopt;
-        return platform::FrameRef(static_cast<int>(number));
-    }
-    if (scene.hasLabel(frame)) return platform::FrameRef(frame);
-    return std::nullopt;
 }
 
 }  // namespace
@@ -162,59 +140,71 @@ void MainTimeline::authorisationChangedHandler(platform::Event& /*event*/) {
 
 std::string MainTimeline::checkDeepLink(const std::string& name) {
     setCrashTags("checkDeepLink");
-    std::string value;
-    if (!deepLinkArray.isArray()) return value;
-    for (std::size_t i = 0; i < deepLinkArray.asArray().size(); ++i) {
-        std::string part = deepLinkArray.at(i).toString();
-        const std::size_t at = part.find(name);
-        if (at == std::string::npos) continue;
-        part.erase(at, name.size());
-        deepLinkArray.set(i, part);
-        platform::trace(part);
-        value = part;
+    if (!deepLinkArray.isArray()) return "";
+    std::vector<std::string> parts;
+    for (std::size_t i = 0; i < deepLinkArray.asArray().size(); ++i) parts.push_back(deepLinkArray.at(i).toString());
+    const std::string value = LaunchLinkReader::takeField(parts, name);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i] == deepLinkArray.at(i).toString()) continue;
+        deepLinkArray.set(i, parts[i]);
+        platform::trace(parts[i]);
     }
     return value;
+}
+
+LaunchLinkReader::Facts MainTimeline::launchLinkFacts() {
+    LaunchLinkReader::Facts facts;
+    if (currentScene().name == "Game") facts.currentLabel = currentFrameLabel().value_or("");
+    facts.offer1Running = specialOfferCurrentTime > 0;
+    facts.offer2Running = specialOffer2Active && !specialOffer2Ended && specialOffer2CurrentTime > 0;
+    const auto& queue = platform::Runtime::current().service<PopupQueue>();
+    auto blocking = [](const std::string& kind) { return kind == "update" || kind == "acceptTOFPP"; };
+    if (queue.shown() && blocking(queue.shown()->kind)) facts.blockingPopup = true;
+    for (const PopupRequest& request : queue.waiting())
+        if (blocking(request.kind)) facts.blockingPopup = true;
+    return facts;
 }
 
 void MainTimeline::deepLinkHandler(platform::Event& event) {
     setCrashTags("deepLinkHandler");
     log("deepLinkHandler fired" + std::string(29, '_'));
-    deepLinkArray = Value::array();
-
     const auto* invoke = dynamic_cast<const platform::InvokeEvent*>(&event);
     if (!invoke || invoke->arguments.empty()) return;
     std::string arguments;
     for (const std::string& argument : invoke->arguments) arguments += (arguments.empty() ? "" : ",") + argument;
-    log("arguments: " + arguments);
-
-    std::string link = invoke->arguments.front();
-    if (const std::size_t at = link.find(kLinkScheme); at != std::string::npos)
-        link.erase(at, std::char_traits<char>::length(kLinkScheme));
-    for (const std::string& part : splitAt(link, '?')) deepLinkArray.push(part);
-
-    const std::string scene = checkDeepLink("scene=");
-    const std::string frame = checkDeepLink("frame=");
-    const std::string popup = checkDeepLink("popup=");
-    const std::string store = checkDeepLink("iap=");
-
-    if (!scene.empty()) {
-        std::optional<platform::FrameRef> target;
-        bool sceneFound = false;
-        for (const platform::Scene& candidate : scenes()) {
-            if (candidate.name != scene) continue;
-            sceneFound = true;
-            target = frameInScene(candidate, frame);
-            break;
-        }
-        if (!sceneFound)
-            log("deepLink ignored: no scene " + scene);
-        else if (!target)
-            log("deepLink ignored: no frame \"" + frame + "\" in scene " + scene);
-        else
-            gotoAndPlay(*target, scene);
+    log("arguments: " + (arguments.size() > LaunchLinkReader::kMaxLength ? arguments.substr(0, 64) : arguments));
+    if (!hubEnteredOnce) {
+        // The launch link: kept (the latest only) until the hub first shows.
+        heldLaunchLink = invoke->arguments.front();
+        log("deepLink held until the hub shows");
+        return;
     }
-    if (!popup.empty()) genericPopup(popup, 0, "");
-    if (!store.empty()) log("deepLink: the store link " + store + " is not handled yet");
+    actOnLaunchLink(invoke->arguments.front());
+}
+
+void MainTimeline::applyHeldLaunchLink() {
+    hubEnteredOnce = true;
+    if (!heldLaunchLink) return;
+    const std::string link = *heldLaunchLink;
+    heldLaunchLink.reset();
+    actOnLaunchLink(link);
+}
+
+void MainTimeline::actOnLaunchLink(const std::string& link) {
+    const LaunchLinkReader::Decision d = LaunchLinkReader::decide(link, launchLinkFacts());
+    deepLinkArray = Value::array();
+    for (const std::string& part : d.parts) deepLinkArray.push(part);
+    for (const std::string& refusal : d.refusals) log(refusal);
+    if (!d.actsNow) {
+        if (!d.parts.empty()) log("deepLink dropped: the game cannot follow a link here");
+        return;
+    }
+    if (d.jumpLabel) gotoAndPlay(*d.jumpLabel, "Game");
+    if (d.popup) genericPopup(*d.popup, 0, "");
+    if (d.openStore && screen_iAP) {
+        log("deepLink: opening the store");
+        enteriAPShopFunc();
+    }
 }
 
 }  // namespace longshot

@@ -121,6 +121,7 @@ void MainTimeline::frame43() {
         debug_btn->setVisible(true);
         debug_btn->addEventListener(MouseEvent::CLICK, this, &MainTimeline::debug_func);
     }
+    applyHeldLaunchLink();
     if (performanceHub) performanceHub->finishLatencyCheck(label);
 }
 

@@ -248,24 +248,38 @@ TEST(HubLayoutTest, NotchedPhoneAndAndroid) {
 
 TEST(HubOfferButtonTest, CountdownTextAndVisibility) {
     struct Case {
-        int seconds;
+        int h, m, s;
         std::string text;
     };
-    const std::vector<Case> cases = {{86400, "24h 0m 0s"}, {3661, "1h 1m 1s"}, {59, "0h 0m 59s"}};
-    for (const Case& c : cases) EXPECT_EQ(longshot::btn_specialOffer_128::countdownText(c.seconds), c.text);
+    const std::vector<Case> cases = {{23, 59, 59, "23h 59m 59s"}, {0, 5, 7, "5m 7s"}, {0, 0, 0, "0m 0s"}};
+    for (const Case& c : cases) EXPECT_EQ(longshot::btn_specialOffer_128::countdownText(c.h, c.m, c.s), c.text);
 
     GameTestPlayer p(options());
     p.runToHub();
     MainTimeline& main = p.main();
     auto* button = dynamic_cast<longshot::btn_specialOffer_128*>(main.specialOffer_btn.get());
+    auto* second = dynamic_cast<longshot::btn_specialOffer_128*>(main.specialOffer2_btn.get());
     ASSERT_NE(button, nullptr);
+    ASSERT_NE(second, nullptr);
     main.specialOfferCurrentTime = 0;
     button->refreshButton();
     EXPECT_FALSE(button->visible());
     main.specialOfferCurrentTime = 3661;
-    p.advanceFrames(1);
+    button->refreshButton();
+    button->refreshButton();
     EXPECT_TRUE(button->visible());
-    EXPECT_EQ(button->time_txt->text(), "1h 1m 1s");
+    p.advanceMs(1000);
+    EXPECT_EQ(button->time_txt->text(), "1h 1m 0s") << "the clock ticked once and the button follows it";
+
+    main.specialOffer2CurrentTime = 500;
+    main.specialOffer2Active = true;
+    second->refreshButton();
+    EXPECT_TRUE(second->visible());
+    EXPECT_EQ(second->x(), button->x() + 111);
+    main.specialOfferCurrentTime = 1;
+    p.advanceMs(2000);
+    EXPECT_FALSE(button->visible()) << "offer 1 ended";
+    EXPECT_EQ(second->x(), button->x());
 }
 
 }  // namespace

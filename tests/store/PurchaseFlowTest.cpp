@@ -23,6 +23,7 @@ namespace {
 
 using longshot::MainTimeline;
 using platform::Purchase;
+using platform::Value;
 using platform::PurchaseEvent;
 using platform::StoreDouble;
 using platform::TransactionState;

@@ -9,32 +9,30 @@
 
 namespace longshot {
 
-// The hub button of special offer 1: shows the time the offer has left and
-// hides itself while the offer is not running. It keeps its countdown
-// current while it is on the stage.
+// The hub button of special offer 1: while the offer runs it shows the time
+// left, ticking every second, and a tap opens the offer; otherwise hidden.
 class btn_specialOffer_128 : public platform::MovieClip {
 public:
     btn_specialOffer_128();
+    ~btn_specialOffer_128() override;
 
     void frame1();
-    // Re-reads the offer's time left: shown with "Xh Ym Zs", hidden at 0 or less.
-    void refreshButton();
+    // Shown with its countdown and tap while the offer runs (one interval at
+    // most); otherwise cleaned up and hidden.
+    virtual void refreshButton();
+    virtual void showTimeCount();
+    virtual void goSpecialOffer(platform::Event& event);
+    void onRemoved(platform::Event& event);
+    virtual void cleanUp();
 
-    // "Xh Ym Zs" without leading zeros.
-    static std::string countdownText(int seconds);
+    // "Hh Mm Ss", or "Mm Ss" with no hours left.
+    static std::string countdownText(int hours, int minutes, int seconds);
 
     platform::NamedChild<platform::TextField> time_txt{this, "time_txt"};
+    unsigned mySpecialOfferTimer = 0;
 
 protected:
-    // Seconds the offer has left; 0 or less when it is not running.
-    virtual int timeLeft() const;
-
-private:
-    void onAdded(platform::Event& event);
-    void onRemoved(platform::Event& event);
-    void onEnterFrame(platform::Event& event);
-
-    int shownSeconds_ = -1;
+    void show(const std::string& text);
 };
 
 }  // namespace longshot
