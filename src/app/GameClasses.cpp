@@ -7,8 +7,10 @@
 #include "platform/library/SymbolRegistry.h"
 #include "popups/PopupSymbols.h"
 #include "progression/ProgressionSymbols.h"
+#include "rewards/RewardSymbols.h"
 #include "scenes/SceneSymbols.h"
 #include "shell/ShellSymbols.h"
+#include "weapons/WeaponSymbols.h"
 
 namespace longshot {
 
@@ -21,6 +23,8 @@ void registerGameClasses(platform::SymbolRegistry& registry) {
     registerActors(registry);
     registerInfiltration(registry);
     registerProgression(registry);
+    registerWeapons(registry);
+    registerRewards(registry);
 }
 
 }  // namespace longshot

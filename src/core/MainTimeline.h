@@ -16,10 +16,13 @@
 #include "mission/MissionGroup.h"
 #include "platform/value/Value.h"
 #include "popups/genericPopupHolder_4.h"
+#include "weapons/PendingPurchase.h"
+#include "rewards/ChestDrop.h"
 
 namespace platform {
 class FeedbackGenerator;
 class InvokeEvent;
+class Loader;
 class TextField;
 class Timer;
 class TweenMax;
@@ -42,6 +45,7 @@ class PerformanceHub;
 class SoundPlayers;
 class Weapon;
 class WeaponHandler;
+class screen_weapons_193;
 
 using WeaponList = std::vector<std::shared_ptr<Weapon>>;
 
@@ -152,6 +156,36 @@ public:
     void equipWeapon(int index);
     int getCurrentWeaponUpgradesNumber();
     std::string getCurrentWeaponString();
+
+    // ---- rifle shop: the weapons frame, previews and pending purchases ----
+    // The rifle shop while the weapons frame shows it (null elsewhere).
+    screen_weapons_193* weaponsScreen() const;
+    platform::NamedChild<platform::MovieClip> screens_weapons{this, "screens_weapons"};
+    // The open purchase's success step (paid in bucks?, price); a no-op otherwise.
+    std::function<void(bool, int)> purchaseSuccess = [](bool, int) {};
+    // The purchase a bucks shortfall handed to "noBucks" (empty: none).
+    std::optional<PendingPurchase> shortfallPurchase;
+    int val_power_sim = 0;
+    int val_power_Max = 0;
+    int val_power_MaxText = 0;
+    int val_recoil_sim = 0;
+    int val_recoil_Max = 0;
+    int val_recoil_MaxText = 0;
+    int val_firerate_sim = 0;
+    int val_firerate_Max = 0;
+    int val_firerate_MaxText = 0;
+    int val_stability_sim = 0;
+    int val_stability_Max = 0;
+    int val_stability_MaxText = 0;
+    int val_maxZoom_sim = 0;
+    int val_maxZoom_Max = 0;
+    int val_maxZoom_MaxText = 0;
+    int val_magSize_sim = 0;
+    // Full-bar values of the equipped rifle, written by the stat panel.
+    double wpn_powerMax = NaN;
+    double wpn_recoilMax = NaN;
+    double wpn_stabilityMax = NaN;
+    double wpn_maxZoomMax = NaN;
 
     // ---- store products, campaign, rewarded video -----------------------
     void setiAPProducts();
@@ -266,6 +300,9 @@ public:
     platform::NamedChild<platform::MovieClip> screen_credits{this, "screen_credits"};
     // popups:
     void bonusPopup(const std::string& kind);
+    // The energy refill's video: its reward, or its close without one.
+    void rewardedVideoFinished_refillEnergy(platform::Event& event);
+    void rewardedVideoClosed_refillEnergy(platform::Event& event);
     platform::NamedChild<platform::MovieClip> bonusPopup_mc{this, "bonusPopup_mc"};
     // sounds:
     void createSoundObject(const std::string& fileName, const std::string& soundID, const std::string& dir = "");
@@ -672,6 +709,8 @@ public:
     bool infiltration_mission_loaded = false;
     // The infiltration movie once loaded, kept for the rest of the run (not saved).
     std::shared_ptr<platform::MovieClip> infiltration_movie;
+    // Its load when the mission was left before the load completed; it still fills the two fields above.
+    std::shared_ptr<platform::Loader> infiltration_pendingLoad;
     int spotter_ammo = 0;
     int spotter_ammo_max = 0;
     int breath_ammo = 0;
@@ -1061,6 +1100,24 @@ public:
     platform::NamedChild<genericPopupHolder_4> genericPopup1{this, "genericPopup1"};
     platform::NamedChild<platform::MovieClip> player_bar{this, "player_bar"};
 
+    // rewards: free gold for the social pages, the daily bonus's payment
+    void getFreeGold_facebook();
+    void getFreeGold_instagram();
+    void getFreeGold_twitter();
+    void fb_popup_reward();
+    void insta_popup_reward();
+    void twitter_popup_reward();
+    void sendToUrl(const std::string& url);
+    unsigned giveRewardTimeout = 0;
+    void giveDailyReward();
+    void simulateDailyBonus();
+    // The shown streak's reward is still to be paid (saved).
+    bool _dailyBonusRewardDue = false;
+    // rewards: the chests
+    ChestDrop chestDrop_calculation(int partLevel, const std::string& chestType);
+    void givePart(const ChestDrop& chestDrop);
+    // The bonus draw's event name, sent with a parts chest's purchase.
+    int bonusPending = 0;
 };
 
 }  // namespace longshot

@@ -5,8 +5,6 @@
 
 namespace longshot {
 
-void MainTimeline::frame45() { stop(); }
-
 void MainTimeline::frame51() { stop(); }
 
 void MainTimeline::frame52() {}
