@@ -1090,7 +1090,6 @@ public:
     void supporter_anim_explosion();
     // The result screen asked for a double-rewards video and waits for its reward.
     bool doubleRewardVideoPending = false;
-    int bonusPending = 0;
 
     // Timeline instances
     platform::NamedChild<platform::MovieClip> blackSquare_left{this, "blackSquare_left"};
