@@ -999,6 +999,15 @@ public:
     void cleanUpCityView();
     void map_ticker();
     void updateHostageUI();
+    // hostage offer:
+    void goHostageMission(platform::Event& event);
+    void setupHostageMissionData();
+    void updateHostageMissionUI();
+    struct HostageTerms {
+        int distance, wind, coins, xp;
+    };
+    // The offer's mission for a random factor r at a total progress p.
+    static HostageTerms hostageTerms(double r, int progress);
     // The map's buttons, in the order the presses reset them.
     std::vector<platform::MovieClip*> cityMapButtons() const;
     std::shared_ptr<platform::TweenMax> myHeliTween;
@@ -1073,6 +1082,8 @@ public:
     // screen has been left.
     unsigned setResultTimeout(void (MainTimeline::*action)(), double delayMs);
     bool resultDue = false;
+    // The mission holder found no scene for the mission's label.
+    bool missionUnstaged = false;
     bool resultScreenShown = false;
     int moneyToGive = 0;
     int xpToGive = 0;

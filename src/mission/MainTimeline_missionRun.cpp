@@ -106,6 +106,7 @@ void MainTimeline::frame47() {
     hitpopupQueue = Value::array();
     missionLive = true;
     missionEnding = false;
+    missionUnstaged = false;
 
     stop();
     GATracking_screen("mission");

@@ -1,5 +1,6 @@
 // The city map: the dealers' buttons and their unlocks, the decorations, the
 // one-second ticker, and the ways off the map.
+#include <algorithm>
 #include <cmath>
 
 #include "classes/PerformanceHub.h"
@@ -11,6 +12,7 @@
 #include "platform/time/TimerFunctions.h"
 #include "platform/tween/ease/Bounce.h"
 #include "platform/tween/ease/Linear.h"
+#include "platform/tween/greensock/TimelineLite.h"
 #include "platform/tween/greensock/TweenMax.h"
 
 namespace longshot {
@@ -56,6 +58,25 @@ const Unlock kUnlocks[] = {
     {"dealer2_btn", 13, &MainTimeline::dealer2presentation, "dealer_shane"},
     {"specDealer_btn", 5, &MainTimeline::dealer4presentation, "dealer_specOps"},
 };
+
+// Kills every tween of these objects, and the endless timelines holding one.
+void killMotionOf(const std::vector<platform::DisplayObject*>& objects) {
+    const auto ours = [&objects](const platform::Animation& animation) {
+        const auto* tween = dynamic_cast<const platform::TweenLite*>(&animation);
+        return tween && std::find(objects.begin(), objects.end(), tween->target()) != objects.end();
+    };
+    for (const auto& animation : platform::TweenMax::getAllTweens(true)) {
+        const auto* timeline = dynamic_cast<const platform::TimelineLite*>(animation.get());
+        if (!timeline) continue;
+        for (const auto& child : timeline->getChildren()) {
+            if (child && ours(*child)) {
+                animation->kill();
+                break;
+            }
+        }
+    }
+    for (platform::DisplayObject* object : objects) platform::TweenMax::killTweensOf(object);
+}
 
 void placeAt(platform::DisplayObject* object, double x) {
     if (object) object->setX(x);
@@ -134,6 +155,8 @@ void MainTimeline::frame44() {
     updateHostageUI();
     map_ticker();
 
+    for (const char* name : {"btn_opMission1", "btn_opMission2"})
+        if (auto* offer = mapButton(*this, name)) offer->addEventListener(MouseEvent::CLICK, this, &MainTimeline::goHostageMission);
     if (auto* range = mapButton(*this, "shootingRange_btn"))
         range->addEventListener(MouseEvent::CLICK, this, &MainTimeline::goRange);
     setBtn("shootingRange_btn", "range", "RANGE");
@@ -272,6 +295,9 @@ void MainTimeline::cleanUpCityView() {
         button->removeEventListener(MouseEvent::CLICK, this, &MainTimeline::presentDealer2);
     if (auto* button = mapButton(*this, "shootingRange_btn"))
         button->removeEventListener(MouseEvent::CLICK, this, &MainTimeline::goRange);
+    for (const char* name : {"btn_opMission1", "btn_opMission2"})
+        if (auto* offer = mapButton(*this, name))
+            offer->removeEventListener(MouseEvent::CLICK, this, &MainTimeline::goHostageMission);
     if (missionInfo) {
         if (auto* left = missionInfo->getChildByName("switchLeft_btn"))
             left->removeEventListener(MouseEvent::MOUSE_DOWN, this, &MainTimeline::switchMissionLeft);
@@ -289,7 +315,11 @@ void MainTimeline::cleanUpCityView() {
 
     // The map's own motion ends with it: the button floats, the
     // presentation pops, the board's slide and the helicopter.
-    for (platform::MovieClip* button : cityMapButtons()) platform::TweenMax::killTweensOf(button);
+    const std::vector<platform::MovieClip*> buttons = cityMapButtons();
+    std::vector<platform::DisplayObject*> moving(buttons.begin(), buttons.end());
+    moving.push_back(missionInfo.get());
+    moving.push_back(heli_mc.get());
+    killMotionOf(moving);
     for (auto& tween : presentationTweens)
         if (tween) tween->kill();
     presentationTweens.clear();
@@ -317,14 +347,6 @@ void MainTimeline::map_ticker() {
         if (auto* txt = dynamic_cast<platform::TextField*>(button->getChildByName("time_txt")))
             txt->setText(getTimeString(hostageCurrentTime));
     }
-}
-
-void MainTimeline::updateHostageUI() {
-    setCrashTags("updateHostageUI");
-    platform::MovieClip* offer1 = mapButton(*this, "btn_opMission1");
-    platform::MovieClip* offer2 = mapButton(*this, "btn_opMission2");
-    if (offer1) offer1->setVisible(hostageMissionActive && hostageMissionID == 1);
-    if (offer2) offer2->setVisible(hostageMissionActive && hostageMissionID == 2);
 }
 
 }  // namespace longshot

@@ -4,6 +4,7 @@
 #include "progression/holder_missionInfo_179.h"
 #include "progression/level_txt_anim_71.h"
 #include "progression/mc_scoreType.h"
+#include "progression/screen_profile_131.h"
 
 namespace longshot {
 
@@ -21,6 +22,7 @@ std::vector<platform::PlainClip> progressionClips() {
         {"result_burst", {stop(1)}},
         {"result_icon_pict", {stop(1)}},
         {"level_txt_holder_70", {stop(28)}},
+        {"ui_RadivStatus_123", {stop(1)}},
     };
 }
 
@@ -28,6 +30,7 @@ void registerProgression(platform::SymbolRegistry& registry) {
     registry.add<holder_missionInfo_179>("holder_missionInfo_179");
     registry.add<mc_scoreType>("mc_scoreType");
     registry.add<level_txt_anim_71>("level_txt_anim_71");
+    registry.add<screen_profile_131>("screen_profile_131");
     registry.add(progressionClips());
 }
 

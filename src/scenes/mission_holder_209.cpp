@@ -41,11 +41,13 @@ void mission_holder_209::frame1() {
     for (const platform::FrameLabel& l : currentLabels())
         if (l.name == label) sceneFrame = l.frame;
     if (sceneFrame == 0 || !hasFrameScript(sceneFrame - 1)) {
-        // No scene is staged for this label: the holder stays empty and the
-        // mission never ignites.
+        // No scene is staged for this label: the holder stays empty, the
+        // mission never ignites, and the title card's end closes it without
+        // a result.
         const std::string message = "mission holder: no scene frame for the mission label \"" + label + "\"";
         main.log(message);
         platform::Log::warning(message);
+        main.missionUnstaged = true;
         return;
     }
     gotoAndStop(label);

@@ -44,6 +44,8 @@ void playerBar_117::frame1() {
     using platform::MouseEvent;
     iap_btn->addEventListener(MouseEvent::CLICK, &main, &MainTimeline::enteriAPShop);
     profile_btn->addEventListener(MouseEvent::CLICK, this, &playerBar_117::goProfile);
+    // The level number sits on the profile button and lets its presses through.
+    if (level_txt) level_txt->mouseEnabled = false;
     buyEnergy_btn->addEventListener(MouseEvent::CLICK, this, &playerBar_117::goBuyEnergyPopup);
     addEventListener(platform::Event::REMOVED_FROM_STAGE, this, &playerBar_117::removedPlayerBar);
     stop();
@@ -63,6 +65,8 @@ void playerBar_117::frame2() {
 void playerBar_117::update() {
     const MainTimeline& main = MainTimeline::root();
     money_txt->setText(std::to_string(main.money));
+    if (level_txt) level_txt->setText(std::to_string(main.getLevelfromXP(platform::Value(main.xp))));
+    if (level_bar && !barTweenMax) level_bar->setScaleX(main.getXPBarValue(platform::Value(main.xp)));
     gold_txt->setText(std::to_string(main.gold));
     energy_bar->gotoAndStop(energyUnits(main) + 1);
     if (main.supporter) {
@@ -91,9 +95,46 @@ void playerBar_117::updateWholeBar() {
     if (!main.getChildByName("player_bar")) return;
     update();
     buyEnergy_btn->gotoAndStop("grey");
-    if (moneyBeforeMission != 0 && moneyBeforeMission < money && main.playerBarOnScreen) addScore();
+    // A bar that is not seen (the result frame's) leaves the count-up and the
+    // experience animation to the next bar that is.
+    if (moneyBeforeMission != 0 && moneyBeforeMission < money && main.playerBarOnScreen && visible()) addScore();
+    if (xpBeforeMission != 0 && xpBeforeMission < xp && visible()) animateExperience();
     playerBarUpdateInterval = platform::setInterval(this, &playerBar_117::energyUIupdater, 1000);
 }
+
+void playerBar_117::animateExperience() {
+    const MainTimeline& main = MainTimeline::root();
+    if (!level_bar || !level_txt) return;
+    levelStart = main.getLevelfromXP(platform::Value(xpBeforeMission));
+    levelEnd = main.getLevelfromXP(platform::Value(xp));
+    tweenValueStart = main.getXPBarValue(platform::Value(xpBeforeMission));
+    tweenValueEnd = main.getXPBarValue(platform::Value(xp));
+    platform::trace("tweenValueStart: " + std::to_string(tweenValueStart));
+    platform::trace("tweenValueEnd: " + std::to_string(tweenValueEnd));
+    killTween(barTweenMax);
+    level_bar->setScaleX(tweenValueStart);
+    const auto ease = platform::TweenVars().ease(platform::Power2::easeInOut);
+    if (tweenValueStart > tweenValueEnd) {
+        // Across a level: fill up under the old level, then grow in the new one.
+        level_txt->setText(std::to_string(levelStart));
+        barTweenMax = platform::TweenMax::to(level_bar.get(), 1, platform::TweenVars(ease).scaleX(1).onComplete([this] {
+            platform::trace("new level tweenmax");
+            if (!level_bar || !level_txt) return;
+            level_txt->setText(std::to_string(levelEnd));
+            level_bar->setScaleX(0);
+            barTweenMax = platform::TweenMax::to(level_bar.get(), 1,
+                                                 platform::TweenVars().scaleX(tweenValueEnd).ease(platform::Power2::easeInOut)
+                                                     .onComplete([this] { finishBarTweenMax(); }));
+        }));
+        return;
+    }
+    MainTimeline::root().log("same level: tweenmax");
+    barTweenMax = platform::TweenMax::to(level_bar.get(), 1, platform::TweenVars(ease).scaleX(tweenValueEnd).onComplete([this] {
+        finishBarTweenMax();
+    }));
+}
+
+void playerBar_117::finishBarTweenMax() { barTweenMax.reset(); }
 
 void playerBar_117::addScore() {
     MainTimeline& main = MainTimeline::root();

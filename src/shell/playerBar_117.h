@@ -31,6 +31,9 @@ public:
     void goldAnim();
     void moneyAnim();
     void cleanUpPlayerBar();
+    // The experience bar from the experience before the last reward to now.
+    void animateExperience();
+    void finishBarTweenMax();
 
     void removedPlayerBar(platform::Event& event);
     void goProfile(platform::Event& event);
@@ -45,6 +48,10 @@ public:
     int xpBeforeMission = 0;
     int moneyToGive = 0;
     int moneyToShow = 0;
+    int levelStart = 0;
+    int levelEnd = 0;
+    double tweenValueStart = 0;
+    double tweenValueEnd = 0;
     uint32_t playerBarUpdateInterval = 0;
     unsigned addScoreTimeout = 0;
     unsigned moneyAnimTimeout = 0;

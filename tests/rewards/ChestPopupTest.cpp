@@ -14,6 +14,7 @@
 #include "platform/storage/ValueJson.h"
 #include "popups/PopupTestSupport.h"
 #include "popups/bonusPopupContent_415.h"
+#include "platform/events/MouseEvent.h"
 #include "popups/bonusPopupHolder_414.h"
 #include "rewards/RewardTestSupport.h"
 #include "support/ReadFile.h"

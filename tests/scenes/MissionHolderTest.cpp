@@ -31,7 +31,7 @@ struct MissionRun {
     mission_holder_209& holder() { return player.get<mission_holder_209>("root.scene_holder.mission_holder"); }
 };
 
-TEST(MissionHolder, LabelWithoutSceneStaysOnFrameOneWithTheDefaults) {
+TEST(MissionHolder, LabelWithoutSceneStaysOnFrameOneWithTheDefaultsAndEndsWithoutAResult) {
     testing_support::LogCapture log;
     MissionRun run("no_scene_mission");
     mission_holder_209& holder = run.holder();
@@ -50,8 +50,10 @@ TEST(MissionHolder, LabelWithoutSceneStaysOnFrameOneWithTheDefaults) {
     // No start function: the ignition only logs.
     holder.missionIgniteHandler();
     EXPECT_EQ(run.m.errorTag, "startSequence fired off without beeing changed");
+    // The title card's end closes the mission without a result.
     run.player.advanceMs(6000);
-    EXPECT_EQ(run.m.currentFrameLabel(), "loadMission");
+    EXPECT_EQ(run.m.currentScene().name, "Results");
+    EXPECT_FALSE(run.m.missionResult.has_value());
 }
 
 TEST(MissionHolder, PlaceTargetDepthDirectionAndRegistration) {

@@ -32,6 +32,9 @@ void holder_preloaderScreen_391::frame2() {
 void holder_preloaderScreen_391::frame118() {
     stop();
     setVisible(false);
+    // A mission without a staged scene ends here, with no result.
+    MainTimeline& main = MainTimeline::root();
+    if (main.missionUnstaged) main.missionTerminator();
 }
 
 }  // namespace longshot
