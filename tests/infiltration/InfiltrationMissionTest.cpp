@@ -318,4 +318,29 @@ TEST(InfiltrationMission, LeavingEndsItsTimeOutAndALateLoadWithoutTouchingTheDis
     }
 }
 
+TEST(InfiltrationMission, ARetryNeedsACheckpointAndSpendsTheLastEnergy) {
+    InfiltrationRig rig;
+    rig.main().energy = platform::Value(1);
+    failAtQuickTimeA(rig);
+    rig.game.advanceMs(4000);
+    ASSERT_EQ(rig.holder().currentLabel(), "fail_infiltration");
+    // As a broken asset could leave it: no checkpoint stored.
+    const auto checkpoint = rig.holder().infiltration_checkpoint;
+    rig.holder().infiltration_checkpoint.reset();
+    {
+        LogCapture log;
+        rig.tapButton("replay_btn");
+        EXPECT_TRUE(log.mentions("no checkpoint")) << log.text();
+    }
+    EXPECT_EQ(rig.holder().currentLabel(), "fail_infiltration");
+    EXPECT_EQ(rig.main().energy.toNumber(), 1) << "nothing spent";
+    EXPECT_TRUE(rig.holder().replay_btn->hasEventListener("click"));
+    EXPECT_TRUE(rig.holder().goHome_btn->hasEventListener("click"));
+    rig.holder().infiltration_checkpoint = checkpoint;
+    rig.tapButton("replay_btn");
+    EXPECT_EQ(rig.main().energy.toNumber(), 0);
+    EXPECT_EQ(rig.frame(), 4408);
+    EXPECT_TRUE(rig.holder().isPlaying());
+}
+
 }  // namespace
