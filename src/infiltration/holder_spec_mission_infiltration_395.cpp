@@ -409,8 +409,7 @@ void Holder::endFrame() {
     stop();
     stats_calc_infiltration();
     root.stopAllSounds();
-    root.missionResult = "success";
-    root.gotoAndPlay(1, "Results");
+    root.handOverResult(std::string("success"));
 }
 
 void Holder::leaveMission(const std::string& why) {
