@@ -3,12 +3,14 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "infiltration/InfiltrationRig.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/value/ValueArray.h"
+#include "platform/player/SourcePaths.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -16,6 +18,7 @@ namespace {
 
 using platform::Loader;
 using platform::MovieClip;
+using testing_support::GameTestPlayer;
 using testing_support::InfiltrationRig;
 using testing_support::LogCapture;
 using testing_support::TempDir;
@@ -316,6 +319,60 @@ TEST(InfiltrationMission, LeavingEndsItsTimeOutAndALateLoadWithoutTouchingTheDis
         EXPECT_EQ(rig.main().infiltration_movie->parent(), nullptr);
         EXPECT_EQ(rig.main().currentScene().name, "Game");
     }
+}
+
+TEST(InfiltrationMission, ARetryNeedsACheckpointAndSpendsTheLastEnergy) {
+    InfiltrationRig rig;
+    rig.main().energy = platform::Value(1);
+    failAtQuickTimeA(rig);
+    rig.game.advanceMs(4000);
+    ASSERT_EQ(rig.holder().currentLabel(), "fail_infiltration");
+    // As a broken asset could leave it: no checkpoint stored.
+    const auto checkpoint = rig.holder().infiltration_checkpoint;
+    rig.holder().infiltration_checkpoint.reset();
+    {
+        LogCapture log;
+        rig.tapButton("replay_btn");
+        EXPECT_TRUE(log.mentions("no checkpoint")) << log.text();
+    }
+    EXPECT_EQ(rig.holder().currentLabel(), "fail_infiltration");
+    EXPECT_EQ(rig.main().energy.toNumber(), 1) << "nothing spent";
+    EXPECT_TRUE(rig.holder().replay_btn->hasEventListener("click"));
+    EXPECT_TRUE(rig.holder().goHome_btn->hasEventListener("click"));
+    rig.holder().infiltration_checkpoint = checkpoint;
+    rig.tapButton("replay_btn");
+    EXPECT_EQ(rig.main().energy.toNumber(), 0);
+    EXPECT_EQ(rig.frame(), 4408);
+    EXPECT_TRUE(rig.holder().isPlaying());
+}
+
+TEST(InfiltrationMission, APromptWithoutItsButtonGoesHomeWithALogLine) {
+    // A copy of the movie whose holder lacks btn1 on the first prompt.
+    TempDir movie;
+    for (const auto& file : std::filesystem::directory_iterator(platform::sourceAssetDir() + "/movie")) {
+        if (file.path().extension() != ".json") continue;
+        std::filesystem::copy_file(file.path(), movie.path() / file.path().filename());
+    }
+    const auto holderFile = movie.path() / "infiltration.json";
+    nlohmann::json library = nlohmann::json::parse(std::ifstream(holderFile));
+    auto& children = library["symbols"]["holder_spec_mission_infiltration_395"]["children"];
+    for (auto it = children.begin(); it != children.end();) {
+        if (it->value("name", "") == "btn1" && it->value("from", 0) == 168) it = children.erase(it);
+        else ++it;
+    }
+    std::ofstream(holderFile) << library.dump();
+
+    GameTestPlayer::Options options;
+    options.libraryDir = movie.str();
+    InfiltrationRig rig(options);
+    rig.main().energy = platform::Value(4);
+    LogCapture log;
+    rig.enter();
+    rig.game.advanceFrames(170);
+    EXPECT_EQ(rig.holderOrNull(), nullptr);
+    EXPECT_EQ(rig.main().currentScene().name, "Game");
+    EXPECT_EQ(rig.main().energy.toNumber(), 4 + rig.main().missionEnergy) << "the entry energy given back";
+    EXPECT_TRUE(log.mentions("infiltration frame 168: instance btn1 is missing")) << log.text();
 }
 
 }  // namespace

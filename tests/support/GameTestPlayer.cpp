@@ -49,10 +49,16 @@ std::shared_ptr<const platform::SymbolRegistry> GameTestPlayer::gameRegistry() {
     return registry;
 }
 
+std::shared_ptr<const platform::SymbolLibrary> GameTestPlayer::libraryFrom(const std::string& folder) {
+    platform::GameFactory factory;
+    factory.libraryDir = folder;
+    return factory.library();
+}
+
 GameTestPlayer::GameTestPlayer() : GameTestPlayer(Options{}) {}
 
 GameTestPlayer::GameTestPlayer(Options options)
-    : Player(gameLibrary(), gameRegistry(),
+    : Player(options.libraryDir.empty() ? gameLibrary() : libraryFrom(options.libraryDir), gameRegistry(),
              platform::Player::Options{"MainTimeline", options.seed, true, environmentFor(options)}),
       gameOptions_(std::move(options)) {
     runtime().strictFailure = [this](const std::string& line) {

@@ -31,6 +31,9 @@ public:
         // runToHub() sets `skipTutorialsAndCutscenes` once the set-up has run,
         // so a new game stops on the hub instead of its first tutorial.
         bool skipTutorialsAndCutscenes = true;
+        // Empty: the game's own library; else a folder of library files to
+        // read instead (a fixture copy of the movie).
+        std::string libraryDir;
     };
 
     GameTestPlayer();
@@ -67,6 +70,8 @@ public:
     // The game's library (read once) and class registry.
     static std::shared_ptr<const platform::SymbolLibrary> gameLibrary();
     static std::shared_ptr<const platform::SymbolRegistry> gameRegistry();
+    // A library read from another folder of library files.
+    static std::shared_ptr<const platform::SymbolLibrary> libraryFrom(const std::string& folder);
 
     void expectUncaughtErrors() { expectErrors_ = true; }
 
