@@ -1,4 +1,5 @@
 #include "actors/ActorSymbols.h"
+#include "actors/garbageTruck_mission_trashbagTop_214.h"
 #include "actors/target_artist_alert_535.h"
 #include "actors/target_artist_all.h"
 #include "actors/target_artist_death_536.h"
@@ -57,6 +58,11 @@
 #include "actors/target_gamer_all.h"
 #include "actors/target_gamer_escape_611.h"
 #include "actors/target_gamer_idle_610.h"
+#include "actors/target_garbageman_alert_219.h"
+#include "actors/target_garbageman_all_215.h"
+#include "actors/target_garbageman_environmentkill_222.h"
+#include "actors/target_garbageman_idle_216.h"
+#include "actors/target_garbagetruck_idle_224.h"
 #include "actors/target_generic_escape_thugspraypaint_304.h"
 #include "actors/target_generic_idle_thugspraypaint_301.h"
 #include "actors/target_guard_rifle_deathcrouch_516.h"
@@ -94,6 +100,7 @@ namespace {
 std::vector<platform::PlainClip> storyCastClips() {
     using namespace platform::moves;
     return {
+        {"garbageTruck_mission_trashbag_213", {stop(1), stop(30)}},
         {"target_balconycoffee_death_543", {stop(111)}},
         {"target_bandBass_death_278", {stop(130)}},
         {"target_bandDrummer_death_273", {stop(89)}},
@@ -105,6 +112,9 @@ std::vector<platform::PlainClip> storyCastClips() {
         {"target_divingjudge_death_314", {stop(136)}},
         {"target_divingjudge_escape_313", {gotoAndPlay(55, 25)}},
         {"target_gamer_death_612", {stop(71)}},
+        {"target_garbageman_death_221", {stop(139)}},
+        {"target_garbageman_deathontruck_220", {stop(74)}},
+        {"target_garbagetruck_all_223", {stop(1)}},
         {"target_generic_death_passedout01_661", {stop(53)}},
         {"target_generic_death_passedout03_664", {stop(87)}},
         {"target_generic_death_thugspraypaint_305", {stop(137)}},
@@ -120,6 +130,7 @@ std::vector<platform::PlainClip> storyCastClips() {
 }  // namespace
 
 void registerStoryCasts(platform::SymbolRegistry& registry) {
+    registry.add<garbageTruck_mission_trashbagTop_214>("garbageTruck_mission_trashbagTop_214");
     registry.add<target_artist_alert_535>("target_artist_alert_535");
     registry.add<target_artist_all>("target_artist_all");
     registry.add<target_artist_death_536>("target_artist_death_536");
@@ -178,6 +189,11 @@ void registerStoryCasts(platform::SymbolRegistry& registry) {
     registry.add<target_gamer_all>("target_gamer_all");
     registry.add<target_gamer_escape_611>("target_gamer_escape_611");
     registry.add<target_gamer_idle_610>("target_gamer_idle_610");
+    registry.add<target_garbageman_alert_219>("target_garbageman_alert_219");
+    registry.add<target_garbageman_all_215>("target_garbageman_all_215");
+    registry.add<target_garbageman_environmentkill_222>("target_garbageman_environmentkill_222");
+    registry.add<target_garbageman_idle_216>("target_garbageman_idle_216");
+    registry.add<target_garbagetruck_idle_224>("target_garbagetruck_idle_224");
     registry.add<target_generic_escape_thugspraypaint_304>("target_generic_escape_thugspraypaint_304");
     registry.add<target_generic_idle_thugspraypaint_301>("target_generic_idle_thugspraypaint_301");
     registry.add<target_guard_rifle_deathcrouch_516>("target_guard_rifle_deathcrouch_516");

@@ -8,7 +8,7 @@ namespace longshot {
 namespace {
 
 // The dealers whose cards the arrows page: the city dealers and the special one.
-bool pagedDealer(int dealer) { return (dealer >= 0 && dealer <= 2) || dealer == 4; }
+bool missionInfoPagedDealer(int dealer) { return (dealer >= 0 && dealer <= 2) || dealer == 4; }
 
 }  // namespace
 
@@ -21,7 +21,7 @@ holder_missionInfo_179::holder_missionInfo_179() {
 
 void holder_missionInfo_179::frame1() {
     stop();
-    showControls(pagedDealer(MainTimeline::root().dealerID), true);
+    showControls(missionInfoPagedDealer(MainTimeline::root().dealerID), true);
 }
 
 void holder_missionInfo_179::frame2() {

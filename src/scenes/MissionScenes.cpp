@@ -30,6 +30,7 @@ const std::vector<MissionSceneEntry>& missionScenes() {
         {"wreckingBall_mission", &makeWreckingBallScene},
         {"swimjump_mission", &makeSwimjumpScene},
         {"tivoli_mission", &makeTivoliScene},
+        {"garbageTruck_mission", &makeGarbageTruckScene},
     };
     return scenes;
 }

@@ -44,5 +44,6 @@ std::unique_ptr<MissionScene> makeMetalConcertScene();
 std::unique_ptr<MissionScene> makeWreckingBallScene();
 std::unique_ptr<MissionScene> makeSwimjumpScene();
 std::unique_ptr<MissionScene> makeTivoliScene();
+std::unique_ptr<MissionScene> makeGarbageTruckScene();
 
 }  // namespace longshot

@@ -39,6 +39,7 @@ const std::vector<StagedScene>& stagedScenes() {
         {"office_mission", 5, "", "", {{"T1", "target"}}},
         {"battingCage_mission", 6, "", "", {{"T1", "target"}}},
         {"eatingContest_mission", 7, "", "", {{"T1", "witness"}, {"T2", "target"}, {"T3", "witness"}, {"T4", "witness"}}},
+        {"garbageTruck_mission", 8, "", "", {{"T1", "target"}}},
         {"bbq_mission", 9, "", "", {{"T1", "target"}, {"T2", "target"}}},
         {"movieset_mission", 11, "", "", {{"T1", "witness"}, {"T2", "target"}}},
         {"metalConcert_mission", 12, "", "", {{"T1", "target"}, {"T2", "target"}, {"T3", "target"}}},

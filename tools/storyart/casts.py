@@ -670,6 +670,95 @@ sym('target_carnivalcan_death_317', clip(45, [dict(depth=1, symbol='story_can', 
                                          note='The can spins off the shelf.'))
 sym('target_carnivalcan_all_315', clip(3, labels={'2': 'react', '3': 'death'}, children=[
     dict(depth=1, symbol='target_carnivalcan_standing', name='s', to=2), dict(depth=1, symbol='target_carnivalcan_death_317', name='s', **{'from': 3, 'to': 3})]))
+
+# ---- garbage truck (frame 8) ------------------------------------------------------------------------
+body_sym('story_body_garbageman', AMBER, '#3e5c45', [rect(-18, -70, 36, 4, LIGHT), rect(-14, -86, 28, 40, '#3e5c45')])
+arm_sym('story_arm_garbageman', AMBER)
+shape_sym('story_garbage_cap', [poly([-12, 0, 12, 0, 20, 3, 12, -10, -12, -10], '#3e5c45')])
+shape_sym('story_hopper_front', [rect(-40, -150, 90, 110, METAL_DARK)])
+
+
+def garbageman(zone=True, damage=False):
+    ps = person('story_body_garbageman', arms=arms('story_arm_garbageman', 'story_arm_garbageman', -20, 20),
+                props=[part('cap', 'story_garbage_cap', 0, -110)], zone=None, damage=damage)
+    if zone:
+        ps.append(part('h', 'target_zone_body', 0, 0))
+    return ps
+
+
+def walk_keys(f0, f1, x0, x1, extra=None):
+    out = []
+    f = f0
+    while f < f1:
+        t = (f - f0) / (f1 - f0)
+        step = (f // 6) % 2
+        out.append((f, x0 + (x1 - x0) * t, -3 if step else 0, 0, {'armF': 30 if step else -30, 'armB': -30 if step else 30}))
+        f += 6
+    out.append((f1, x1, 0, 0, extra or {}))
+    return out
+
+
+route = [(1, 0, 0, 0, {}), (6, -20, -20, 0, {}), (10, -40, 0, 0, {})] + walk_keys(12, 75, -40, -380)
+route += [(100, -380, 0, 30, {'armF': 80}), (140, -380, -4, 0, {'armF': -160, 'armB': -160}), (188, -380, 0, 0, {'armF': -170, 'armB': -170})]
+route += walk_keys(190, 216, -380, -158, {'armF': -120})
+for f in range(240, 858, 60):
+    route.append((f, -158, 0, 0, {'armF': -120 if (f // 60) % 2 else -60, 'head': (0, 0, -8)}))
+route += walk_keys(860, 880, -158, 0) + [(884, 0, -20, 0, {}), (890, 0, 0, 0, {}), (1019, 0, 0, 0, {})]
+sym('target_garbageman_idle_216', clip(1019, track(garbageman(), route, 1019),
+                                       note='His round: he waits on the step, hops off, walks to the bags, throws them in, minds the grinder, climbs back on.'))
+sym('target_garbageman_alert_219', clip(64, track(garbageman(zone=False), run_samples(64, 8, -600, -1), 64)))
+sym('target_garbageman_death_221', clip(139, track(garbageman(zone=False, damage=24), fall_samples(24, -1), 139)))
+sym('target_garbageman_deathontruck_220', clip(74, track(garbageman(damage=24), [(1, 0, 0, 0, {}), (4, 0, -10, -10, {}), (14, -30, -30, -50, {}),
+                                                                                   (24, -60, -18, -90, {}), (27, -60, -20, -84, {}), (30, -60, -18, -90, {}),
+                                                                                   (74, -60, -18, -90, {})], 74), note='Shot on the step, he falls off.'))
+pulled = [(1, 0, 0, 0, {}), (10, -60, -10, -20, {'armF': -170, 'armB': -170}), (30, -140, -90, -60, {'armF': -170}), (50, -158, -120, -150, {}),
+          (78, -158, -40, -180, {})]
+sym('target_garbageman_environmentkill_222', clip(78, track(garbageman(zone=False) + [part('hopper', 'story_hopper_front', -158, 0, static=True, fromFrame=40)], pulled, 78),
+                                                  note='Pulled into the grinder.'))
+frames_container('target_garbageman_all_215', ['target_garbageman_idle_216', 'target_garbageman_alert_219', 'target_garbageman_deathontruck_220',
+                                               'target_garbageman_environmentkill_222', 'target_garbageman_death_221'],
+                 {'1': 'idle', '2': 'react', '3': 'death1', '4': 'death2', '5': 'death3'})
+def shrink_about(shapes, cx, k):
+    out = []
+    for sh in shapes:
+        sh = dict(sh)
+        if 'points' in sh:
+            sh['points'] = [round(cx + (v - cx) * k, 2) if i % 2 == 0 else round(v * k, 2) for i, v in enumerate(sh['points'])]
+        else:
+            sh['x'] = round(cx + (sh['x'] - cx) * k, 2)
+            sh['y'] = round(sh['y'] * k, 2)
+            sh['w'] = round(sh['w'] * k, 2)
+            sh['h'] = round(sh['h'] * k, 2)
+            if 'r' in sh:
+                sh['r'] = round(sh['r'] * k, 2)
+            if 'size' in sh:
+                sh['size'] = round(sh['size'] * k, 1)
+        out.append(sh)
+    return out
+
+
+TRUCK = 0.6
+shape_sym('story_truck_body', shrink_about([rect(800, -170, 300, 150, '#3e5c45'), rect(800, -170, 300, 10, '#2f4a37'),
+                               *[rect(x, -160, 4, 130, '#2f4a37') for x in range(840, 1100, 50)],
+                               rrect(1100, -140, 120, 120, 14, '#3e5c45'), rect(1150, -128, 60, 44, GLASS),
+                               rect(730, -150, 70, 130, METAL_DARK), rect(740, -130, 50, 70, DARK),
+                               rect(790, -20, 440, 12, DARK), rect(800, -16, 70, 8, METAL),
+                               ell(820, -40, 60, 60, DARK), ell(835, -25, 30, 30, METAL), ell(1100, -40, 60, 60, DARK), ell(1115, -25, 30, 30, METAL),
+                               rect(1200, -60, 24, 12, AMBER), dict(type='text', x=860, y=-120, w=200, h=30, text='CITY WASTE', size=22, color=LIGHT, bold=True)], 833, TRUCK),
+          'The garbage truck, its rear hopper with the grinder at x 730..800, the step for the man at 800..870.')
+shape_sym('story_truck_blade', [poly([-22, -3, 22, -3, 22, 3, -22, 3], METAL), poly([-3, -22, 3, -22, 3, 22, -3, 22], METAL), ell(-5, -5, 10, 10, DANGER)])
+grind = [dict(frame=23, rotation=0, tween=True)] + [dict(frame=23 + 17 * i, rotation=(i * 170) % 360 - 180 if False else i * 90, tween=True) for i in range(1, 10)] + [dict(frame=193, rotation=900)]
+sym('target_garbagetruck_idle_224', clip(193, labels={'2': 'trashbag_land', '23': 'start_grind'}, note='The truck: a bag landing rocks it (2..22), the grinder turns (23..193).',
+    children=[dict(depth=1, symbol='story_truck_body', name='body', tween=True, keyframes=[dict(frame=2, y=0, tween=True), dict(frame=6, y=4, tween=True), dict(frame=12, y=-2, tween=True), dict(frame=22, y=0)]),
+              dict(depth=2, symbol='story_truck_blade', name='blade', x=792, y=-57, scaleX=TRUCK, scaleY=TRUCK, tween=True, keyframes=grind)]))
+sym('target_garbagetruck_all_223', clip(1, children=[dict(depth=1, symbol='target_garbagetruck_idle_224', name='s_truck')]))
+shape_sym('story_trashbag', [ell(-14, -30, 28, 30, DARK), poly([-4, -30, 0, -38, 4, -30], DARK)])
+sym('garbageTruck_mission_trashbag_213', clip(30, [dict(depth=1, symbol='story_trashbag', name='bag', tween=True,
+    keyframes=[dict(frame=2, x=0, y=0, tween=True), dict(frame=14, x=70, y=-120, rotation=180, tween=True), dict(frame=30, x=142, y=-50, rotation=360)])],
+    note='A bag on the pavement; thrown in, it lands in the hopper.'))
+sym('garbageTruck_mission_trashbagTop_214', clip(26, [dict(depth=1, symbol='story_trashbag', name='bag', scaleX=0.8, scaleY=0.8, tween=True,
+    keyframes=[dict(frame=2, x=0, y=0, tween=True), dict(frame=12, x=56, y=-110, rotation=-160, tween=True), dict(frame=26, x=112, y=-50, rotation=-360)])],
+    note='The bag on top; it lands in the hopper at 26.'))
 if __name__ == '__main__':
     write('assets/movie/casts_story.json',
           'The story scenes\' special casts. Made by tools/storyart/casts.py; edit that, not this file.', S)

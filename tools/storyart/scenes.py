@@ -539,6 +539,25 @@ frame(22, 'tivoli_mission', ['tivoli_mission_backdrop', 'tivoli_mission_stall',
                              dict(symbol='target_carnivalcan_all_315', name='T5', x=300, y=40, scaleX=0.8, scaleY=0.8),
                              'tivoli_mission_foreground'])
 
+
+# ---------------------------------------------------------------- frame 8
+layer('garbageTruck_mission_backdrop', sky(SKY_DAY, -500) + [
+    rect(-1200, -700, 2400, 840, BRICK), *[rect(-1200, y, 2400, 2, BRICK_DARK) for y in range(-680, 140, 26)],
+    *windows(-1100, -560, 10, 2, 80, 110, 150, 80, color=DUSK), rect(-520, -140, 140, 280, WOOD_DARK),
+    line([-1200, -300, 1200, -260], DARK, 2), rect(-1200, 140, 2400, 40, CONCRETE), rect(-1200, 180, 2400, 620, '#5a5f66'),
+    *[rect(x, 240, 80, 8, LIGHT) for x in range(-1200, 1300, 200)],
+], 'An alley: brick backs of houses, a door, the pavement (y 140..180) and the lane.')
+layer('garbageTruck_mission_bins', [*[s for x in (-420, -360, 300) for s in (rect(x, 90, 50, 60, '#3e5c45'), rect(x - 4, 84, 58, 10, '#2f4a37'))],
+                                    rect(500, 60, 160, 90, '#3b6fd9'), rect(496, 50, 168, 14, '#2e3b4a')], 'Wheelie bins and a skip.')
+layer('garbageTruck_mission_foreground', [rect(900, -200, 30, 400, DARK), ell(870, -230, 90, 40, DARK), line([-1200, 320, 1200, 320], AMBER, 4, strokeAlpha=0.6)],
+      'A lamp post at the right, the lane\'s line.')
+frame(8, 'garbageTruck_mission', ['garbageTruck_mission_backdrop', 'garbageTruck_mission_bins',
+                                  dict(symbol='target_garbagetruck_all_223', name='truck', x=-2000, y=150),
+                                  dict(symbol='garbageTruck_mission_trashbag_213', name='trashbag', x=-262, y=152),
+                                  dict(symbol='garbageTruck_mission_trashbagTop_214', name='trashbag_top', x=-232, y=150),
+                                  dict(symbol='target_garbageman_all_215', name='T1', x=-1167, y=150, scaleX=0.45, scaleY=0.45),
+                                  'garbageTruck_mission_foreground'])
+
 if __name__ == '__main__':
     write('assets/movie/scenes_story.json',
           'The story scenes\' art. Made by tools/storyart/scenes.py; edit that, not this file.', S)
