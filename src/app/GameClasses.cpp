@@ -6,9 +6,11 @@
 #include "mission/MissionSymbols.h"
 #include "platform/library/SymbolRegistry.h"
 #include "popups/PopupSymbols.h"
+#include "progression/ProgressionSymbols.h"
 #include "rewards/RewardSymbols.h"
 #include "scenes/SceneSymbols.h"
 #include "shell/ShellSymbols.h"
+#include "weapons/WeaponSymbols.h"
 
 namespace longshot {
 
@@ -20,6 +22,8 @@ void registerGameClasses(platform::SymbolRegistry& registry) {
     registerScenes(registry);
     registerActors(registry);
     registerInfiltration(registry);
+    registerProgression(registry);
+    registerWeapons(registry);
     registerRewards(registry);
 }
 

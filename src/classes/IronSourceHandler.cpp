@@ -61,6 +61,8 @@ void IronSourceHandler::onRewardedVideoAdOpened(platform::DataEvent&) {
 
 void IronSourceHandler::onRewardedVideoAdClosed(platform::DataEvent&) {
     platform::trace("IRONSOURCE: onRewardedVideoAdClosed");
+    platform::Event closed(VIDEO_AD_CLOSED);
+    dispatchEvent(closed);
 }
 
 void IronSourceHandler::onRewardedVideoAvailabilityChanged(platform::DataEvent&) {

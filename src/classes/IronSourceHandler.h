@@ -11,10 +11,12 @@ class DataEvent;
 namespace longshot {
 
 // The rewarded-video wrapper. It dispatches "VIDEO_AD_REWARDED" when a video
-// was watched to its reward.
+// was watched to its reward and "VIDEO_AD_CLOSED" when a video closed (after
+// its reward, if it earned one).
 class IronSourceHandler : public platform::EventDispatcher {
 public:
     static constexpr const char* VIDEO_AD_REWARDED = "VIDEO_AD_REWARDED";
+    static constexpr const char* VIDEO_AD_CLOSED = "VIDEO_AD_CLOSED";
 
     IronSourceHandler();
 

@@ -16,11 +16,13 @@
 #include "mission/MissionGroup.h"
 #include "platform/value/Value.h"
 #include "popups/genericPopupHolder_4.h"
+#include "weapons/PendingPurchase.h"
 #include "rewards/ChestDrop.h"
 
 namespace platform {
 class FeedbackGenerator;
 class InvokeEvent;
+class Loader;
 class TextField;
 class Timer;
 class TweenMax;
@@ -43,6 +45,7 @@ class PerformanceHub;
 class SoundPlayers;
 class Weapon;
 class WeaponHandler;
+class screen_weapons_193;
 
 using WeaponList = std::vector<std::shared_ptr<Weapon>>;
 
@@ -153,6 +156,36 @@ public:
     void equipWeapon(int index);
     int getCurrentWeaponUpgradesNumber();
     std::string getCurrentWeaponString();
+
+    // ---- rifle shop: the weapons frame, previews and pending purchases ----
+    // The rifle shop while the weapons frame shows it (null elsewhere).
+    screen_weapons_193* weaponsScreen() const;
+    platform::NamedChild<platform::MovieClip> screens_weapons{this, "screens_weapons"};
+    // The open purchase's success step (paid in bucks?, price); a no-op otherwise.
+    std::function<void(bool, int)> purchaseSuccess = [](bool, int) {};
+    // The purchase a bucks shortfall handed to "noBucks" (empty: none).
+    std::optional<PendingPurchase> shortfallPurchase;
+    int val_power_sim = 0;
+    int val_power_Max = 0;
+    int val_power_MaxText = 0;
+    int val_recoil_sim = 0;
+    int val_recoil_Max = 0;
+    int val_recoil_MaxText = 0;
+    int val_firerate_sim = 0;
+    int val_firerate_Max = 0;
+    int val_firerate_MaxText = 0;
+    int val_stability_sim = 0;
+    int val_stability_Max = 0;
+    int val_stability_MaxText = 0;
+    int val_maxZoom_sim = 0;
+    int val_maxZoom_Max = 0;
+    int val_maxZoom_MaxText = 0;
+    int val_magSize_sim = 0;
+    // Full-bar values of the equipped rifle, written by the stat panel.
+    double wpn_powerMax = NaN;
+    double wpn_recoilMax = NaN;
+    double wpn_stabilityMax = NaN;
+    double wpn_maxZoomMax = NaN;
 
     // ---- store products, campaign, rewarded video -----------------------
     void setiAPProducts();
@@ -267,6 +300,9 @@ public:
     platform::NamedChild<platform::MovieClip> screen_credits{this, "screen_credits"};
     // popups:
     void bonusPopup(const std::string& kind);
+    // The energy refill's video: its reward, or its close without one.
+    void rewardedVideoFinished_refillEnergy(platform::Event& event);
+    void rewardedVideoClosed_refillEnergy(platform::Event& event);
     platform::NamedChild<platform::MovieClip> bonusPopup_mc{this, "bonusPopup_mc"};
     // sounds:
     void createSoundObject(const std::string& fileName, const std::string& soundID, const std::string& dir = "");
@@ -673,6 +709,8 @@ public:
     bool infiltration_mission_loaded = false;
     // The infiltration movie once loaded, kept for the rest of the run (not saved).
     std::shared_ptr<platform::MovieClip> infiltration_movie;
+    // Its load when the mission was left before the load completed; it still fills the two fields above.
+    std::shared_ptr<platform::Loader> infiltration_pendingLoad;
     int spotter_ammo = 0;
     int spotter_ammo_max = 0;
     int breath_ammo = 0;
@@ -895,6 +933,153 @@ public:
     std::optional<std::string> crashedFrame;
     std::optional<std::string> crashedFuncTag;
     std::optional<std::string> crashedStackTrace;
+
+    // ---- campaign: city map, mission board, result screen, score, levels, bonus
+    // city map:
+    void setBtn(const std::string& name, const std::string& icon, const std::string& caption);
+    void cityMapButtonTrigger();
+    void presentDealer2(platform::Event& event);
+    void stadiumFlashes();
+    void goHeli();
+    void heliComplete();
+    void heliRemoved(platform::Event& event);
+    void goDealer(platform::Event& event);
+    void goRange(platform::Event& event);
+    void goSafehouse(platform::Event& event);
+    void resetAllBtns();
+    void cleanUpCityView();
+    void map_ticker();
+    void updateHostageUI();
+    // The map's buttons, in the order the presses reset them.
+    std::vector<platform::MovieClip*> cityMapButtons() const;
+    std::shared_ptr<platform::TweenMax> myHeliTween;
+    std::shared_ptr<platform::TweenMax> dealer3_btnTween;
+    std::shared_ptr<platform::TweenMax> dealer3_btnTween2;
+    std::vector<std::shared_ptr<platform::TweenMax>> presentationTweens;
+    unsigned map_ticker_interval = 0;
+    // True from the map's entry until its clean-up.
+    bool cityMapShown = false;
+    platform::NamedChild<platform::MovieClip> holder_bg_citymap{this, "holder_bg_citymap"};
+    platform::NamedChild<platform::MovieClip> stadium_flashes{this, "stadium_flashes"};
+    platform::NamedChild<platform::MovieClip> heli_mc{this, "heli_mc"};
+    platform::NamedChild<platform::MovieClip> clickArea_mc{this, "clickArea_mc"};
+    platform::NamedChild<platform::MovieClip> missionInfo{this, "missionInfo"};
+    platform::NamedChild<platform::DisplayObject> btn_safehouse{this, "btn_safehouse"};
+    // mission board:
+    void goDealer_func(int dealer, int progress);
+    void viewMission(int dealer, int index);
+    void switchMissionRight(platform::Event& event);
+    void switchMissionLeft(platform::Event& event);
+    void updateMissionUI(int index, int count);
+    void calcAndShowWarnings();
+    void updateDealerLevelUI();
+    void nextDealerLevel(int dealer);
+    void startMission(platform::Event& event);
+    void animateInfoBoard();
+    void closeInfoBoard(platform::Event& event);
+    void closeInfoBoard_func();
+    // "000_" for the first mission of a dealer: the prefix of analytics labels.
+    static std::string numberXXX(int n);
+    // "hard" at 80 and above, "medium" at 50, else "easy"; empty for NaN.
+    static std::string warningFrame(double percent);
+    double powerDifficultyPercent = NaN;
+    double zoomDifficultyPercent = NaN;
+    double stabilityDifficultyPercent = NaN;
+    std::shared_ptr<platform::TweenMax> boardTween;
+    // The energy the latest start spent (given back when the mission has no result).
+    int missionEnergySpent = 0;
+    // levels:
+    int getLevelfromXP(const Value& amount) const;
+    double getXPBarValue(const Value& amount) const;
+    void checkIfLevelUp();
+    void giveLevelUpRewards();
+    void presentLevelUpScreen();
+    // result screen:
+    // The one way into the result screen: the result (none for a mission
+    // that could not be played), marked due, then "Results".
+    void handOverResult(const std::optional<std::string>& result);
+    void setUI_resultscreen();
+    void giveWinnings();
+    void givePenalties();
+    void giveNoResult();
+    // The end of a count without the level-up popup: hint and skip gone, home shown.
+    void addHomeButtonOnly();
+    void startWinScoreCount();
+    void addMoney();
+    void addXP();
+    void startLoseScoreCount();
+    void removeMoney();
+    void removeXP();
+    void skipCounting(platform::Event& event);
+    void skipCountingSuccess();
+    void skipCountingFail();
+    void showTapToSkip();
+    void removeTapToSkip();
+    void addRetryButton();
+    void addHomeButton();
+    void replayMission(platform::Event& event);
+    void goHome(platform::Event& event);
+    void cleanUpResultScreen();
+    // A one-shot time-out of the result screen: it does nothing once the
+    // screen has been left.
+    unsigned setResultTimeout(void (MainTimeline::*action)(), double delayMs);
+    bool resultDue = false;
+    bool resultScreenShown = false;
+    int moneyToGive = 0;
+    int xpToGive = 0;
+    int moneyToShow = 0;
+    int xpToShow = 0;
+    int score_ui = 0;
+    int tripleReward_goldCost = 0;
+    unsigned countTimeoutMoney = 0;
+    unsigned countTimeoutXP = 0;
+    unsigned uiTimeout = 0;
+    unsigned tapToSkipTimeout = 0;
+    unsigned playThemeMucisTimeout = 0;
+    std::shared_ptr<platform::TweenMax> tl;
+    std::shared_ptr<platform::TweenMax> rewardTween;
+    std::shared_ptr<platform::TweenMax> btnTween;
+    std::shared_ptr<platform::TweenMax> scoreTypeTween;
+    std::vector<std::shared_ptr<platform::MovieClip>> scoreUI_mc_array;
+    platform::NamedChild<platform::MovieClip> missionResult_mc{this, "missionResult_mc"};
+    platform::NamedChild<platform::MovieClip> ic_coins{this, "ic_coins"};
+    platform::NamedChild<platform::MovieClip> ic_xp{this, "ic_xp"};
+    platform::NamedChild<platform::DisplayObject> goHome_btn{this, "goHome_btn"};
+    platform::NamedChild<platform::DisplayObject> replay_btn{this, "replay_btn"};
+    platform::NamedChild<platform::MovieClip> doubleReward_btn{this, "doubleReward_btn"};
+    platform::NamedChild<platform::MovieClip> tripleReward_btn{this, "tripleReward_btn"};
+    platform::NamedChild<platform::MovieClip> flash_fx{this, "flash_fx"};
+    platform::NamedChild<platform::MovieClip> anim_taptoskip{this, "anim_taptoskip"};
+    platform::NamedChild<platform::MovieClip> expl{this, "expl"};
+    platform::NamedChild<platform::TextField> supporter_txt{this, "supporter_txt"};
+    platform::NamedChild<platform::MovieClip> supporter_shine{this, "supporter_shine"};
+    platform::NamedChild<platform::MovieClip> ic_supporter{this, "ic_supporter"};
+    platform::NamedChild<platform::TextField> score_txt{this, "score_txt"};
+    platform::NamedChild<platform::MovieClip> scoreTypes_holder{this, "scoreTypes_holder"};
+    // score:
+    void calcMissionScore();
+    void placeScoreType(const std::string& label, double count, int score, int row, bool isPercent);
+    void scoreCounter_ui();
+    void saveMissionScore(const std::string& label, int score);
+    void calculateTotalScore();
+    // bonus:
+    void supporter_bonus();
+    void bonusChanceCalculation();
+    void showBonusPopup();
+    // The bonus kind of a draw r (0 to 99).
+    static int bonusKindFor(int r, bool videoAvailable, bool tenthRifleOwned);
+    void addDoubleRewardButton();
+    void addTripleRewardButton();
+    void removeRewardMultiplierButtons();
+    void doubleRewardVideoGo(platform::Event& event);
+    void rewardedVideoFinished_doubleMissionRewards(platform::Event& event);
+    void doubleRewards();
+    void tripleRewardAttempt(platform::Event& event);
+    void tripleRewards();
+    void supporter_anim_explosion();
+    // The result screen asked for a double-rewards video and waits for its reward.
+    bool doubleRewardVideoPending = false;
+    int bonusPending = 0;
 
     // Timeline instances
     platform::NamedChild<platform::MovieClip> blackSquare_left{this, "blackSquare_left"};

@@ -5,12 +5,6 @@
 
 namespace longshot {
 
-void MainTimeline::frame44() { stop(); }
-
-void MainTimeline::frame45() { stop(); }
-
-void MainTimeline::frame50() { stop(); }
-
 void MainTimeline::frame51() { stop(); }
 
 void MainTimeline::frame52() {}

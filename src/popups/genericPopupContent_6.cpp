@@ -29,6 +29,13 @@ genericPopupContent_6::genericPopupContent_6() {
     addFrameScript(3, &genericPopupContent_6::frameUpdate, 11, &genericPopupContent_6::frameSpecialOffer, 12,
                    &genericPopupContent_6::frameSpecialOffer2, 15, &genericPopupContent_6::frameRateGame, 28,
                    &genericPopupContent_6::frameAcceptTOFPP, 39, &genericPopupContent_6::frameDailyBonus);
+    addFrameScript(4, &genericPopupContent_6::frameNoGoldMessage, 5, &genericPopupContent_6::frameNoGold, 6,
+                   &genericPopupContent_6::frameNoBucks);
+    addFrameScript(1, &genericPopupContent_6::frameEnergyRecieved, 2, &genericPopupContent_6::frameNoEnergy, 7,
+                   &genericPopupContent_6::frameIAPfail, 9, &genericPopupContent_6::frameIAPCancelled, 40,
+                   &genericPopupContent_6::frameNoEnergyMessage);
+    addFrameScript(20, &genericPopupContent_6::frameRefillEnergy, 22, &genericPopupContent_6::frameConfirmEnergyBuy, 26,
+                   &genericPopupContent_6::frameAlreadyFullEnergy);
     for (int index : {23, 24, 25}) addFrameScript(index, &genericPopupContent_6::frameRefillPowerUp);
 }
 
@@ -149,49 +156,5 @@ void genericPopupContent_6::frameRateGame() {
 }
 
 void genericPopupContent_6::frameDailyBonus() { dailyBonus.open(); }
-
-// ---- power-up refills --------------------------------------------------------
-
-void genericPopupContent_6::frameRefillPowerUp() {
-    stop();
-    const std::string kind = kindShown();
-    confirm_btn->addEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::closeAction);
-    btn->addEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::buyPowerUp);
-    cleanUpPopup = [this, kind] {
-        MainTimeline::root().setCrashTags("popup: " + kind + " - cleanUpPopup");
-        if (confirm_btn)
-            confirm_btn->removeEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::closeAction);
-        if (btn) btn->removeEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::buyPowerUp);
-    };
-}
-
-void genericPopupContent_6::buyPowerUp(platform::Event&) {
-    MainTimeline& root = MainTimeline::root();
-    const std::string kind = kindShown();
-    root.setCrashTags("popup: " + kind + " - buy");
-    int* stock = &root.spotter_ammo;
-    int max = root.spotter_ammo_max;
-    int price = root.powerup_spotter_price;
-    if (kind == "refillPowerUp_breath") {
-        stock = &root.breath_ammo;
-        max = root.breath_ammo_max;
-        price = root.powerup_breath_price;
-    } else if (kind == "refillPowerUp_power") {
-        stock = &root.power_ammo;
-        max = root.power_ammo_max;
-        price = root.powerup_power_price;
-    }
-    if (root.gold < price) {
-        root.genericPopup(root.iAPon ? "noGoldMessage" : "iAPfail", 0);
-        return;
-    }
-    root.gold -= price;
-    *stock = max;
-    root.updatePlayerBar();
-    root.powerup_ui_update();
-    root.saveGame();
-    root.playSound("purchaseUpgradeSound");
-    if (auto* h = holder()) h->closeThisWindowFunction();
-}
 
 }  // namespace longshot

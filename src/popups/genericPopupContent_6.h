@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "core/NaN.h"
 
 #include "platform/display/MovieClip.h"
 #include "platform/display/NamedChild.h"
+#include "platform/display/TextField.h"
 #include "platform/events/Event.h"
 #include "popups/PopupCleanUp.h"
 #include "rewards/DailyBonusCalendar.h"
@@ -31,25 +35,60 @@ public:
     void frameSpecialOffer2();
     void frameRateGame();
     void frameDailyBonus();
-    // A power-up refill: btn buys the kind's stock to its maximum with gold.
+    // Messages and shortfalls (genericPopupContent_6_messages.cpp).
+    void frameNoGoldMessage();
+    void frameNoGold();
+    void frameNoBucks();
+    void frameEnergyRecieved();
+    void frameNoEnergy();
+    void frameIAPfail();
+    void frameIAPCancelled();
+    void frameNoEnergyMessage();
+    void frameMessage(const std::string& crumb, const std::string& logLine);
+    // Energy and power-up refills (genericPopupContent_6_refills.cpp).
+    void frameRefillEnergy();
+    void GARefillEnergyTrackingHandler();
+    void frameConfirmEnergyBuy();
+    // A power-up refill: buy_btn buys the kind's stock to its cap with gold.
     void frameRefillPowerUp();
+    void frameAlreadyFullEnergy();
 
     // Actions.
     void closeAction(platform::Event& event);
     void updateGame(platform::Event& event);
     void acceptTOFPP(platform::Event& event);
     void goLink(platform::Event& event);
-    void buyPowerUp(platform::Event& event);
+    void watchVideo(platform::Event& event);
+    void buyEnergyAttempt(platform::Event& event);
+    void buyEnergy(platform::Event& event);
+    void buyPowerup(platform::Event& event);
+    void closeByHolder(platform::Event& event);
+    void buyWithGold(platform::Event& event);
+    void enterShop(platform::Event& event);
 
     // The holder this content sits in (null when it sits elsewhere).
     genericPopupHolder_4* holder() const;
 
     PopupCleanUp cleanUpPopup;
+    // "noBucks": the bucks missing and the gold asked for them.
+    std::optional<std::string> firstText;
+    std::optional<std::string> secondText;
+    double missingBucks = NaN;
+    double goldPrice = NaN;
+    // "refillEnergy": the value it was opened with and where that was.
+    int refillLocationID = 0;
+    std::optional<std::string> refillLocationString;
 
     platform::NamedChild<platform::MovieClip> confirm_btn{this, "confirm_btn"};
     platform::NamedChild<platform::MovieClip> btn{this, "btn"};
     platform::NamedChild<platform::MovieClip> tos_btn{this, "tos_btn"};
     platform::NamedChild<platform::MovieClip> pp_btn{this, "pp_btn"};
+    platform::NamedChild<platform::TextField> txt{this, "txt"};
+    platform::NamedChild<platform::MovieClip> watchAd_btn{this, "watchAd_btn"};
+    platform::NamedChild<platform::TextField> videoAdbtn_txt{this, "videoAdbtn_txt"};
+    platform::NamedChild<platform::MovieClip> buy_btn{this, "buy_btn"};
+    platform::NamedChild<platform::MovieClip> no_btn{this, "no_btn"};
+    platform::NamedChild<platform::TextField> price_txt{this, "price_txt"};
     // The "dailyBonus" frame's calendar.
     DailyBonusCalendar dailyBonus{*this};
 

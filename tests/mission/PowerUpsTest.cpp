@@ -221,7 +221,7 @@ TEST(PowerUps, RefillPopupBuysTheStockWithGold) {
         p.advanceFrames(10);
         clearTrail(m);
 
-        p.tap(*m.genericPopup1->genericPopupContent->btn);
+        p.tap(*m.genericPopup1->genericPopupContent->buy_btn);
         EXPECT_EQ(m.gold, c.goldAfter);
         const int stockAfter = kind == "refillPowerUp_spotter"  ? m.spotter_ammo
                                : kind == "refillPowerUp_breath" ? m.breath_ammo

@@ -60,7 +60,7 @@ TEST(PopupProtocol, CoverPressCleansUpOnceSoundsBackAndCloses) {
     p.runToHub();
     MainTimeline& m = p.main();
     auto& holder = holderOf(p);
-    m.genericPopup("iAPfail", 0);
+    m.genericPopup("bought_gold", 0);
     p.advanceFrames(9);
     const auto cover = holder.popup_cover.shared();
     const auto content = holder.genericPopupContent.shared();
@@ -70,23 +70,22 @@ TEST(PopupProtocol, CoverPressCleansUpOnceSoundsBackAndCloses) {
     const std::string crumbs = trail(p);
     EXPECT_EQ(holder.currentFrameInTimeline(), 1);
     EXPECT_FALSE(holder.isPlaying());
-    const size_t cleanUp = crumbs.find("popup: iAPfail - cleanUpPopup");
+    const size_t cleanUp = crumbs.find("popup: bought_gold - cleanUpPopup");
     ASSERT_NE(cleanUp, std::string::npos) << crumbs;
     EXPECT_EQ(crumbs.find("cleanUpPopup", cleanUp + 30), std::string::npos) << "the clean-up runs once: " << crumbs;
     EXPECT_NE(crumbs.find("playSound", cleanUp), std::string::npos) << "the back sound follows: " << crumbs;
     EXPECT_FALSE(cover->hasEventListener(MouseEvent::MOUSE_DOWN)) << "the cover no longer reacts";
     EXPECT_FALSE(content->onStage());
-    EXPECT_EQ(m.popupContent, "iAPfail") << "closing keeps the last request";
+    EXPECT_EQ(m.popupContent, "bought_gold") << "closing keeps the last request";
 }
 
 // Every kind frame: the content stops on the kind's label, the OK button
 // closes the popup through the kind's own clean-up.
 TEST(PopupProtocol, EveryKindShowsItsFrameAndItsButtonCloses) {
     const std::vector<std::string> kinds = {
-        "energyRecieved", "noGoldMessage", "noGold", "noBucks", "iAPfail", "iAPCancelled", "settings",
+        "settings",
         "specialOffer", "specialOffer2", "confirm_declineoffer", "confirm_declineoffer2", "rateGame",
-        "rate_reward", "fb_reward", "tellAFriendReward", "goldReward", "refillEnergy", "confirmEnergyBuy",
-        "refillPowerUp_breath", "refillPowerUp_spotter", "refillPowerUp_power", "alreadyFullEnergy",
+        "rate_reward", "fb_reward", "tellAFriendReward", "goldReward",
         "notificationPerm", "levelUp", "levelUpRewardScreen", "connectionTimeout", "bought_package1",
         "bought_package2", "bought_package3", "bought_package4", "bought_special1", "bought_special2",
         "bought_gold", "noEnergyMessage", "debug"};

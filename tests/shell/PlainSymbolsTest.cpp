@@ -90,7 +90,7 @@ const std::vector<TimelineCase> kTimelines = {
     // buttons
     {"btn_category_wpnsdesk_140", 1, {1}, 1, 0, 0, 0},
     {"btn_citymap_169", 2, {1, 2}, 1, 2, 0, 0},
-    {"btn_doubleReward_412", 1, {1}, 1, 0, 0, 0},
+    {"btn_doubleReward_412", 2, {1}, 1, 0, 0, 0},
     {"btn_equip_202", 1, {1}, 1, 0, 0, 0},
     {"btn_opportunityMission_178", 40, {1, 40}, 1, 0, 40, 2},
     {"btn_pressAnim_11", 5, {1, 5}, 1, 5, 0, 0},
@@ -104,7 +104,7 @@ const std::vector<TimelineCase> kTimelines = {
     {"bar_preloader_3", 1, {1}, 1, 0, 0, 0},
     {"consecutiveHits_mc", 1, {}, 0, 0, 0, 0},
     {"hardMission_mc_182", 2, {1}, 1, 0, 0, 0},
-    {"hats_all_601", 1, {1}, 1, 0, 0, 0},
+    {"hats_all_601", 3, {1}, 1, 0, 0, 0},
     {"ic_alreadyOwed_424", 51, {1, 50}, 1, 50, 0, 0},
     {"ic_chestBucks_421", 2, {1}, 1, 0, 0, 0},
     {"ic_chestPowerups_422", 2, {1}, 1, 0, 0, 0},

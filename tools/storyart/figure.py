@@ -18,9 +18,27 @@ AMBER = '#f2a93b'
 STEEL = '#8fa3b8'
 DENIM = '#3b4f6b'
 
+# Scene palette (STYLE.md, "Scenes").
+SKY_DAY = ['#7fa9cc', '#cfe0ea']
+SKY_DUSK = ['#2a3440', '#c9862a']
+GRASS, GRASS_DARK = '#4f7a3a', '#3d6030'
+WATER, WATER_DEEP = '#3f7ea3', '#2b5a78'
+SAND = '#d8c08a'
+BRICK, BRICK_DARK = '#8a4a3a', '#6e3a2e'
+CONCRETE, CONCRETE_DARK = '#8c8f94', '#6d7075'
+WOOD, WOOD_DARK = '#8a6d4a', '#5e4a32'
+METAL, METAL_DARK = '#6e7f8f', '#4a5866'
+FIRE, FIRE_HOT = '#f2a93b', '#d9483b'
+SMOKE = '#5a5f66'
+NIGHT, DUSK = '#1b2430', '#2a3440'
+GLASS = '#a9c4d6'
 
-def rect(x, y, w, h, fill, **kw):
-    return dict(type='rect', x=x, y=y, w=w, h=h, fill=fill, **kw)
+
+def rect(x, y, w, h, fill=None, **kw):
+    d = dict(type='rect', x=x, y=y, w=w, h=h, **kw)
+    if fill is not None:
+        d['fill'] = fill
+    return d
 
 
 def rrect(x, y, w, h, r, fill, **kw):

@@ -6,7 +6,7 @@
 namespace longshot {
 
 screen_iAP_136::screen_iAP_136() {
-    addFrameScript(0, &screen_iAP_136::frame1, 1, &screen_iAP_136::frame2);
+    addFrameScript(0, &screen_iAP_136::frame1, 1, &screen_iAP_136::frame2, 2, &screen_iAP_136::frame2);
 }
 
 void screen_iAP_136::frame1() { stop(); }

@@ -7,7 +7,8 @@
 
 namespace longshot {
 
-// The store overlay: idle and hidden on frame 1, the gold page on frame 2; its close
+// The store overlay: idle and hidden on frame 1, the gold page on frame 2, the
+// packages page on frame 3 ("packages"); its close
 // button returns it to frame 1.
 class screen_iAP_136 : public platform::MovieClip {
 public:

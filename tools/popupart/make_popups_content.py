@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""Writes assets/movie/popups_content.json: the art and text fields of the
+generic popup's kinds (icons, body texts, buttons), each kind's art as one
+child symbol placed on its frame of the popup content.
+
+Run from the repository root: python3 tools/popupart/make_popups_content.py"""
+import json
+import os
+
+PANEL, PANEL_BAR, EDGE, DUSK = "#2e3b4a", "#3f5266", "#5c7590", "#2a3440"
+BRASS, AMBER, AMBER_EDGE = "#e8d9a8", "#f2a93b", "#9c6418"
+STEEL, STEEL_EDGE = "#8fa3b8", "#5c7590"
+LIGHT, DIM, DARK = "#f4f1e8", "#a9b4c0", "#1a1a1a"
+DANGER, POSITIVE = "#d9483b", "#4caf6a"
+DISABLED, DISABLED_EDGE, DISABLED_TEXT = "#6e747a", "#50555a", "#b8bcc0"
+
+
+def text(x, y, w, h, t, size, color, bold=False, align="center"):
+    return {"type": "text", "x": x, "y": y, "w": w, "h": h, "text": t, "size": size, "color": color,
+            "bold": bold, "align": align}
+
+
+def rrect(x, y, w, h, r, fill, **kw):
+    s = {"type": "roundRect", "x": x, "y": y, "w": w, "h": h, "r": r, "fill": fill}
+    s.update(kw)
+    return s
+
+
+def poly(points, fill, **kw):
+    s = {"type": "polygon", "points": points, "fill": fill}
+    s.update(kw)
+    return s
+
+
+def ellipse(x, y, w, h, fill, **kw):
+    s = {"type": "ellipse", "x": x, "y": y, "w": w, "h": h, "fill": fill}
+    s.update(kw)
+    return s
+
+
+def text_symbol(t, size, color, width, height=None, bold=False, align="center", wrap=False):
+    sym = {"kind": "text", "text": {"text": t, "size": size, "color": color, "align": align, "width": width,
+                                    "height": height or (int(-(-size * 1.17 // 1)) + 4), "bold": bold}}
+    if wrap:
+        sym["text"]["wordWrap"] = True
+        sym["text"]["multiline"] = True
+    return sym
+
+
+def button(caption, fill=AMBER, edge=AMBER_EDGE, color=DARK, w=200, h=56):
+    return {"art": [{"shapes": [rrect(0, 0, w, h, 10, fill, stroke=edge, strokeWidth=2),
+                                text(0, (h - 28) / 2, w, 28, caption, 20, color, bold=True)]}]}
+
+
+def gold_bar(cx, cy, k=1.0):
+    return [poly([cx - 30 * k, cy + 16 * k, cx + 30 * k, cy + 16 * k, cx + 20 * k, cy - 16 * k, cx - 20 * k,
+                  cy - 16 * k], AMBER, stroke=AMBER_EDGE, strokeWidth=2),
+            {"type": "line", "points": [cx - 12 * k, cy - 6 * k, cx + 8 * k, cy - 6 * k], "stroke": "#fff1c2",
+             "strokeWidth": 3}]
+
+
+def bolt(cx, cy, k=1.0):
+    pts = [6, -34, -16, 4, -2, 4, -8, 34, 16, -6, 2, -6, 8, -34]
+    return [poly([round(cx + pts[i] * k if i % 2 == 0 else cy + pts[i] * k, 1) for i in range(len(pts))], AMBER,
+                 stroke=AMBER_EDGE, strokeWidth=2)]
+
+
+def main():
+    s = {}
+    s["btn_popupGetGold"] = {"_note": "GET GOLD of the not-enough-gold popup.", **button("GET GOLD")}
+    s["popup_bodyText"] = text_symbol("", 20, LIGHT, 592, height=56)
+    s["popup_priceText"] = text_symbol("", 24, BRASS, 120, bold=True, align="left")
+    s["popupArt_noGold"] = {"_note": "Art of the not-enough-gold kinds: the gold bar.",
+                            "art": [{"shapes": gold_bar(320, 112, 1.4)}]}
+    s["popupArt_noBucks"] = {"_note": "Art of 'noBucks': the gold price plate and its gold bar.",
+                             "art": [{"shapes": [rrect(230, 190, 180, 56, 10, DUSK, stroke=EDGE, strokeWidth=2)]
+                                      + gold_bar(272, 218, 0.8)}]}
+    # ---- refills ----
+    s["btn_popupNo"] = {"_note": "NO of the gold confirmations: 1 its look, 'grey' the steel look.", "frames": 2,
+                        "labels": {"2": "grey"},
+                        "art": [{"from": 1, "to": 1, "shapes": button("NO")["art"][0]["shapes"]},
+                                {"from": 2, "to": 2, "shapes": button("NO", STEEL, STEEL_EDGE)["art"][0]["shapes"]}]}
+    s["btn_popupWatchAd"] = {"_note": "Video button of the energy refill (caption: videoAdbtn_txt); 'grey' disabled.",
+                             "frames": 2, "labels": {"2": "grey"},
+                             "art": [{"from": 1, "to": 1, "shapes": [
+                                 rrect(0, 0, 220, 56, 10, POSITIVE, stroke="#2f7a47", strokeWidth=2),
+                                 poly([16, 16, 16, 40, 36, 28], LIGHT)]},
+                                 {"from": 2, "to": 2, "shapes": [
+                                     rrect(0, 0, 220, 56, 10, DISABLED, stroke=DISABLED_EDGE, strokeWidth=2),
+                                     poly([16, 16, 16, 40, 36, 28], DISABLED_TEXT)]}]}
+    s["popup_videoText"] = text_symbol("WATCH VIDEO", 18, LIGHT, 170, bold=True)
+    s["btn_popupBuyRefill"] = {"_note": "BUY of a gold refill.", **button("BUY", w=220)}
+    plate = [rrect(250, 196, 140, 52, 10, DUSK, stroke=EDGE, strokeWidth=2)] + gold_bar(282, 222, 0.7)
+    s["popupArt_refillEnergy"] = {"_note": "Art of 'refillEnergy': one unit by video, or full by gold.", "art": [{"shapes": [
+        {"type": "line", "points": [320, 80, 320, 290], "stroke": EDGE, "strokeWidth": 2}]
+        + bolt(170, 120, 1.0) + [text(30, 176, 280, 27, "+1 ENERGY", 20, BRASS, bold=True),
+                                 text(30, 206, 280, 19, "Watch a short video", 12, DIM)]
+        + bolt(450, 120, 1.0) + [text(330, 176, 280, 27, "FULL ENERGY", 20, BRASS, bold=True),
+                                 rrect(410, 210, 120, 48, 10, DUSK, stroke=EDGE, strokeWidth=2)]
+        + gold_bar(436, 234, 0.6)}]}
+    s["popupArt_confirmEnergyBuy"] = {"_note": "Art of 'confirmEnergyBuy'.", "art": [{"shapes":
+        bolt(320, 120, 1.2) + [text(24, 150, 592, 27, "Fill your energy for", 20, LIGHT)] + plate}]}
+    s["popupArt_alreadyFullEnergy"] = {"_note": "Art of 'alreadyFullEnergy'.", "art": [{"shapes":
+        bolt(320, 130, 1.4) + [text(24, 200, 592, 27, "Your energy is already full.", 20, LIGHT)]}]}
+    s["popupArt_energy"] = {"_note": "The energy icon of the energy notices.", "art": [{"shapes": bolt(320, 110, 1.3)}]}
+    icons = {
+        "breath": [ellipse(280, 80, 36, 56, "#7fb7d9", stroke=EDGE, strokeWidth=2),
+                   ellipse(324, 80, 36, 56, "#7fb7d9", stroke=EDGE, strokeWidth=2),
+                   {"type": "line", "points": [320, 66, 320, 100], "stroke": EDGE, "strokeWidth": 4}],
+        "spotter": [ellipse(282, 82, 36, 36, STEEL, stroke=EDGE, strokeWidth=3),
+                    ellipse(322, 82, 36, 36, STEEL, stroke=EDGE, strokeWidth=3),
+                    rrect(310, 90, 20, 16, 4, EDGE)],
+        "power": [rrect(304, 70, 32, 60, 6, AMBER, stroke=AMBER_EDGE, strokeWidth=2),
+                  poly([304, 74, 320, 50, 336, 74], BRASS, stroke=AMBER_EDGE, strokeWidth=2)],
+    }
+    for power, name in (("breath", "BREATH"), ("spotter", "SPOTTER"), ("power", "POWER")):
+        s["popupArt_refill_" + power] = {"_note": "Art of the " + power + " power-up refill.", "art": [{"shapes":
+            icons[power] + [text(24, 150, 592, 27, "Refill your " + name + " power-up for", 20, LIGHT)] + plate}]}
+    out = {"_note": "Written by tools/popupart/make_popups_content.py; edit the script, not this file.",
+           "symbols": s}
+    with open(os.path.join("assets", "movie", "popups_content.json"), "w", encoding="utf-8") as f:
+        json.dump(out, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
