@@ -8,6 +8,7 @@
 
 #include "classes/Weapon.h"
 #include "core/MainTimeline.h"
+#include "platform/events/MouseEvent.h"
 #include "platform/ext/analytics/AnalyticsDouble.h"
 #include "platform/ext/analytics/AnalyticsService.h"
 #include "platform/storage/ValueJson.h"
