@@ -51,8 +51,7 @@ bonusPopupContent_415::~bonusPopupContent_415() {
     if (chest_tweenInterval != 0) platform::clearInterval(chest_tweenInterval);
     for (auto& tween : tweens_)
         if (tween) tween->kill();
-    if (listening_) platform::Runtime::current().stage().removeEventListener(MouseEvent::MOUSE_DOWN, this,
-                                                                             &bonusPopupContent_415::revealTap);
+    // The stage's tap listener lapses with this content.
 }
 
 void bonusPopupContent_415::frame1() {
