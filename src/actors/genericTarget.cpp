@@ -28,7 +28,9 @@ void genericTarget::appearanceUpdate() {
     b.child<platform::MovieClip>("face").gotoAndStop(faceID);
     b.child<platform::MovieClip>("hat").gotoAndStop(hatID);
     if (movieClipChecker("weapon_holder")) b.child<platform::MovieClip>("weapon_holder").gotoAndStop(wpnID);
-    if (movieClipChecker("object")) b.child<platform::MovieClip>("object").gotoAndStop(objectID);
+    // The guard scenes give their people an empty prop id: no prop, as "none".
+    if (movieClipChecker("object"))
+        b.child<platform::MovieClip>("object").gotoAndStop(objectID.empty() ? std::string("none") : objectID);
 }
 
 bool genericTarget::movieClipChecker(const std::string& name) {

@@ -19,5 +19,16 @@ const std::vector<MissionSceneEntry>& missionScenes();
 
 // The makers, one per scene file.
 std::unique_ptr<MissionScene> makeBarScene();
+// Frames 29 to 88.
+std::unique_ptr<MissionScene> makeGuardHeliScene();
+std::unique_ptr<MissionScene> makeBackdoorBScene();
+std::unique_ptr<MissionScene> makeIndostrySiloScene();
+std::unique_ptr<MissionScene> makeMorningGloryScene();
+std::unique_ptr<MissionScene> makeCarSalesmanScene();
+std::unique_ptr<MissionScene> makeThotScene();
+std::unique_ptr<MissionScene> makeHotdogScene();
+std::unique_ptr<MissionScene> makeJugglerScene();
+std::unique_ptr<MissionScene> makeLighthouseScene();
+std::unique_ptr<MissionScene> makeShipyardScene();
 
 }  // namespace longshot

@@ -1,0 +1,387 @@
+"""Writes the artwork of the mission holder's scene frames 29 to 88:
+assets/movie/scenes_part2.json (one backdrop, props and foreground symbol per
+scene, more layers where a scene places actors between them), and the frame
+labels and children of those frames in assets/movie/mission_run.json.
+
+Run from the repository root: python3 tools/sceneart/part2.py
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from shapes import *  # noqa: E402,F401,F403
+
+SCENES = {}  # frame -> (label, [(layer, note, shapes or None, extra child fields)])
+
+
+def scene(frame, label):
+    def add(fn):
+        SCENES[frame] = (label, fn())
+        return fn
+    return add
+
+
+def layer(layer_name, note, shapes, **child):
+    return (layer_name, note, shapes, child)
+
+
+# ---------------------------------------------------------------- frame 29
+@scene(29, "guardHeli_mission")
+def guard_heli():
+    sea_y = -160
+    back = [sky("#0f1620", "#3f5266", sea_y),
+            band(sea_y, 800, "#1f3347"),
+            *waves(sea_y + 10, 800, 22, "#5c7590", 0.3, 70),
+            # a far rig on the horizon
+            rect(700, sea_y - 90, 12, 90, FURNITURE), rect(760, sea_y - 70, 12, 70, FURNITURE),
+            rect(680, sea_y - 100, 110, 14, "#3a3f45"), poly([720, sea_y - 100, 736, sea_y - 190, 752, sea_y - 100], "none", stroke=FURNITURE, width=3),
+            # the rig's legs under the deck
+            *[rect(x, -20, 26, 820, "#3a3f45") for x in (-900, -520, 120, 560, 940)],
+            *[line([x0, 80, x1, 420], "#2b2b2b", 6) for x0, x1 in ((-900, -520), (-520, -900), (560, 940), (940, 560))],
+            # the derrick behind the deck
+            poly([-700, -60, -640, -560, -600, -560, -540, -60], "none", stroke="#6e747a", width=8),
+            *[line([-700 + i * 8, -60 - i * 50, -540 - i * 8, -60 - i * 50], "#6e747a", 5) for i in range(1, 10)],
+            *[line([-700 + i * 8, -60 - i * 50, -540 - (i + 1) * 8, -60 - (i + 1) * 50], "#6e747a", 3) for i in range(0, 9)],
+            rect(-650, -600, 60, 40, DANGER),
+            # the deck: far edge at y -60, near edge at y 230
+            poly([-1200, -60, 1200, -60, 1200, 230, -1200, 230], "#5a6068"),
+            *[line([x, -60, x * 1.3, 230], "#4a4f56", 2) for x in range(-1100, 1200, 160)],
+            # the helipad: a dark disc with the yellow ring and the H
+            ellipse(-60, -10, 520, 200, "#3a3f45"),
+            ellipse(-30, 2, 460, 176, "none", stroke=AMBER, width=6),
+            rect(140, 40, 14, 90, LIGHT), rect(226, 40, 14, 90, LIGHT), rect(140, 78, 100, 14, LIGHT),
+            band(230, 800, "#2a2f36"),
+            *[rect(x, 232, 80, 10, AMBER) for x in range(-1200, 1200, 160)]]
+    props = [  # containers and a fuel tank on the deck, clear of the guards' spots
+        rect(-560, -120, 150, 70, "#6b4e3a"), rect(-560, -120, 150, 8, "#8a6d4a"),
+        rect(-200, -110, 110, 60, "#3e5c45"), rect(-200, -110, 110, 8, "#4f7258"),
+        rrect(460, -110, 160, 70, 30, "#8fa3b8"), rect(470, -50, 10, 14, FURNITURE), rect(600, -50, 10, 14, FURNITURE),
+        *lamp(-900, -60, 180), *lamp(900, -60, 180)]
+    front = [*railing(-1200, 1200, 250, 60, 80, "#6e747a", 5),
+             rect(-1200, 330, 2400, 470, "#15202b"),
+             *waves(340, 800, 26, "#5c7590", 0.25, 90)]
+    return [layer("backdrop", "Oil rig at dusk: sea, the derrick, the deck with its helipad.", back),
+            layer("props", "Containers, a fuel tank and deck lamps.", props),
+            layer("foreground", "The deck railing and the sea below it.", front)]
+
+
+# ---------------------------------------------------------------- frame 31
+@scene(31, "backdoorB_mission")
+def backdoor():
+    ground = 38
+    back = [sky("#0f1620", "#1b2430", -500),
+            *building(-1200, -700, 900, 740, "#2a3440", (9, 7, 40, 50)),
+            *building(300, -760, 900, 800, "#222c38", (8, 8, 44, 52)),
+            # the restaurant's brick back wall
+            rect(-300, -420, 600, 460, "#6b4e3a"),
+            *[line([-300, y, 300, y], "#5a4030", 2) for y in range(-400, 40, 24)],
+            # the back door with its lamp and step
+            rect(-70, -60, 70, 98, "#3e5c45"), rect(-70, -60, 70, 6, "#2f4a35"), circle(-12, -8, 3, BRASS),
+            rect(-80, 34, 90, 6, "#8a8f94"),
+            ellipse(-90, -120, 110, 70, "#f7bd5e", 0.15), rrect(-46, -86, 22, 12, 4, "#f7bd5e"),
+            # a kitchen window with light
+            rect(80, -80, 110, 60, "#f2a93b", 0.6), line([135, -80, 135, -20], FURNITURE, 4),
+            line([80, -50, 190, -50], FURNITURE, 3),
+            # alley ground
+            band(ground, 800, "#3a3f45"),
+            band(ground, ground + 8, "#4a4f56"),
+            *[line([x, ground + 60, x + 140, ground + 60], "#2f3338", 3) for x in range(-1200, 1200, 220)]]
+    props = [  # a dumpster left of the door, crates right, a drain pipe
+        rrect(-260, -6, 120, 44, 4, "#3e5c45"), rect(-266, -12, 132, 8, "#2f4a35"),
+        rect(230, 8, 34, 30, "#8a6d4a"), rect(244, -16, 30, 24, "#8a6d4a"), line([230, 23, 264, 23], "#6b4e3a", 2),
+        rect(-296, -420, 8, 460, "#50555a"),
+        *lamp(520, ground, 200)]
+    front = [rect(-1200, 120, 2400, 680, "#2a2f36"),
+             rect(-1200, 112, 2400, 10, "#4a4f56"),
+             rect(-820, 60, 90, 62, "#50555a"), rect(-830, 54, 110, 8, "#6e747a"),
+             rect(700, 70, 50, 52, "#3e5c45")]
+    return [layer("backdrop", "Back alley at night: houses, the restaurant's brick wall and back door.", back),
+            layer("props", "Dumpster, crates, a drain pipe and a street lamp.", props),
+            layer("foreground", "The near kerb, a bin and a utility box.", front)]
+
+
+# ---------------------------------------------------------------- frame 35
+@scene(35, "indostrySilo_mission")
+def silo():
+    ground = 60
+    back = [sky("#1b2430", "#5c7590", -200),
+            *building(-1200, -420, 500, 440, "#2a3440", (6, 5, 30, 36)),
+            # three silos with their cones and the high catwalk at y -20
+            *[s for cx in (-420, -230, -40) for s in (
+                rect(cx - 85, -520, 170, 580, "#8a8f94"),
+                poly([cx - 85, -520, cx, -590, cx + 85, -520], "#6e747a"),
+                *[line([cx - 85, y, cx + 85, y], "#6e747a", 3) for y in range(-480, 60, 60)])],
+            rect(-560, -20, 620, 8, "#50555a"),
+            *railing(-560, 60, -44, 24, 40, "#50555a", 3),
+            line([-560, -20, -560, ground], "#50555a", 6), line([60, -20, 60, ground], "#50555a", 6),
+            # ladders
+            *[line([x, -520, x, -20], "#50555a", 3) for x in (-320, -130)],
+            # the yard and a warehouse on the right
+            *building(120, -300, 620, 360, "#3f5266", (7, 3, 40, 40), "#2e3b4a"),
+            rect(300, -120, 160, 180, "#2a3440"),
+            *building(740, -360, 460, 420, "#2e3b4a", (5, 4, 36, 40)),
+            band(ground - 60, 800, "#6e6a60"),
+            band(ground - 60, ground - 54, "#8a857a")]
+    props = [rect(-700, -40, 60, 80, "#6b4e3a")]  # a pallet stack far left
+    mid1 = [rect(620, -10, 40, 50, "#3e5c45")]  # a cabinet by the warehouse
+    rail = [*railing(-320, -120, -56, 22, 20, "#6e747a", 2.5)]  # railing in front of the catwalk pair
+    barrels = [  # barrels and crates the gang stands among
+        *[rrect(x, 30, 26, 34, 4, c) for x, c in ((-470, DANGER), (-440, "#3e5c45"), (-260, DANGER))],
+        rect(420, 44, 60, 26, "#8a6d4a"), rect(560, 20, 50, 50, "#8a6d4a")]
+    front = [rect(-1200, 200, 2400, 600, "#4a4f56"),
+             rect(-1200, 194, 2400, 8, "#8a857a"),
+             *[line([x, 200, x, 260], DARK, 4) for x in range(-1200, 1200, 120)],
+             line([-1200, 210, 1200, 210], DARK, 3)]
+    return [layer("backdrop", "Industrial yard: three grain silos with a catwalk, warehouses.", back),
+            layer("props", "A pallet stack.", props),
+            layer("props2", "A cabinet at the warehouse.", mid1),
+            layer("props3", "Railing in front of the silo catwalk.", rail),
+            layer("props4", "Oil barrels and crates in the yard.", barrels),
+            layer("foreground", "The yard's fence in front.", front)]
+
+
+# ---------------------------------------------------------------- frame 37
+@scene(37, "morningGlory_mission")
+def morning():
+    ground = 40
+    back = [sky("#3f5266", "#f7bd5e", ground - 40),
+            circle(520, -60, 70, "#f7bd5e", 0.8), circle(520, -60, 120, "#f7bd5e", 0.15),
+            *[t for x, s in ((-1050, 220), (-760, 260), (-420, 200), (-120, 240), (240, 260), (640, 220), (980, 260))
+              for t in tree(x, ground - 30, s, "#3a2e24", "#2f4a35", "#3e5c45")],
+            band(ground - 30, 800, "#4f7258"),
+            band(ground - 30, ground - 26, "#5d8766"),
+            # the gravel path the group stands on
+            poly([-1200, 30, 1200, 30, 1200, 100, -1200, 100], "#b8a888"),
+            *[line([x, 60, x + 30, 60], "#a89878", 2) for x in range(-1200, 1200, 90)]]
+    props = [*[s for x in (-480, 200) for s in (rect(x, 0, 120, 8, "#8a6d4a"), rect(x + 8, 8, 8, 20, FURNITURE),
+                                                  rect(x + 104, 8, 8, 20, FURNITURE), rect(x, -20, 120, 6, "#8a6d4a"))],
+             *lamp(-620, 30, 150, glow=False), *lamp(420, 30, 150, glow=False)]
+    front = [band(140, 800, "#3e5c45"),
+             *[ellipse(x, 120, 200, 90, "#2f4a35") for x in range(-1200, 1200, 260)],
+             *[ellipse(x + 60, 110, 90, 50, "#3e5c45") for x in range(-1200, 1200, 260)]]
+    return [layer("backdrop", "A park at sunrise: trees, lawn and a gravel path.", back),
+            layer("props", "Park benches and lamps.", props),
+            layer("foreground", "Hedges along the near edge.", front)]
+
+
+# ---------------------------------------------------------------- frame 42
+@scene(42, "carSalesman_mission")
+def car_lot():
+    back = [sky("#5c7590", "#a9b4c0", -100),
+            *building(-1200, -380, 700, 300, "#6e747a", (8, 3, 50, 40)),
+            # the showroom: glass front with the sign
+            rect(-500, -260, 900, 340, "#8fa3b8", 0.85), rect(-500, -300, 900, 50, DANGER),
+            text(-500, -298, 900, 46, "AUTO DEALS", 30, LIGHT),
+            *[line([x, -250, x, 80], "#50555a", 4) for x in range(-500, 420, 100)],
+            *car(-300, 78, 120, "#46525e"), *car(-40, 78, 120, AMBER), *car(230, 78, 120, "#3e5c45"),
+            *building(400, -420, 800, 500, "#50555a", (8, 4, 50, 50)),
+            # the lot: asphalt with parking lines
+            band(80, 800, "#3a3f45"),
+            *[line([x, 110, x - 30, 240], LIGHT, 3, 0.6) for x in range(-1100, 1200, 110)],
+            # pennant strings
+            line([-1200, -90, 1200, -90], "#50555a", 1.5),
+            *[poly([x, -90, x + 14, -90, x + 7, -72], [DANGER, AMBER, "#8fa3b8"][(x // 40) % 3]) for x in range(-1200, 1200, 40)]]
+    props = [*car(90, 98, 80, "#6b4e3a"), text(60, 40, 60, 16, "$9999", 11, DARK)]  # behind T4, in front of its back
+    mid = [*car(-40, 140, 110, DANGER, facing=-1), rect(-80, 64, 36, 16, BRASS), text(-80, 64, 36, 16, "SALE", 10, DARK)]
+    mid2 = [*lamp(-640, 150, 220)]
+    mid3 = [*car(470, 170, 130, "#8fa3b8")]
+    front = [rect(-1200, 260, 2400, 540, "#2a2f36"), rect(-1200, 252, 2400, 10, "#8a8f94"),
+             *car(-700, 290, 200, "#3e5c45"), *car(760, 300, 220, DANGER, facing=-1)]
+    return [layer("backdrop", "A used-car lot: the showroom with its sign, cars and pennants.", back),
+            layer("props", "A priced car beyond the pair by the showroom.", props),
+            layer("props2", "A red car on offer between the pairs.", mid),
+            layer("props3", "A lamp post.", mid2),
+            layer("props4", "A silver car on the right.", mid3),
+            layer("foreground", "The lot's kerb and two cars in front.", front)]
+
+
+# ---------------------------------------------------------------- frame 44
+@scene(44, "thot_mission")
+def cafe():
+    back = [sky("#1b2430", "#3f5266", -400),
+            *building(-1200, -760, 800, 620, "#2a3440", (8, 6, 40, 50)),
+            # the café: awning, windows and the sign over the terrace
+            rect(-400, -520, 900, 470, "#8a6d4a"),
+            *[rect(x, -200, 80, 110, "#f2a93b", 0.5) for x in (-360, -240, 180, 300)],
+            rect(-100, -220, 120, 170, "#2a3440"),
+            poly([-420, -250, 520, -250, 560, -180, -460, -180], "#3e5c45"),
+            *[poly([x, -250, x + 40, -250, x + 44, -180, x + 4, -180], LIGHT, 0.8) for x in range(-420, 520, 80)],
+            text(-200, -330, 500, 50, "CAFÉ LUMEN", 34, BRASS),
+            *building(500, -700, 700, 660, "#2e3b4a", (6, 6, 50, 60)),
+            # the street corner behind (the leaning man's wall)
+            rect(-700, -290, 140, 110, "#50555a"),
+            # the terrace floor and the pavement
+            band(-70, 800, "#8a8f94"),
+            *[line([-1200, y, 1200, y], "#7a7f84", 2) for y in range(-40, 300, 36)],
+            band(-190, -180, "#6e747a", -1200, -420)]
+    props = [  # the terrace: tables with parasols and chairs around the sitting pair and the influencer
+        *[s for x in (-200, 60, 260) for s in (rect(x - 2, -150, 4, 110, FURNITURE),
+                                                 poly([x - 70, -140, x + 70, -140, x, -180], DANGER if x != 60 else LIGHT),
+                                                 ellipse(x - 40, -50, 80, 12, "#6e747a"),
+                                                 rect(x - 2, -44, 4, 40, FURNITURE))],
+        *lamp(-560, -180, 200), *lamp(620, 60, 240)]
+    front = [band(200, 800, "#3a3f45"), band(196, 204, "#a9b4c0"),
+             *car(-420, 300, 260, "#46525e"), *car(540, 290, 240, "#8a6d4a", facing=-1)]
+    return [layer("backdrop", "A café terrace on a street corner at night.", back),
+            layer("props", "Terrace tables, parasols and street lamps.", props),
+            layer("foreground", "The kerb and parked cars in front.", front)]
+
+
+# ---------------------------------------------------------------- frame 51
+@scene(51, "hotdog_mission")
+def hotdog():
+    ground = 152
+    back = [sky("#5c7590", "#e8d9a8", -60),
+            band(-60, 90, "#3f6a8a"), *waves(-50, 90, 18, LIGHT, 0.35, 60),
+            # the far shore with a skyline
+            *[rect(x, -60 - h, 60, h, "#5c7590") for x, h in ((-900, 120), (-830, 180), (-760, 90), (-600, 220), (-520, 140), (300, 160), (380, 240), (460, 120), (700, 190), (780, 110))],
+            # the promenade with its railing and the park's lawn
+            band(90, 800, "#b8a888"), band(90, 98, "#8a857a"),
+            *railing(-1200, 1200, 66, 26, 60, "#50555a", 3),
+            *[t for x in (-1000, -780, 820, 1060) for t in tree(x, 100, 160)],
+            *[rect(x, 150, 90, 4, "#a89878") for x in range(-1200, 1200, 180)]]
+    props = [*lamp(-420, ground, 180), *lamp(380, ground, 180),
+             rect(-880, 120, 100, 8, "#8a6d4a"), rect(-872, 128, 8, 22, FURNITURE), rect(-796, 128, 8, 22, FURNITURE)]
+    cart = [  # the hot-dog cart in front of the vendor (vendor stands at -200)
+        rect(-250, 112, 130, 40, DANGER), rect(-250, 108, 130, 6, LIGHT),
+        rect(-240, 120, 110, 10, LIGHT), text(-250, 130, 130, 18, "HOT DOGS", 11, LIGHT),
+        circle(-230, 156, 10, DARK), circle(-140, 156, 10, DARK),
+        line([-250, 108, -250, 40], "#50555a", 3), line([-120, 108, -120, 40], "#50555a", 3),
+        poly([-270, 40, -100, 40, -130, 20, -240, 20], AMBER), *[poly([x, 40, x + 20, 40, x + 14, 20, x + 4, 20], LIGHT) for x in range(-262, -110, 40)]]
+    front = [band(210, 800, "#4f7258"), band(206, 212, "#8a857a"),
+             *[ellipse(x, 190, 220, 80, "#3e5c45") for x in range(-1200, 1200, 340)]]
+    return [layer("backdrop", "A waterfront promenade by day: bay, far skyline, railing, lawn.", back),
+            layer("props", "Lamps and a bench on the promenade.", props),
+            layer("vendor", None, None, name="T1", symbol="target_hotdog_all_338", x=-185, y=ground, scaleX=0.25, scaleY=0.25),
+            layer("props2", "The hot-dog cart with its parasol.", cart),
+            layer("foreground", "The near lawn with bushes.", front)]
+
+
+# ---------------------------------------------------------------- frame 52
+@scene(52, "juggler_mission")
+def juggler():
+    ground = 138
+    back = [sky("#1b2430", "#2e3b4a", -300),
+            *building(-1200, -700, 700, 840, "#2a3440", (7, 8, 44, 52)),
+            # the restaurant: red front, lit windows, door and its sign
+            rect(-500, -420, 760, 560, "#7a3a30"),
+            *[rect(x, -100, 130, 150, AMBER, 0.55) for x in (-460, -300, 60)],
+            rect(-120, -120, 110, 260, "#2a1a18"), rect(-130, -130, 130, 12, BRASS),
+            poly([-500, -180, 260, -180, 290, -130, -530, -130], "#3e5c45"),
+            text(-450, -300, 660, 60, "TRATTORIA", 40, BRASS),
+            *building(260, -760, 940, 900, "#2e3b4a", (9, 8, 46, 54)),
+            band(ground - 8, 800, "#6e747a"), band(ground - 8, ground - 2, "#8a8f94"),
+            *[line([x, ground - 4, x - 40, 300], "#5d6268", 2) for x in range(-1200, 1200, 120)]]
+    deco1 = [rect(-540, 100, 30, 40, "#3e5c45"), ellipse(-552, 70, 54, 40, "#2f4a35")]  # a planter far left
+    deco2 = [*lamp(120, ground, 240)]
+    deco3 = [rect(300, 110, 40, 30, "#8a6d4a")]  # a crate by the door far right
+    deco4 = [rect(-700, 100, 40, 40, "#50555a")]  # a fire hydrant box
+    front = [band(260, 800, "#2a2f36"), band(252, 262, "#a9b4c0"),
+             *car(-760, 330, 300, "#46525e"), *car(720, 330, 300, "#3e5c45", facing=-1)]
+    return [layer("backdrop", "A restaurant's front on a night street.", back),
+            layer("props", "A planter.", deco1),
+            layer("props2", "A street lamp.", deco2),
+            layer("props3", "A crate.", deco3),
+            layer("props4", "A utility box.", deco4),
+            layer("foreground", "The kerb and parked cars.", front)]
+
+
+# ---------------------------------------------------------------- frame 60
+@scene(60, "lighthouse_mission")
+def lighthouse():
+    back = [sky("#0f1620", "#3f5266", -200),
+            band(-200, 800, "#1f3347"), *waves(-190, 800, 24, "#5c7590", 0.3, 80),
+            # the rock and the lighthouse with its keeper's house
+            poly([-1200, 800, -1200, 40, -800, -20, -400, -40, 0, 0, 500, 60, 1200, 100, 1200, 800], "#3a3f45"),
+            rect(-240, -560, 120, 460, LIGHT), *[rect(-240, y, 120, 40, DANGER) for y in (-480, -360, -240)],
+            rect(-260, -620, 160, 60, "#2a3440"), rect(-250, -610, 140, 40, "#f7bd5e", 0.8),
+            poly([-270, -620, -180, -690, -90, -620], DANGER),
+            poly([-180, -600, 400, -720, 400, -480], "#f7bd5e", 0.12),
+            # the platform at y -102 on the tower's foot
+            rect(-260, -102, 200, 10, "#50555a"), *railing(-260, -60, -126, 24, 25, "#6e747a", 2),
+            rect(-190, -100, 60, 80, LIGHT),
+            # the keeper's house and the jetty
+            rect(80, -60, 300, 90, "#8fa3b8"), poly([60, -60, 230, -140, 400, -60], "#50555a"),
+            rect(130, -30, 50, 40, AMBER, 0.6), rect(260, -30, 50, 40, DARK),
+            rect(100, 128, 500, 12, "#6b4e3a"), *[rect(x, 140, 10, 80, "#4a3a2a") for x in range(110, 600, 80)]]
+    props = [  # sandbags and a crate, clear of the guards' feet
+        *[ellipse(-560 + i * 22, 14, 26, 12, "#8a6d4a") for i in range(4)], rect(-30, 0, 40, 30, "#6b4e3a")]
+    mid = [*[ellipse(260 + i * 22, 120, 26, 12, "#8a6d4a") for i in range(3)], *lamp(470, 128, 140)]
+    front = [poly([-1200, 800, -1200, 240, -700, 220, -300, 260, 200, 250, 700, 280, 1200, 240, 1200, 800], "#2b2b2b"),
+             *waves(300, 800, 30, "#5c7590", 0.2, 90)]
+    return [layer("backdrop", "A lighthouse outpost on a rock at night, with the keeper's house and a jetty.", back),
+            layer("props", "Sandbags and a crate on the rock.", props),
+            layer("props2", "Sandbags and a lamp on the jetty.", mid),
+            layer("foreground", "Dark rocks along the near shore.", front)]
+
+
+# ---------------------------------------------------------------- frame 61
+@scene(61, "shipyard_mission")
+def shipyard():
+    back = [sky("#1b2430", "#5c7590", -300),
+            # gantry cranes
+            *[s for x in (-900, 600) for s in (
+                rect(x, -700, 24, 940, AMBER), rect(x + 300, -700, 24, 940, AMBER),
+                rect(x - 60, -720, 440, 30, AMBER),
+                *[line([x + 24, -690 + i * 90, x + 300, -600 + i * 90], "#c9862a", 4) for i in range(8)],
+                line([x + 160, -690, x + 160, -380], DARK, 2), rect(x + 140, -380, 40, 30, "#50555a"))],
+            # the ship's hull with its deck at y -65
+            poly([-300, -65, 700, -65, 640, 160, -240, 160], "#46525e"),
+            rect(-300, -80, 1000, 16, DANGER),
+            rect(380, -240, 200, 175, LIGHT), *[rect(x, -210, 30, 24, "#2a3440") for x in range(396, 570, 46)],
+            rect(430, -320, 40, 80, "#50555a"),
+            *railing(-300, 700, -90, 24, 50, "#6e747a", 2),
+            # the dock
+            band(160, 800, "#6e6a60"), band(160, 166, "#8a857a"),
+            *[line([x, 200, x + 80, 200], "#5d5a52", 3) for x in range(-1200, 1200, 160)]]
+    props = [  # containers on the dock, clear of the workers' and guards' spots
+        rect(-700, 100, 240, 134, "#3e5c45"), *[line([x, 100, x, 234], "#2f4a35", 3) for x in range(-690, -460, 24)],
+        rect(-460, 150, 200, 84, DANGER), *[line([x, 150, x, 234], "#a8372d", 3) for x in range(-450, -260, 20)],
+        rect(720, 110, 260, 124, "#5c7590"), *[line([x, 110, x, 234], "#46525e", 3) for x in range(730, 980, 26)]]
+    mid = [rect(-60, 200, 80, 36, "#8a6d4a"), rect(150, 210, 44, 26, "#8a6d4a"),
+           *[circle(x, 226, 10, DARK) for x in (420, 444)]]  # crates and a coil by the dock edge
+    front = [band(300, 800, "#2a2f36"), band(294, 302, AMBER),
+             *[rect(x, 270, 20, 30, "#50555a") for x in range(-1100, 1200, 300)]]
+    return [layer("backdrop", "A shipyard at dusk: two gantry cranes, a ship with its deck, the dock.", back),
+            layer("props", "Shipping containers on the dock.", props),
+            layer("props2", "Crates and a cable coil by the dock edge.", mid),
+            layer("foreground", "The dock's edge with bollards.", front)]
+
+
+def build():
+    root = os.path.join(os.path.dirname(__file__), "..", "..")
+    symbols = {}
+    children = []
+    labels = {}
+    for frame in sorted(SCENES):
+        label, layers = SCENES[frame]
+        labels[str(frame)] = label
+        for depth, (name, note, shapes, child) in enumerate(layers, start=1):
+            entry = {"depth": depth}
+            if shapes is not None:
+                sym = f"{label}_{name}"
+                symbols[sym] = {"_note": note, "art": [{"shapes": shapes}]}
+                entry["symbol"] = sym
+            entry.update(child)
+            entry["from"] = frame
+            entry["to"] = frame
+            children.append(entry)
+    out = {"_note": "Artwork of the mission holder's scene frames 29 to 88 (tools/sceneart/part2.py writes it).",
+           "symbols": symbols}
+    with open(os.path.join(root, "assets/movie/scenes_part2.json"), "w") as f:
+        f.write(json.dumps(out, indent=1, ensure_ascii=False))
+
+    # The holder: this generator owns the labels and children of frames 29 on.
+    path = os.path.join(root, "assets/movie/mission_run.json")
+    lib = json.loads(open(path).read())
+    holder = lib["symbols"]["mission_holder_209"]
+    holder["labels"] = {k: v for k, v in holder["labels"].items() if int(k) < 29}
+    holder["labels"].update(labels)
+    holder["children"] = [c for c in holder["children"] if c.get("from", 1) < 29] + children
+    with open(path, "w") as f:
+        f.write(json.dumps(lib, indent=1, ensure_ascii=False))
+
+
+if __name__ == "__main__":
+    build()
