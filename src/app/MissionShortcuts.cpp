@@ -7,6 +7,7 @@
 #include "classes/DealerHandler.h"
 #include "core/MainTimeline.h"
 #include "mission/scope/scene_holder_208.h"
+#include "platform/display/Stage.h"
 #include "platform/player/Player.h"
 
 namespace platform {
@@ -50,14 +51,19 @@ struct Aim {
     MovieClip& camera;
     Rectangle bounds;
     DisplayObject& zone;
+    // Where a moving actor's zone will be when the bullet lands, from here.
+    Point lead{0, 0};
 
     // Where the camera must stand for the bullet to land on the zone's
     // centre: the shot starts at the camera centre in the holder's space and
     // drifts by the wind and drops by the distance.
     Point wanted() const {
+        const Point centre = zoneCentre();
+        return {centre.x + lead.x - main.windCompXValue, centre.y + lead.y + holder.y() - main.distanceCompYValue};
+    }
+    Point zoneCentre() const {
         const Rectangle r = zone.getBounds(&holder);
-        const Point centre{r.x + r.width / 2, r.y + r.height / 2};
-        return {centre.x - main.windCompXValue, centre.y + holder.y() - main.distanceCompYValue};
+        return {r.x + r.width / 2, r.y + r.height / 2};
     }
     bool reachable(Point p) const {
         return p.x >= bounds.x && p.x <= bounds.right() && p.y >= bounds.y && p.y <= bounds.bottom();
@@ -149,6 +155,7 @@ void MissionShortcuts::aim(Player& player, const Hand& hand, const std::string& 
         if (!aim.reachable(want))
             throw Refused("aim " + actorName + ": the " + zoneName + " zone lies outside the pan bounds");
         const Point before = aim.at();
+        const Point zoneBefore = aim.zoneCentre();
         const Point error{want.x - before.x, want.y - before.y};
         if (std::fabs(error.x) <= kClose && std::fabs(error.y) <= kClose) return;
 
@@ -172,6 +179,11 @@ void MissionShortcuts::aim(Player& player, const Hand& hand, const std::string& 
         if (std::fabs(step.y) > 1 && std::fabs(moved.y) > 1e-6) gain.y = moved.y / step.y;
         const Point wantNow = aim.wanted();
         drift = {wantNow.x - want.x, wantNow.y - want.y};
+        // A walking actor is led by its pace over the frame of the tap and
+        // the bullet's flight (each pan plays two frames).
+        const Point zoneNow = aim.zoneCentre();
+        const double framesAhead = 1 + main->bulletTravelTime * player.stage().frameRate();
+        aim.lead = {(zoneNow.x - zoneBefore.x) / 2 * framesAhead, (zoneNow.y - zoneBefore.y) / 2 * framesAhead};
     }
     throw Refused("aim " + actorName + ": the camera did not settle on the " + zoneName + " zone");
 }
