@@ -16,6 +16,15 @@ const std::vector<MissionSceneEntry>& missionScenes() {
         {"juggler_mission", &makeJugglerScene},
         {"lighthouse_mission", &makeLighthouseScene},
         {"shipyard_mission", &makeShipyardScene},
+        {"windTurbine_mission", &makeWindTurbineScene},
+        {"spydrone1_mission", &makeSpydrone1Scene},
+        {"lawnmowing_mission", &makeLawnmowingScene},
+        {"tightrope_mission", &makeTightropeScene},
+        {"spydrone2_mission", &makeSpydrone2Scene},
+        {"junkyard_mission", &makeJunkyardScene},
+        {"model_mission", &makeModelScene},
+        {"hostage_mission1", &makeHostage1Scene},
+        {"hostage_mission2", &makeHostage2Scene},
     };
     return scenes;
 }

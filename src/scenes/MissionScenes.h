@@ -30,5 +30,14 @@ std::unique_ptr<MissionScene> makeHotdogScene();
 std::unique_ptr<MissionScene> makeJugglerScene();
 std::unique_ptr<MissionScene> makeLighthouseScene();
 std::unique_ptr<MissionScene> makeShipyardScene();
+std::unique_ptr<MissionScene> makeWindTurbineScene();
+std::unique_ptr<MissionScene> makeSpydrone1Scene();
+std::unique_ptr<MissionScene> makeLawnmowingScene();
+std::unique_ptr<MissionScene> makeTightropeScene();
+std::unique_ptr<MissionScene> makeSpydrone2Scene();
+std::unique_ptr<MissionScene> makeJunkyardScene();
+std::unique_ptr<MissionScene> makeModelScene();
+std::unique_ptr<MissionScene> makeHostage1Scene();
+std::unique_ptr<MissionScene> makeHostage2Scene();
 
 }  // namespace longshot

@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from shapes import *  # noqa: E402,F401,F403
 
 SCENES = {}  # frame -> (label, [(layer, note, shapes or None, extra child fields)])
+EXTRA_SYMBOLS = {}  # symbols of set pieces, by name
 
 
 def scene(frame, label):
@@ -22,7 +23,12 @@ def scene(frame, label):
     return add
 
 
-def layer(layer_name, note, shapes, **child):
+def layer(layer_name, note, shapes, kids=None, **child):
+    """A layer symbol of the frame; `kids` are children inside the symbol,
+    `child` fields of its instance on the holder (or, with `symbol`, an
+    instance of another symbol)."""
+    if kids:
+        child["_kids"] = kids
     return (layer_name, note, shapes, child)
 
 
@@ -349,6 +355,214 @@ def shipyard():
             layer("foreground", "The dock's edge with bollards.", front)]
 
 
+
+# ---------------------------------------------------------------- frame 30
+HUB = (-20, -20)          # the rotor's hub in the holder
+HEAD = (18, -55)          # the engineer's head (feet at (18, -45), 12 units tall)
+COVER = [(14, 29), (64, 79), (114, 129)]  # frames a blade lies over his head
+
+
+@scene(30, "windTurbine_mission")
+def wind_turbine():
+    back = [sky("#3f5266", "#a9b4c0", 300),
+            # far turbines and hills
+            *[s for x, y, k in ((-800, 200, 0.5), (700, 160, 0.6), (1000, 240, 0.4)) for s in (
+                poly([x - 6 * k, y, x + 6 * k, y, x + 3 * k, y - 500 * k, x - 3 * k, y - 500 * k], "#d5dbe1"),
+                line([x, y - 500 * k, x, y - 780 * k], "#d5dbe1", 5 * k), line([x, y - 500 * k, x + 240 * k, y - 360 * k], "#d5dbe1", 5 * k),
+                line([x, y - 500 * k, x - 240 * k, y - 360 * k], "#d5dbe1", 5 * k), circle(x, y - 500 * k, 8 * k, "#d5dbe1"))],
+            poly([-1200, 320, -700, 240, -200, 300, 300, 250, 800, 290, 1200, 240, 1200, 800, -1200, 800], "#5d7a4a"),
+            poly([-1200, 460, -500, 400, 200, 440, 900, 390, 1200, 420, 1200, 800, -1200, 800], "#4f7258"),
+            # the tower
+            poly([-24, -5, 40, -5, 62, 800, -46, 800], "#e9edf0"), poly([20, -5, 40, -5, 62, 800, 30, 800], "#c9d0d6")]
+    props = [  # the nacelle he stands on, with its hatch and a railing
+        rrect(-70, -45, 140, 42, 10, "#f4f1e8"), rect(-70, -14, 140, 11, "#c9d0d6"),
+        rect(40, -47, 16, 3, "#6e747a"), *railing(-60, 64, -53, 8, 16, "#8a8f94", 1.2),
+        rect(60, -40, 6, 20, "#c9d0d6")]
+    # the rotor: three blades about the hub, a third of a turn every 50 frames
+    blade = [poly([-13, 0, 13, 0, 6, -380, -2, -386, -6, -380], "#f4f1e8"), poly([4, 0, 13, 0, 6, -380], "#c9d0d6")]
+    blades = {"_note": "Three rotor blades about the hub.", "art": [{"shapes": blade}],
+              "children": [{"depth": 1, "symbol": "windTurbine_mission_blade", "rotation": 120},
+                           {"depth": 2, "symbol": "windTurbine_mission_blade", "rotation": -120}]}
+    keys = []
+    for start in (1, 51, 101):
+        keys.append({"frame": start, "rotation": 0, "tween": True})
+        keys.append({"frame": start + 49, "rotation": 117.6})
+    rotor_kf = keys[1:]
+    wing_kf = []
+    for a, b in COVER:
+        wing_kf.append({"frame": a, "x": HEAD[0] - HUB[0], "y": HEAD[1] - HUB[1]})
+        wing_kf.append({"frame": b, "x": -400, "y": 400})
+    rotor = {"_note": "The turning rotor: 150 frames a turn; turbine_wing_h, an invisible box, lies over the engineer's head while a blade passes it.",
+             "frames": 150,
+             "children": [{"depth": 1, "symbol": "windTurbine_mission_blades", "name": "blades", "rotation": 0, "tween": True,
+                           "keyframes": rotor_kf},
+                          {"depth": 2, "symbol": "windTurbine_mission_hub", "name": "hub"},
+                          {"depth": 3, "symbol": "windTurbine_mission_wing", "name": "turbine_wing_h", "x": -400, "y": 400,
+                           "keyframes": wing_kf}]}
+    extra = {"windTurbine_mission_blade": {"_note": "One rotor blade.", "art": [{"shapes": blade}]},
+             "windTurbine_mission_blades": blades,
+             "windTurbine_mission_hub": {"_note": "The rotor's hub.", "art": [{"shapes": [circle(0, 0, 18, "#f4f1e8"), circle(0, 0, 8, "#c9d0d6")]}]},
+             "windTurbine_mission_wing": {"_note": "A blade's cover over the head (not drawn).", "art": [{"shapes": [rect(-6, -6, 12, 12, DANGER, 0)]}]}}
+    blades["art"] = []
+    blades["children"].insert(0, {"depth": 0, "symbol": "windTurbine_mission_blade"})
+    for i, c in enumerate(blades["children"], start=1):
+        c["depth"] = i
+    del blades["art"]
+    EXTRA_SYMBOLS.update(extra)
+    front = [band(560, 800, "#3e5c45"), *[ellipse(x, 520, 260, 90, "#2f4a35") for x in range(-1200, 1200, 300)]]
+    return [layer("backdrop", "Wind farm on the hills; the turbine's tower.", back),
+            layer("props", "The nacelle the engineer stands on.", props),
+            layer("rotor", None, None, name="turbine_holder", symbol="windTurbine_mission_rotor", x=HUB[0], y=HUB[1],
+                  _symbol=("windTurbine_mission_rotor", rotor)),
+            layer("foreground", "Hedges at the foot of the hills.", front)]
+
+
+def beach(drone):
+    back = [sky("#5c7590", "#e8d9a8", 40),
+            band(40, 150, "#3f6a8a"), *waves(50, 150, 16, LIGHT, 0.35, 60),
+            poly([-1200, 150, 1200, 120, 1200, 800, -1200, 800], "#d8c9a0"),
+            *[line([x, 170, x + 30, 168], "#c8b98f", 2) for x in range(-1200, 1200, 70)],
+            circle(-700, -400, 60, "#f7bd5e", 0.8)]
+    props = [  # parasols and a cooler on the sand, away from the sunbather
+        *[s for x, c in ((-560, DANGER), (620, "#4caf6a")) for s in (
+            line([x, 200, x, 120], FURNITURE, 3), poly([x - 60, 124, x + 60, 124, x, 96], c), rect(x - 40, 196, 80, 6, "#8fa3b8"))],
+        rrect(440, 160, 30, 20, 4, "#3f6a8a"), rect(440, 160, 30, 5, LIGHT)]
+    if drone:
+        front = [rect(-1200, 230, 2400, 570, "#8a8f94"), rect(-1200, 224, 2400, 8, "#a9b4c0"),
+                 *railing(-1200, 1200, 200, 24, 60, "#50555a", 3)]
+        note = "The promenade's wall and railing in front (the drone rises from behind it)."
+    else:
+        front = [band(240, 800, "#c8b98f"), *[ellipse(x, 222, 180, 50, "#d8c9a0") for x in range(-1200, 1200, 240)],
+                 line([-1200, 300, 1200, 300], "#b8a888", 3)]
+        note = "Dunes along the near edge."
+    return [layer("backdrop", "A beach by day: sky, sea and sand.", back),
+            layer("props", "Parasols and a cooler on the sand.", props),
+            layer("foreground", note, front)]
+
+
+@scene(32, "spydrone1_mission")
+def spy_kite():
+    return beach(False)
+
+
+@scene(39, "spydrone2_mission")
+def spy_drone():
+    return beach(True)
+
+
+# ---------------------------------------------------------------- frame 33
+@scene(33, "lawnmowing_mission")
+def lawnmowing():
+    back = [sky("#5c7590", "#c9d6e0", -150),
+            *[t for x, s in ((-1000, 200), (-650, 240), (-250, 200), (150, 240), (550, 210), (950, 250)) for t in tree(x, -120, s)],
+            rect(-1200, -150, 2400, 40, "#3e5c45"),
+            # the pitch: stripes the mower leaves
+            *[band(y, y + 40, "#5d8766" if (y // 40) % 2 else "#4f7258") for y in range(-110, 800, 40)],
+            line([-1200, 20, 1200, 20], LIGHT, 3, 0.8), line([-1200, 200, 1200, 200], LIGHT, 3, 0.8),
+            # a goal at the far end
+            line([800, 20, 800, -60, 960, -60, 960, 20], LIGHT, 4)]
+    props = [*[rect(x, 150, 60, 6, "#8a6d4a") for x in (-200, -100)],
+             rect(-240, 130, 200, 8, "#8a6d4a")]  # a bench by the side line
+    front = [band(260, 800, "#3e5c45"), *railing(-1200, 1200, 230, 30, 50, LIGHT, 3)]
+    return [layer("backdrop", "A sports ground on a sunny day: trees, the striped pitch and a goal.", back),
+            layer("props", "A bench by the side line.", props),
+            layer("foreground", "The ground's white fence in front.", front)]
+
+
+# ---------------------------------------------------------------- frame 36
+@scene(36, "tightrope_mission")
+def tightrope():
+    rope = [-430, -52, -200, -46, 43, -43, 250, -48, 450, -62]
+    back = [sky("#1b2430", "#3f5266", 200),
+            *[s for x, h in ((-300, 500), (-100, 700), (100, 600), (300, 560)) for s in building(x, 300 - h + 800, 180, h, "#222c38", (3, 6, 30, 40))],
+            rect(-1200, 500, 2400, 300, "#15202b"),
+            # the left roof with the crowd, and the right roof
+            *building(-1200, -60, 780, 860, "#3f5266", (8, 8, 50, 60)),
+            rect(-1200, -64, 780, 6, "#5c7590"),
+            *building(440, -82, 760, 880, "#2e3b4a", (7, 8, 50, 60)),
+            line(rope, LIGHT, 2),
+            rect(-436, -70, 8, 30, "#50555a"), rect(444, -90, 8, 30, "#50555a")]
+    props = [rect(-900, -120, 80, 60, "#50555a"), rect(-880, -160, 20, 40, "#6e747a")]  # a roof vent
+    front_left = [rect(-430, -62, 10, 20, "#6e747a")]  # the rope's anchor post
+    front_right = [rect(440, -82, 760, 24, "#3a4656"), *railing(440, 1200, -100, 18, 30, "#6e747a", 2)]
+    return [layer("backdrop", "Two roofs over a night street, the tightrope between them.", back),
+            layer("props", "A vent on the left roof.", props),
+            layer("props2", "The rope's anchor.", front_left),
+            layer("foreground", "The right roof's parapet.", front_right)]
+
+
+# ---------------------------------------------------------------- frame 40
+@scene(40, "junkyard_mission")
+def junkyard():
+    back = [sky("#3f5266", "#8fa3b8", -150),
+            # piles of wrecks
+            *[s for x, y, c in ((-1000, -60, "#6b4e3a"), (-700, -90, "#46525e"), (-400, -50, "#8a6d4a"), (350, -80, "#3e5c45"), (700, -40, "#6b4e3a"), (1000, -90, "#46525e"))
+              for s in (*car(x, y, 200, c, "#50555a"), *car(x + 40, y - 54, 180, "#50555a", "#3a3f45"))],
+            # the crane with its magnet
+            line([150, 60, 150, -460, 600, -400], "#f2a93b", 12), line([600, -400, 600, -200], DARK, 2), rect(570, -200, 60, 20, "#3a3f45"),
+            band(-30, 800, "#6e6a60"), *[line([x, 10, x + 50, 12], "#5d5a52", 3) for x in range(-1200, 1200, 130)]]
+    props = [*car(-160, 72, 170, "#8a6d4a", "#50555a"), rect(-180, 16, 70, 10, "#3a3f45"),  # the wreck he works on, bonnet up
+             rrect(90, 40, 40, 32, 4, "#3a3f45"), rrect(120, 50, 36, 22, 4, DARK)]
+    front = [band(200, 800, "#50555a"), *[line([x, 120, x, 200], "#6e747a", 4) for x in range(-1200, 1200, 60)],
+             line([-1200, 130, 1200, 130], "#6e747a", 3), line([-1200, 165, 1200, 165], "#6e747a", 3)]
+    return [layer("backdrop", "A junkyard: piles of wrecked cars and a crane with its magnet.", back),
+            layer("props", "The wreck the mechanic works on, tyres.", props),
+            layer("foreground", "The yard's chain-link fence.", front)]
+
+
+# ---------------------------------------------------------------- frame 43
+@scene(43, "model_mission")
+def model_shoot():
+    back = [sky("#5c7590", "#e8d9a8", 40),
+            band(40, 120, "#3f6a8a"), *waves(50, 120, 14, LIGHT, 0.3, 60),
+            *[rect(x, 40 - h, 50, h, "#5c7590") for x, h in ((-900, 140), (-840, 90), (-600, 200), (500, 150), (560, 220), (640, 110))],
+            band(120, 800, "#a9b4c0"), *[line([-1200, y, 1200, y], "#8fa3b8", 2) for y in range(140, 800, 30)],
+            # the paper backdrop behind the model
+            rect(200, -60, 140, 230, LIGHT), rect(190, -70, 160, 12, "#50555a")]
+    props = [  # softboxes on stands and a reflector
+        *[s for x, d in ((30, 1), (380, -1)) for s in (line([x, 180, x, 60], FURNITURE, 3), line([x - 20, 180, x + 20, 180], FURNITURE, 3),
+                                                        poly([x, 60, x + 40 * d, 30, x + 40 * d, 100], LIGHT), ellipse(x + 20 * d - 30, 20, 60, 90, "#f7bd5e", 0.15))],
+        ellipse(140, 150, 30, 30, "#e8d9a8")]
+    front = [band(260, 800, "#6e747a"), *[rect(x, 230, 20, 30, "#50555a") for x in range(-1100, 1200, 250)]]
+    return [layer("backdrop", "A photo set on the waterfront: the bay, the paper backdrop.", back),
+            layer("props", "Softbox lights on stands and a reflector.", props),
+            layer("foreground", "The quay edge with bollards.", front)]
+
+
+# ------------------------------------------------------------ frames 74/75
+def hostage(scale):
+    ground = 154 if scale > 0.35 else 134
+    k = scale / 0.4
+    lights = lambda x, y: {"symbol": "anim_policeLights_344", "x": x, "y": y, "scaleX": k, "scaleY": k}
+    back = [sky("#0f1620", "#1b2430", -200),
+            *building(-1200, -760, 700, 800 + ground - 40, "#2a3440", (7, 8, 44, 52)),
+            *building(400, -700, 800, 740 + ground - 40, "#222c38", (8, 8, 44, 52)),
+            # the bank they came out of
+            rect(-500, -420, 900, 420 + ground - 40, "#50555a"), poly([-520, -420, 420, -420, -50, -520], "#3f5266"),
+            text(-400, -380, 700, 50, "CITY BANK", 34, BRASS),
+            rect(-120, ground - 200 * k, 200 * k, 200 * k - 40 * k, "#2a1a18"),
+            *[rect(x, -250, 120, 150, "#f2a93b", 0.4) for x in (-430, 200)],
+            band(ground - 40, 800, "#3a3f45"), band(ground - 40, ground - 34, "#6e747a")]
+    cars = [*car(-520, ground + 90, 380 * k, LIGHT), rect(-560 - 60 * k, ground + 90 - 120 * k, 120 * k, 12 * k, "#1b2430"),
+            *car(560, ground + 100, 380 * k, LIGHT, facing=-1), rect(520 - 60 * k, ground + 100 - 120 * k, 120 * k, 12 * k, "#1b2430")]
+    kids = [lights(-560 - 26 * k, ground + 90 - 134 * k), lights(520 - 26 * k, ground + 100 - 134 * k)]
+    front = [band(ground + 160, 800, "#2a2f36"), *[rect(x, ground + 120, 120, 40, "#d9483b") for x in range(-1200, 1200, 240)],
+             *[rect(x + 120, ground + 120, 120, 40, LIGHT) for x in range(-1200, 1200, 240)]]
+    return [layer("backdrop", "A street at night in front of a bank.", back),
+            layer("props", "Police cars with their lights.", cars, kids=kids),
+            layer("foreground", "The police barrier in front.", front)]
+
+
+@scene(74, "hostage_mission1")
+def hostage1():
+    return hostage(0.4)
+
+
+@scene(75, "hostage_mission2")
+def hostage2():
+    return hostage(0.3)
+
+
 def build():
     root = os.path.join(os.path.dirname(__file__), "..", "..")
     symbols = {}
@@ -359,14 +573,22 @@ def build():
         labels[str(frame)] = label
         for depth, (name, note, shapes, child) in enumerate(layers, start=1):
             entry = {"depth": depth}
+            child = dict(child)
+            kids = child.pop("_kids", None)
+            symbol_def = child.pop("_symbol", None)
             if shapes is not None:
                 sym = f"{label}_{name}"
                 symbols[sym] = {"_note": note, "art": [{"shapes": shapes}]}
+                if kids:
+                    symbols[sym]["children"] = [dict(k, depth=i) for i, k in enumerate(kids, start=1)]
                 entry["symbol"] = sym
+            if symbol_def:
+                symbols[symbol_def[0]] = symbol_def[1]
             entry.update(child)
             entry["from"] = frame
             entry["to"] = frame
             children.append(entry)
+    symbols.update(EXTRA_SYMBOLS)
     out = {"_note": "Artwork of the mission holder's scene frames 29 to 88 (tools/sceneart/part2.py writes it).",
            "symbols": symbols}
     with open(os.path.join(root, "assets/movie/scenes_part2.json"), "w") as f:
