@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MissionShortcuts.h"
 #include "core/MainTimeline.h"
 #include "platform/value/ValueArray.h"
 #include "scenes/mission_holder_209.h"
@@ -30,7 +31,17 @@ void shoot(GameTestPlayer& p, const std::string& actor, const std::string& zone 
     MainTimeline& m = p.main();
     for (int i = 0; i < 400 && (m.isFiring || m.isReloading); ++i) p.advanceFrames(1);
     m.currentAmmo = 5;
-    p.aim(actor, zone);
+    // A zone out of reach for now (the engineer's, while a blade covers
+    // his head) is tried again a few frames later.
+    for (int tries = 0;; ++tries) {
+        try {
+            p.aim(actor, zone);
+            break;
+        } catch (const platform::MissionShortcuts::Refused&) {
+            if (tries == 10) throw;
+            p.advanceFrames(7);
+        }
+    }
     p.tap("root.fire_btn");
 
     p.advanceMs(m.bulletTravelTime * 1000 + 100);
@@ -70,6 +81,15 @@ const std::vector<SceneCase>& sceneCases() {
          {"T1", "T2", "T3", "T4", "T5"}},
         {"shipyard_mission", "shipyard_mission", {"T1", "T2", "T3", "T4", "T5", "T6", "T7"},
          {"T1", "T2", "T3", "T5", "T6"}},
+        {"windTurbine_mission", "windTurbine_mission", {"T1"}, {"T1"}},
+        {"spydrone1_mission", "spydrone1_mission", {"T1", "T2"}, {"T1"}},
+        {"lawnmowing_mission", "lawnmowing_mission", {"T1", "T2", "T3"}, {"T1"}},
+        {"tightrope_mission", "tightrope_mission", {"T1", "T2", "T3", "T4", "T5", "T6"}, {"T1"}},
+        {"spydrone2_mission", "spydrone2_mission", {"T1", "T2"}, {"T1"}},
+        {"junkyard_mission", "junkyard_mission", {"T1"}, {"T1"}},
+        {"model_mission", "model_mission", {"T1", "T2", "T3"}, {"T3"}},
+        {"hostage_mission1", "hostage_mission", {"T1", "T2"}, {"T1"}},
+        {"hostage_mission2", "hostage_mission", {"T1", "T2"}, {"T1"}},
     };
     return cases;
 }
@@ -91,6 +111,79 @@ TEST(StoryScenesLater, EachSceneStagesItsCastAndWinsByTheShotsItsRuleAsks) {
         playToResults(p);
         EXPECT_EQ(m.currentScene().name, "Results");
         EXPECT_EQ(m.missionResult, "success");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A shot that hits nobody: the camera is panned well above the actor first.
+void missAbove(GameTestPlayer& p, const std::string& actor) {
+    MainTimeline& m = p.main();
+    for (int i = 0; i < 400 && (m.isFiring || m.isReloading); ++i) p.advanceFrames(1);
+    m.currentAmmo = 5;
+    p.aim(actor);
+    p.mouseDown(568, 320);
+    p.advanceFrames(1);
+    p.mouseMove(568, 420);
+    p.advanceFrames(1);
+    p.mouseUp(568, 420);
+    p.tap("root.fire_btn");
+    p.advanceMs(m.bulletTravelTime * 1000 + 100);
+}
+
+struct FailCase {
+    std::string label;
+    std::function<void(GameTestPlayer&)> act;
+    double withinMs;  // the result comes before this, counted from the act
+};
+
+TEST(StoryScenesLater, EachSceneFailsTheWayItsRuleAllows) {
+    const auto missNearT1 = [](GameTestPlayer& p) { missAbove(p, "T1"); };
+    const auto nothing = [](GameTestPlayer&) {};
+    const auto killSunbather = [](GameTestPlayer& p) { shoot(p, "T2"); };
+    const std::vector<FailCase> cases = {
+        // A miss: the target runs off (or ducks) to the end of its escape.
+        {"windTurbine_mission", missNearT1, 4000},
+        {"spydrone1_mission", missNearT1, 5000},
+        {"tightrope_mission", missNearT1, 6000},
+        {"junkyard_mission", missNearT1, 5000},
+        {"morningGlory_mission", missNearT1, 15000},
+        {"juggler_mission", [](GameTestPlayer& p) { missAbove(p, "T2"); }, 15000},
+        {"model_mission", [](GameTestPlayer& p) { missAbove(p, "T3"); }, 4000},
+        {"thot_mission", missNearT1, 8000},
+        // The innocent sunbather shot.
+        {"spydrone1_mission", killSunbather, 5000},
+        {"spydrone2_mission", killSunbather, 5000},
+        // The chef's first walk ends about 12.9 s after the set-up and he is
+        // gone; the next shot's poll reads it.
+        {"backdoorB_mission",
+         [](GameTestPlayer& p) {
+             p.advanceMs(10500);
+             missAbove(p, "T1");
+         },
+         15000},
+        // Nobody shoots: the mower gets across at 36 s and polls himself.
+        {"lawnmowing_mission", nothing, 37000},
+        // A miss makes the captor execute the hostage.
+        {"hostage_mission1", missNearT1, 4000},
+        {"hostage_mission2", missNearT1, 4000},
+        // At the silo the first shot sends T5 running.
+        {"indostrySilo_mission", missNearT1, 8000},
+    };
+    for (const FailCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        GameTestPlayer p;
+        testing_support::enterMission(p, GameTestPlayer::MissionStart{.label = c.label});
+        p.advanceMs(3000);
+        MainTimeline& m = p.main();
+        const double start = p.nowMs();
+        c.act(p);
+        playToResults(p, c.withinMs + 3000);
+        EXPECT_EQ(m.missionResult, "fail");
+        EXPECT_EQ(m.currentScene().name, "Results");
+        EXPECT_LT(p.nowMs() - start, c.withinMs + 3000);
     }
 }
 
