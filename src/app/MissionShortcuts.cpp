@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "actors/genericTarget.h"
 #include "classes/DealerHandler.h"
@@ -9,6 +10,8 @@
 #include "mission/scope/scene_holder_208.h"
 #include "platform/display/Stage.h"
 #include "platform/player/Player.h"
+#include "platform/value/ValueArray.h"
+#include "platform/value/ValueObject.h"
 
 namespace platform {
 
@@ -126,9 +129,44 @@ void MissionShortcuts::enterMission(Player& player, const std::string& label) {
         throw Refused("mission " + label + ": only from the start-up or the hub (the game is at frame " +
                       std::to_string(main->currentFrameInTimeline()) + ")");
     if (!playToHub(player)) throw Refused("mission " + label + ": the hub was not reached");
+    if (label == "wanted_mission" && !main->allObjectsSceneArray.isArray()) prepareWantedFixture(*main);
     startMission(*main, catalogueStart(*main, label));
     if (!main->missionHolder() || main->missionLabel != label)
         throw Refused("mission " + label + ": the mission frame was not reached");
+}
+
+void MissionShortcuts::prepareWantedFixture(MainTimeline& main) {
+    main.MNR = 0;
+    main.allObjectsSceneArray = longshot::Value::array();
+    if (!main.wantedScenesArray.isArray() || main.wantedScenesArray.asArray().empty()) return;
+    const longshot::Value layout = main.wantedScenesArray.at(0);
+    std::vector<longshot::Value> rows;
+    for (const char* list : {"posArray", "objectArray"}) {
+        const longshot::Value part = layout.get(list);
+        if (!part.isArray()) continue;
+        for (const longshot::Value& row : part.asArray()) {
+            // A copy: the layout's own rows stay as they are.
+            longshot::Value copy = longshot::Value::object();
+            if (row.isObject())
+                for (const std::string& key : row.asObject().keys()) copy.set(key, row.get(key));
+            rows.push_back(copy);
+        }
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const longshot::Value& a, const longshot::Value& b) {
+        return a.get("layer").toNumber() < b.get("layer").toNumber();
+    });
+    bool targetChosen = false;
+    for (longshot::Value& row : rows) {
+        if (row.get("type").toString() == "target") {
+            const longshot::Value looks = main.getRandomLooks();
+            row.set("hatID", looks.get("hat").toString());
+            row.set("faceID", looks.get("face").toString());
+            row.set("gender", looks.get("gender"));
+            row.set("isTarget", !targetChosen);
+            targetChosen = true;
+        }
+        main.allObjectsSceneArray.push(row);
+    }
 }
 
 void MissionShortcuts::aim(Player& player, const Hand& hand, const std::string& actorName, const std::string& zoneName) {

@@ -25,6 +25,7 @@ const std::vector<MissionSceneEntry>& missionScenes() {
         {"model_mission", &makeModelScene},
         {"hostage_mission1", &makeHostage1Scene},
         {"hostage_mission2", &makeHostage2Scene},
+        {"wanted_mission", &makeWantedScene},
     };
     return scenes;
 }

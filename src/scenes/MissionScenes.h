@@ -39,5 +39,6 @@ std::unique_ptr<MissionScene> makeJunkyardScene();
 std::unique_ptr<MissionScene> makeModelScene();
 std::unique_ptr<MissionScene> makeHostage1Scene();
 std::unique_ptr<MissionScene> makeHostage2Scene();
+std::unique_ptr<MissionScene> makeWantedScene();
 
 }  // namespace longshot

@@ -563,6 +563,35 @@ def hostage2():
     return hostage(0.3)
 
 
+
+# ---------------------------------------------------------------- frame 88
+@scene(88, "wanted_mission")
+def wanted():
+    """The wanted scene ends at its 1136 x 640 picture: black beyond it and a
+    fade from night along each inner edge."""
+    fade_h = {"_note": "A band along the picture's top edge, night to transparent.",
+              "art": [{"shapes": [{"type": "rect", "x": 0, "y": 0, "w": 1136, "h": 48,
+                                   "gradient": {"type": "linear", "angle": 90,
+                                                "stops": [[0, NIGHT, 0.9], [1, NIGHT, 0]]}}]}]}
+    fade_v = {"_note": "A band along the picture's left edge, night to transparent.",
+              "art": [{"shapes": [{"type": "rect", "x": 0, "y": 0, "w": 48, "h": 640,
+                                   "gradient": {"type": "linear", "angle": 0,
+                                                "stops": [[0, NIGHT, 0.9], [1, NIGHT, 0]]}}]}]}
+    EXTRA_SYMBOLS["wanted_mission_fadeH"] = fade_h
+    EXTRA_SYMBOLS["wanted_mission_fadeV"] = fade_v
+    EXTRA_SYMBOLS["wanted_mission_bgHolder"] = {"_note": "Receives the layout's picture."}
+    sq = "blackSquare_mc_96"
+    return [layer("bg", None, None, symbol="wanted_mission_bgHolder", name="bg0_holder", x=-568, y=-320),
+            layer("top", None, None, symbol=sq, name="blackSquare_top", x=-1400, y=-1320, scaleX=7),
+            layer("bottom", None, None, symbol=sq, name="blackSquare_bottom", x=-1400, y=320, scaleX=7),
+            layer("right", None, None, symbol=sq, name="blackSquare_right", x=568, y=-1320, scaleX=2.5, scaleY=2.7),
+            layer("left", None, None, symbol=sq, name="blackSquare_left", x=-1568, y=-1320, scaleX=2.5, scaleY=2.7),
+            layer("ftop", None, None, symbol="wanted_mission_fadeH", name="fadeFG_top", x=-568, y=-320),
+            layer("fbottom", None, None, symbol="wanted_mission_fadeH", name="fadeFG_bottom", x=-568, y=320, scaleY=-1),
+            layer("fright", None, None, symbol="wanted_mission_fadeV", name="fadeFG_right", x=568, y=-320, scaleX=-1),
+            layer("fleft", None, None, symbol="wanted_mission_fadeV", name="fadeFG_left", x=-568, y=-320)]
+
+
 def build():
     root = os.path.join(os.path.dirname(__file__), "..", "..")
     symbols = {}
