@@ -13,7 +13,9 @@ namespace longshot {
 // The actors' symbols: the generic person, the single targets, their looks, deaths and props: the classes, then the plain clips (rows in ActorClips.cpp).
 void registerActors(platform::SymbolRegistry& registry);
 std::vector<platform::PlainClip> actorClips();
-// The special actors of the later story scenes (StoryCastSymbols.cpp).
+// The story scenes' casts (StoryCastSymbols.cpp).
 void registerStoryCasts(platform::SymbolRegistry& registry);
+// The special actors of the later story scenes (LaterStoryCastSymbols.cpp).
+void registerLaterStoryCasts(platform::SymbolRegistry& registry);
 
 }  // namespace longshot

@@ -1,65 +1,76 @@
 #include "actors/ActorSymbols.h"
-#include "actors/SpecialCasts.h"
-#include "actors/target_captor_all.h"
-#include "actors/target_captor_execute_579.h"
-#include "actors/target_engineerturbine_idle_606.h"
-#include "actors/target_hostageStand_executed_623.h"
-#include "actors/target_hostage_all.h"
-#include "actors/target_metalsheetguy_all.h"
+#include "actors/target_artist_alert_535.h"
+#include "actors/target_artist_all.h"
+#include "actors/target_artist_death_536.h"
+#include "actors/target_balconycofee_all.h"
+#include "actors/target_balconycoffee_escape_542.h"
+#include "actors/target_balconycoffee_idle_540.h"
+#include "actors/target_buildersaw_death_573.h"
+#include "actors/target_buildersaw_escape_572.h"
+#include "actors/target_buildersaw_idle_571.h"
+#include "actors/target_circularsaw_all.h"
+#include "actors/target_gamer_all.h"
+#include "actors/target_gamer_escape_611.h"
+#include "actors/target_gamer_idle_610.h"
+#include "actors/target_generic_escape_thugspraypaint_304.h"
+#include "actors/target_generic_idle_thugspraypaint_301.h"
+#include "actors/target_guard_rifle_deathcrouch_516.h"
+#include "actors/target_guard_rifle_deathcrouch_front_517.h"
+#include "actors/target_guard_rifle_shootcrouch_front_511.h"
+#include "actors/target_guard_rifle_shootcrouch_side_504.h"
+#include "actors/target_guard_rifle_shootstand_front_505.h"
+#include "actors/target_guard_rifle_shootstand_side_503.h"
+#include "actors/target_passedout1_all.h"
+#include "actors/target_passedout2_all.h"
+#include "actors/target_thugspraypaint_all_300.h"
 #include "platform/library/SymbolRegistry.h"
 
 namespace longshot {
 
-void registerStoryCasts(platform::SymbolRegistry& registry) {
-    // The hostage scenes.
-    registry.add<target_captor_all>("target_captor_all");
-    registry.add<target_captor_execute_579>("target_captor_execute_579");
-    registry.add<target_hostage_all>("target_hostage_all");
-    registry.add<target_hostageStand_executed_623>("target_hostageStand_executed_623");
-    // The wind turbine.
-    registry.add<target_engineerturbine_all>("target_engineerturbine_all");
-    registry.add<target_engineerturbine_idle_606>("target_engineerturbine_idle_606");
-    registry.add<target_engineerturbine_escape_607>("target_engineerturbine_escape_607");
-    // The spy kite and drone over the beach.
-    registry.add<target_spykite_all>("target_spykite_all");
-    registry.add<target_spykite_escape_672>("target_spykite_escape_672");
-    registry.add<target_drone_all>("target_drone_all");
-    registry.add<target_drone_escape_597>("target_drone_escape_597");
-    registry.add<target_sunbather_all>("target_sunbather_all");
-    registry.add<target_sunbather_idle_675>("target_sunbather_idle_675");
-    // The lawnmower.
-    registry.add<target_lawnmover_all>("target_lawnmover_all");
-    registry.add<target_lawnmower_walk_643>("target_lawnmower_walk_643");
-    // The junkyard and the tightrope.
-    registry.add<target_junkmechanic_all>("target_junkmechanic_all");
-    registry.add<target_junkmechanic_idle_638>("target_junkmechanic_idle_638");
-    registry.add<target_junkmechanic_escape_640>("target_junkmechanic_escape_640");
-    registry.add<target_tightrope_all>("target_tightrope_all");
-    registry.add<target_tightrope_idle_678>("target_tightrope_idle_678");
-    registry.add<target_tightrope_escape_679>("target_tightrope_escape_679");
-    // The photo shoot.
-    registry.add<target_photographer_all>("target_photographer_all");
-    registry.add<target_photographer_idle_666>("target_photographer_idle_666");
-    registry.add<target_photographer_escape_668>("target_photographer_escape_668");
-    registry.add<target_metalsheetguy_all>("target_metalsheetguy_all");
-    registry.add<target_metalsheetguy_idle_647>("target_metalsheetguy_idle_647");
-    registry.add<target_model_all>("target_model_all");
-    registry.add<target_model_idle_650>("target_model_idle_650");
-    registry.add<target_model_escape_651>("target_model_escape_651");
+namespace {
 
+// Story-scene clips whose scripts only hold or move the playhead, one row
+// each: the symbol, then its scripted frames (numbered from 1).
+std::vector<platform::PlainClip> storyCastClips() {
     using namespace platform::moves;
-    registry.add(std::vector<platform::PlainClip>{
-        {"target_hostage_crouch_622", {stop(64)}},
-        {"target_engineerturbine_death_608", {stop(106)}},
-        {"target_spykite_death_673", {stop(93)}},
-        {"target_drone_death_598", {stop(147)}},
-        {"target_sunbather_death_676", {stop(73)}},
-        {"target_lawnmower_death_645", {gotoAndPlay(101, "loop")}},
-        {"target_junkmechanic_death_641", {stop(111)}},
-        {"target_tightrope_death_680", {stop(175)}},
-        {"target_photographer_death_669", {stop(97)}},
-        {"target_model_death_652", {stop(83)}},
-    });
+    return {
+        {"target_balconycoffee_death_543", {stop(111)}},
+        {"target_gamer_death_612", {stop(71)}},
+        {"target_generic_death_passedout01_661", {stop(53)}},
+        {"target_generic_death_passedout03_664", {stop(87)}},
+        {"target_generic_death_thugspraypaint_305", {stop(137)}},
+        {"target_generic_idle_talkingcoffee_485", {gotoAndPlay(482, "loop")}},
+    };
+}
+
+}  // namespace
+
+void registerStoryCasts(platform::SymbolRegistry& registry) {
+    registry.add<target_artist_alert_535>("target_artist_alert_535");
+    registry.add<target_artist_all>("target_artist_all");
+    registry.add<target_artist_death_536>("target_artist_death_536");
+    registry.add<target_balconycofee_all>("target_balconycofee_all");
+    registry.add<target_balconycoffee_escape_542>("target_balconycoffee_escape_542");
+    registry.add<target_balconycoffee_idle_540>("target_balconycoffee_idle_540");
+    registry.add<target_buildersaw_death_573>("target_buildersaw_death_573");
+    registry.add<target_buildersaw_escape_572>("target_buildersaw_escape_572");
+    registry.add<target_buildersaw_idle_571>("target_buildersaw_idle_571");
+    registry.add<target_circularsaw_all>("target_circularsaw_all");
+    registry.add<target_gamer_all>("target_gamer_all");
+    registry.add<target_gamer_escape_611>("target_gamer_escape_611");
+    registry.add<target_gamer_idle_610>("target_gamer_idle_610");
+    registry.add<target_generic_escape_thugspraypaint_304>("target_generic_escape_thugspraypaint_304");
+    registry.add<target_generic_idle_thugspraypaint_301>("target_generic_idle_thugspraypaint_301");
+    registry.add<target_guard_rifle_deathcrouch_516>("target_guard_rifle_deathcrouch_516");
+    registry.add<target_guard_rifle_deathcrouch_front_517>("target_guard_rifle_deathcrouch_front_517");
+    registry.add<target_guard_rifle_shootcrouch_front_511>("target_guard_rifle_shootcrouch_front_511");
+    registry.add<target_guard_rifle_shootcrouch_side_504>("target_guard_rifle_shootcrouch_side_504");
+    registry.add<target_guard_rifle_shootstand_front_505>("target_guard_rifle_shootstand_front_505");
+    registry.add<target_guard_rifle_shootstand_side_503>("target_guard_rifle_shootstand_side_503");
+    registry.add<target_passedout1_all>("target_passedout1_all");
+    registry.add<target_passedout2_all>("target_passedout2_all");
+    registry.add<target_thugspraypaint_all_300>("target_thugspraypaint_all_300");
+    registry.add(storyCastClips());
 }
 
 }  // namespace longshot
