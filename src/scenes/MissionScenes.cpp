@@ -26,6 +26,9 @@ const std::vector<MissionSceneEntry>& missionScenes() {
         {"hostage_mission1", &makeHostage1Scene},
         {"hostage_mission2", &makeHostage2Scene},
         {"wanted_mission", &makeWantedScene},
+        {"balcony_mission", &makeBalconyScene},
+        {"gamerStreaming_mission", &makeGamerStreamingScene},
+        {"partyBoat_mission", &makePartyBoatScene},
     };
     return scenes;
 }

@@ -40,5 +40,8 @@ std::unique_ptr<MissionScene> makeModelScene();
 std::unique_ptr<MissionScene> makeHostage1Scene();
 std::unique_ptr<MissionScene> makeHostage2Scene();
 std::unique_ptr<MissionScene> makeWantedScene();
+std::unique_ptr<MissionScene> makeBalconyScene();
+std::unique_ptr<MissionScene> makeGamerStreamingScene();
+std::unique_ptr<MissionScene> makePartyBoatScene();
 
 }  // namespace longshot

@@ -90,6 +90,9 @@ const std::vector<SceneCase>& sceneCases() {
         {"model_mission", "model_mission", {"T1", "T2", "T3"}, {"T3"}},
         {"hostage_mission1", "hostage_mission", {"T1", "T2"}, {"T1"}},
         {"hostage_mission2", "hostage_mission", {"T1", "T2"}, {"T1"}},
+        {"balcony_mission", "balcony_mission", {"T1"}, {"T1"}},
+        {"gamerStreaming_mission", "gamerStreaming_mission", {"T1", "T2", "T3", "T4"}, {"T1"}},
+        {"partyBoat_mission", "partyBoat_mission", {"T4", "T5", "T1", "T2", "T3"}, {"T2"}},
     };
     return cases;
 }

@@ -592,6 +592,72 @@ def wanted():
             layer("fleft", None, None, symbol="wanted_mission_fadeV", name="fadeFG_left", x=-568, y=-320)]
 
 
+
+# ---------------------------------------------------------------- frame 34
+@scene(34, "balcony_mission")
+def balcony():
+    back = [sky("#1b2430", "#3f5266", -600),
+            # the facade, floor by floor, with windows and balconies
+            rect(-1200, -700, 2400, 1500, "#8a6d4a"),
+            *[line([-1200, y, 1200, y], "#6b4e3a", 4) for y in range(-600, 800, 160)],
+            *[rect(x, y, 60, 90, DARK if (x // 200 + y // 160) % 3 else AMBER, 0.85) for x in range(-1140, 1200, 200) for y in range(-560, 700, 160)],
+            # his balcony door, lit
+            rect(-320, -110, 90, 110, AMBER, 0.7), rect(-320, -110, 90, 6, "#6b4e3a"), line([-275, -110, -275, 0], "#6b4e3a", 3)]
+    props = [rect(-190, -26, 20, 26, "#3e5c45"), ellipse(-196, -46, 32, 24, "#2f4a35"),  # a plant pot
+             rect(-380, -16, 36, 16, "#6e747a")]
+    front = [  # the balcony's slab and railing in front of him, and the next balconies
+        *[s for x0 in (-420, 180, -1020) for s in (rect(x0, 0, 260, 14, "#c9d0d6"), *railing(x0, x0 + 260, -30, 30, 14, "#2b2b2b", 2))],
+        rect(-1200, 500, 2400, 300, "#50555a")]
+    return [layer("backdrop", "An apartment block's facade at dusk, his balcony door lit.", back),
+            layer("props", "A plant and a stool on the balcony.", props),
+            layer("foreground", "The balconies' slabs and railings.", front)]
+
+
+# ---------------------------------------------------------------- frame 38
+@scene(38, "gamerStreaming_mission")
+def gamer():
+    back = [sky("#0f1620", "#1b2430", -400),
+            *building(-1200, -600, 900, 760, "#2a3440", (8, 6, 44, 60)),
+            rect(-20, -600, 500, 760, "#3f5266"),
+            # his room behind the window: the glow of the screens
+            rect(60, -210, 200, 130, "#3b2a5a"), rect(180, -170, 60, 40, "#5ad1e6", 0.8), rect(110, -180, 50, 34, "#d95ae6", 0.6),
+            *building(480, -640, 720, 800, "#222c38", (6, 6, 44, 60)),
+            band(150, 800, "#3a3f45"), band(150, 156, "#6e747a"), band(110, 150, "#50555a")]
+    props = [*lamp(-300, 150, 240), rect(380, 110, 40, 40, "#3e5c45")]
+    front = [  # the window frame over the streamer's lower half, then the kerb
+        rect(50, -220, 220, 12, "#c9d0d6"), rect(50, -92, 220, 14, "#c9d0d6"), rect(50, -220, 12, 140, "#c9d0d6"),
+        rect(258, -220, 12, 140, "#c9d0d6"), rect(50, -92, 220, 60, "#3f5266"),
+        band(240, 800, "#2a2f36"), band(234, 242, "#a9b4c0")]
+    return [layer("backdrop", "A night street; the streamer's room glows behind his window.", back),
+            layer("props", "A street lamp and a utility box.", props),
+            layer("foreground", "The window's frame and sill, the near kerb.", front)]
+
+
+# ---------------------------------------------------------------- frame 41
+@scene(41, "partyBoat_mission")
+def party_boat():
+    back = [sky("#0f1620", "#2e3b4a", -120),
+            *[rect(x, -120 - h, 50, h, "#1b2430") for x, h in ((-1000, 120), (-900, 200), (-760, 90), (600, 180), (700, 110), (860, 220))],
+            band(-120, 800, "#15202b"), *waves(-110, 800, 24, "#5c7590", 0.25, 80),
+            # the boat: hull, upper deck with the sleeper, main deck
+            poly([-700, 140, 700, 140, 620, 300, -620, 300], LIGHT), rect(-700, 140, 1400, 16, DANGER),
+            rect(-400, -10, 500, 60, "#c9d0d6"), rect(-400, -16, 500, 8, "#8a8f94"),
+            *[rect(x, 0, 40, 24, "#5ad1e6", 0.6) for x in range(-380, 100, 70)],
+            rect(-620, 60, 1240, 84, "#8a6d4a"), *[line([-620, y, 620, y], "#6b4e3a", 2) for y in (80, 100, 120)],
+            # party lights on a string
+            line([-600, 20, 0, 40, 600, 20], "#50555a", 1.5),
+            *[circle(x, 28 + abs(x) * -0.02 + 12, 5, [DANGER, AMBER, "#5ad1e6", POSITIVE][(x // 50) % 4]) for x in range(-580, 600, 50)]]
+    booth = [rect(-110, 70, 80, 36, DARK), rect(-104, 64, 68, 8, "#50555a"), circle(-90, 68, 6, "#6e747a"), circle(-56, 68, 6, "#6e747a"),
+             rect(-140, 40, 24, 66, DARK), circle(-128, 60, 8, "#50555a"), circle(-128, 86, 10, "#50555a")]
+    speakers = [rect(480, 40, 30, 66, DARK), circle(495, 60, 8, "#50555a"), circle(495, 86, 10, "#50555a"),
+                rrect(-560, 90, 50, 20, 4, "#3f6a8a")]
+    front = [*booth, rect(-700, 134, 1400, 10, LIGHT), *railing(-700, 700, 106, 30, 40, "#c9d0d6", 2),
+             band(300, 800, "#15202b"), *waves(310, 800, 28, "#5c7590", 0.2, 90)]
+    return [layer("backdrop", "A party boat on the water at night: hull, decks, lights.", back),
+            layer("props", "A speaker and a cooler on deck.", speakers),
+            layer("foreground", "The DJ booth in front of the DJ, the deck rail and the water.", front)]
+
+
 def build():
     root = os.path.join(os.path.dirname(__file__), "..", "..")
     symbols = {}
