@@ -174,6 +174,10 @@ TEST(StoryScenesLater, EachSceneFailsTheWayItsRuleAllows) {
         {"hostage_mission2", missNearT1, 4000},
         // At the silo the first shot sends T5 running.
         {"indostrySilo_mission", missNearT1, 8000},
+        // The guards, alerted by a miss, shoot the player down.
+        {"guardHeli_mission", missNearT1, 120000},
+        {"lighthouse_mission", missNearT1, 120000},
+        {"shipyard_mission", missNearT1, 120000},
     };
     for (const FailCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -185,6 +189,9 @@ TEST(StoryScenesLater, EachSceneFailsTheWayItsRuleAllows) {
         c.act(p);
         playToResults(p, c.withinMs + 3000);
         EXPECT_EQ(m.missionResult, "fail");
+        if (c.label == "guardHeli_mission" || c.label == "lighthouse_mission" || c.label == "shipyard_mission") {
+            EXPECT_LE(m.health, 0);
+        }
         EXPECT_EQ(m.currentScene().name, "Results");
         EXPECT_LT(p.nowMs() - start, c.withinMs + 3000);
     }
