@@ -116,7 +116,7 @@ TEST(ShootingRange, ItsTwoFramesStageNothing) {
         SCOPED_TRACE(frame);
         GameTestPlayer p;
         p.runToHub();
-        p.startMission({.label = "jetpack_mission"});  // no scene: the holder waits on frame 1
+        p.startMission({.label = "no_such_mission"});  // no scene: the holder waits on frame 1
         p.advanceFrames(2);
         auto& holder = p.get<longshot::mission_holder_209>("root.scene_holder.mission_holder");
         MainTimeline& m = p.main();
