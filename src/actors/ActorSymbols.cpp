@@ -39,6 +39,7 @@ void registerActors(platform::SymbolRegistry& registry) {
     registry.add<target_instagram_escape_626>("target_instagram_escape_626");
     registry.add(actorClips());
     registerStoryCasts(registry);
+    registerLaterStoryCasts(registry);
 }
 
 }  // namespace longshot

@@ -15,5 +15,7 @@ void registerActors(platform::SymbolRegistry& registry);
 std::vector<platform::PlainClip> actorClips();
 // The story scenes' casts (StoryCastSymbols.cpp).
 void registerStoryCasts(platform::SymbolRegistry& registry);
+// The special actors of the later story scenes (LaterStoryCastSymbols.cpp).
+void registerLaterStoryCasts(platform::SymbolRegistry& registry);
 
 }  // namespace longshot

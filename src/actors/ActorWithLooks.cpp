@@ -1,12 +1,28 @@
 #include "actors/ActorWithLooks.h"
 
 #include "core/MainTimeline.h"
+#include "platform/player/Log.h"
 
 namespace longshot {
 
 void ActorWithLooks::adjustAppearance() {
-    s->child<platform::MovieClip>("hat").gotoAndStop(hatID);
-    s->child<platform::MovieClip>("face").gotoAndStop(faceID);
+    showLook("hat", hatID);
+    showLook("face", faceID);
+}
+
+void ActorWithLooks::appearanceUpdate() {
+    showLook("face", faceID);
+    showLook("hat", hatID);
+}
+
+void ActorWithLooks::showLook(const char* part, const std::string& look) {
+    platform::DisplayObject* child = s->getChildByName(part);
+    platform::MovieClip* clip = child ? child->asMovieClip() : nullptr;
+    if (!clip) {
+        platform::Log::warning(name() + ": the state clip " + s->className() + " has no " + part + " to show");
+        return;
+    }
+    clip->gotoAndStop(look);
 }
 
 void ActorWithLooks::registerWithLooks(const std::string& hat, const std::string& face) {

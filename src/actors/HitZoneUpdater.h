@@ -13,7 +13,7 @@ public:
     // Starts the updater (a clip not yet on the stage starts it when it gets
     // there). Starting it again changes nothing.
     void startHitZoneUpdater();
-    void hitboxUpdater(platform::Event& event);
+    virtual void hitboxUpdater(platform::Event& event);
     void removeListeners(platform::Event& event);
 
     platform::NamedChild<platform::MovieClip> h{this, "h"};

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "actors/genericTarget.h"
 #include "classes/DealerHandler.h"
 #include "core/MainTimeline.h"
 #include "mission/scope/scene_holder_208.h"
+#include "platform/display/Stage.h"
 #include "platform/player/Player.h"
+#include "platform/value/ValueArray.h"
+#include "platform/value/ValueObject.h"
 
 namespace platform {
 
@@ -50,14 +54,19 @@ struct Aim {
     MovieClip& camera;
     Rectangle bounds;
     DisplayObject& zone;
+    // Where a moving actor's zone will be when the bullet lands, from here.
+    Point lead{0, 0};
 
     // Where the camera must stand for the bullet to land on the zone's
     // centre: the shot starts at the camera centre in the holder's space and
     // drifts by the wind and drops by the distance.
     Point wanted() const {
+        const Point centre = zoneCentre();
+        return {centre.x + lead.x - main.windCompXValue, centre.y + lead.y + holder.y() - main.distanceCompYValue};
+    }
+    Point zoneCentre() const {
         const Rectangle r = zone.getBounds(&holder);
-        const Point centre{r.x + r.width / 2, r.y + r.height / 2};
-        return {centre.x - main.windCompXValue, centre.y + holder.y() - main.distanceCompYValue};
+        return {r.x + r.width / 2, r.y + r.height / 2};
     }
     bool reachable(Point p) const {
         return p.x >= bounds.x && p.x <= bounds.right() && p.y >= bounds.y && p.y <= bounds.bottom();
@@ -120,9 +129,44 @@ void MissionShortcuts::enterMission(Player& player, const std::string& label) {
         throw Refused("mission " + label + ": only from the start-up or the hub (the game is at frame " +
                       std::to_string(main->currentFrameInTimeline()) + ")");
     if (!playToHub(player)) throw Refused("mission " + label + ": the hub was not reached");
+    if (label == "wanted_mission" && !main->allObjectsSceneArray.isArray()) prepareWantedFixture(*main);
     startMission(*main, catalogueStart(*main, label));
     if (!main->missionHolder() || main->missionLabel != label)
         throw Refused("mission " + label + ": the mission frame was not reached");
+}
+
+void MissionShortcuts::prepareWantedFixture(MainTimeline& main) {
+    main.MNR = 0;
+    main.allObjectsSceneArray = longshot::Value::array();
+    if (!main.wantedScenesArray.isArray() || main.wantedScenesArray.asArray().empty()) return;
+    const longshot::Value layout = main.wantedScenesArray.at(0);
+    std::vector<longshot::Value> rows;
+    for (const char* list : {"posArray", "objectArray"}) {
+        const longshot::Value part = layout.get(list);
+        if (!part.isArray()) continue;
+        for (const longshot::Value& row : part.asArray()) {
+            // A copy: the layout's own rows stay as they are.
+            longshot::Value copy = longshot::Value::object();
+            if (row.isObject())
+                for (const std::string& key : row.asObject().keys()) copy.set(key, row.get(key));
+            rows.push_back(copy);
+        }
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const longshot::Value& a, const longshot::Value& b) {
+        return a.get("layer").toNumber() < b.get("layer").toNumber();
+    });
+    bool targetChosen = false;
+    for (longshot::Value& row : rows) {
+        if (row.get("type").toString() == "target") {
+            const longshot::Value looks = main.getRandomLooks();
+            row.set("hatID", looks.get("hat").toString());
+            row.set("faceID", looks.get("face").toString());
+            row.set("gender", looks.get("gender"));
+            row.set("isTarget", !targetChosen);
+            targetChosen = true;
+        }
+        main.allObjectsSceneArray.push(row);
+    }
 }
 
 void MissionShortcuts::aim(Player& player, const Hand& hand, const std::string& actorName, const std::string& zoneName) {
@@ -149,6 +193,7 @@ void MissionShortcuts::aim(Player& player, const Hand& hand, const std::string& 
         if (!aim.reachable(want))
             throw Refused("aim " + actorName + ": the " + zoneName + " zone lies outside the pan bounds");
         const Point before = aim.at();
+        const Point zoneBefore = aim.zoneCentre();
         const Point error{want.x - before.x, want.y - before.y};
         if (std::fabs(error.x) <= kClose && std::fabs(error.y) <= kClose) return;
 
@@ -172,6 +217,11 @@ void MissionShortcuts::aim(Player& player, const Hand& hand, const std::string& 
         if (std::fabs(step.y) > 1 && std::fabs(moved.y) > 1e-6) gain.y = moved.y / step.y;
         const Point wantNow = aim.wanted();
         drift = {wantNow.x - want.x, wantNow.y - want.y};
+        // A walking actor is led by its pace over the frame of the tap and
+        // the bullet's flight (each pan plays two frames).
+        const Point zoneNow = aim.zoneCentre();
+        const double framesAhead = 1 + main->bulletTravelTime * player.stage().frameRate();
+        aim.lead = {(zoneNow.x - zoneBefore.x) / 2 * framesAhead, (zoneNow.y - zoneBefore.y) / 2 * framesAhead};
     }
     throw Refused("aim " + actorName + ": the camera did not settle on the " + zoneName + " zone");
 }

@@ -34,6 +34,7 @@ void MissionScene::stage(mission_holder_209& holder) {
     if (table_.movesArmed == MovesArmed::InFrameScript) armMoves();
     afterPlacing(holder);
     holder.missionIgniteHandler();
+    afterIgnition(holder);
 }
 
 void MissionScene::place(const SceneActor& a) {

@@ -51,6 +51,8 @@ protected:
     // Hooks for what is not tabular, in staging order.
     virtual void afterSetup(mission_holder_209&) {}
     virtual void afterPlacing(mission_holder_209&) {}
+    // Right after the ignition, the last step of the frame script.
+    virtual void afterIgnition(mission_holder_209&) {}
     // At ignition, after the moves armed at the start.
     virtual void onStart(mission_holder_209&) {}
     // After the table's roles are written.

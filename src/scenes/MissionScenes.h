@@ -45,5 +45,29 @@ std::unique_ptr<MissionScene> makeWreckingBallScene();
 std::unique_ptr<MissionScene> makeSwimjumpScene();
 std::unique_ptr<MissionScene> makeTivoliScene();
 std::unique_ptr<MissionScene> makeGarbageTruckScene();
+// Frames 29 to 88.
+std::unique_ptr<MissionScene> makeGuardHeliScene();
+std::unique_ptr<MissionScene> makeBackdoorBScene();
+std::unique_ptr<MissionScene> makeIndostrySiloScene();
+std::unique_ptr<MissionScene> makeMorningGloryScene();
+std::unique_ptr<MissionScene> makeCarSalesmanScene();
+std::unique_ptr<MissionScene> makeThotScene();
+std::unique_ptr<MissionScene> makeHotdogScene();
+std::unique_ptr<MissionScene> makeJugglerScene();
+std::unique_ptr<MissionScene> makeLighthouseScene();
+std::unique_ptr<MissionScene> makeShipyardScene();
+std::unique_ptr<MissionScene> makeWindTurbineScene();
+std::unique_ptr<MissionScene> makeSpydrone1Scene();
+std::unique_ptr<MissionScene> makeLawnmowingScene();
+std::unique_ptr<MissionScene> makeTightropeScene();
+std::unique_ptr<MissionScene> makeSpydrone2Scene();
+std::unique_ptr<MissionScene> makeJunkyardScene();
+std::unique_ptr<MissionScene> makeModelScene();
+std::unique_ptr<MissionScene> makeHostage1Scene();
+std::unique_ptr<MissionScene> makeHostage2Scene();
+std::unique_ptr<MissionScene> makeWantedScene();
+std::unique_ptr<MissionScene> makeBalconyScene();
+std::unique_ptr<MissionScene> makeGamerStreamingScene();
+std::unique_ptr<MissionScene> makePartyBoatScene();
 
 }  // namespace longshot

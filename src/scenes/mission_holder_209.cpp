@@ -24,6 +24,8 @@ mission_holder_209::mission_holder_209() {
         }
         addFrameScript(frame->frame - 1, [this, make = entry.make] { stageScene(make()); });
     }
+    // The shooting range's two frames (80 and 87): their scripts stage nothing.
+    addFrameScript(79, [] {}, 86, [] {});
 }
 
 void mission_holder_209::stageScene(std::unique_ptr<MissionScene> scene) {

@@ -1,0 +1,400 @@
+"""Writes the clips of the later story scenes' special actors:
+assets/movie/casts_part2.json. People follow STYLE.md's People section (feet
+at the registration point, 120 units tall at scale 1, looks as the named
+parts `hat` and `face`, the kill zone `h` on the head).
+
+Run from the repository root: python3 tools/sceneart/casts.py
+"""
+import json
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from shapes import *  # noqa: E402,F401,F403
+
+SYMBOLS = {}
+
+FALL = [(3, -6), (4, -6), (7, -3.84), (10, 2.64), (13, 13.44), (16, 28.56), (19, 48), (22, 71.76), (24, 90), (26, 84),
+        (28, 90)]
+
+
+def sym(name, note, frames=1, children=None, art=None, labels=None):
+    s = {"_note": note}
+    if frames != 1:
+        s["frames"] = frames
+    if labels:
+        s["labels"] = {str(k): v for k, v in labels.items()}
+    if art:
+        s["art"] = [{"shapes": art}]
+    if children:
+        s["children"] = children
+    SYMBOLS[name] = s
+    return name
+
+
+def child(depth, symbol, name=None, **kw):
+    c = {"depth": depth, "symbol": symbol}
+    if name:
+        c["name"] = name
+    c.update(kw)
+    return c
+
+
+def rot_point(px, py, deg):
+    a = math.radians(deg)
+    return px * math.cos(a) - py * math.sin(a), px * math.sin(a) + py * math.cos(a)
+
+
+PARTS = [("head", "target_head_183", 0, -100), ("face", "target_face", 0, -100), ("hat", "target_hats", 0, -110)]
+
+
+def person(body, h=True, start_depth=1, x=0, y=0, rotation=0, keyframes=None, extras=(), zone="target_zone_head",
+           frm=None, to=None):
+    """A person's children: the body, head, face, hat (and the kill zone `h`
+    on the head), all moved by `keyframes`: a list of (frame, dx, dy, rot)
+    about the feet, or static at (x, y, rotation)."""
+    out = []
+    d = start_depth
+    pieces = [("body", body, 0, 0)] + PARTS + ([("h", zone, 0, -100)] if h else []) + list(extras)
+    for name, symbol, px, py in pieces:
+        c = child(d, symbol, name)
+        rx, ry = rot_point(px, py, rotation)
+        c["x"] = round(x + rx, 2)
+        c["y"] = round(y + ry, 2)
+        if rotation:
+            c["rotation"] = rotation
+        if frm:
+            c["from"] = frm
+        if to:
+            c["to"] = to
+        if keyframes:
+            c["tween"] = True
+            kfs = []
+            for i, (f, dx, dy, r) in enumerate(keyframes):
+                kx, ky = rot_point(px, py, r)
+                k = {"frame": f, "x": round(dx + kx, 2), "y": round(dy + ky, 2), "rotation": r}
+                if i + 1 < len(keyframes):
+                    k["tween"] = True
+                kfs.append(k)
+            c["keyframes"] = kfs
+        out.append(c)
+        d += 1
+    return out
+
+
+def idle(name, note, frames, body, extras_below=(), extras=(), h=True, rotation=0, lift=0, sway=2):
+    """A standing (or lying, by `rotation`) idle that breathes: a slow sway."""
+    kf = [(1, 0, lift, rotation), (frames // 2, 0, lift - sway if not rotation else lift, rotation + (0 if rotation else 1)),
+          (frames, 0, lift, rotation)]
+    ch = [child(i + 1, s, n, **kw) for i, (s, n, kw) in enumerate(extras_below)]
+    ch += person(body, h=h, start_depth=len(ch) + 1, keyframes=kf)
+    ch += [child(len(ch) + 1 + i, s, n, **kw) for i, (s, n, kw) in enumerate(extras)]
+    return sym(name, note, frames, ch)
+
+
+def escape(name, note, frames, body, dx=-700, extras=(), h=False):
+    """Runs off: a turn, then a bobbing run to dx, reached on the last frame."""
+    kf = [(1, 0, 0, 0), (6, 0, -6, 0)]
+    n = 8
+    step = (frames - 8) / n
+    for i in range(1, n + 1):
+        f = int(8 + i * step) if i < n else frames
+        kf.append((f, dx * i / n, -6 if i % 2 else 0, 8 if dx > 0 else -8))
+    return sym(name, note, frames, person(body, h=h, keyframes=kf, extras=extras))
+
+
+def death(name, note, frames, body, extras=(), direction=1, lie_from=24):
+    """Falls back about the feet, bounces and lies to the last frame; the
+    wound shows from the lying frame."""
+    kf = []
+    for f, r in FALL:
+        r = r * direction
+        kf.append((f, 0, -18 * math.sin(math.radians(abs(r))) if abs(r) > 0 else 0, r))
+    kf.insert(0, (1, 0, 0, 0))
+    ch = person(body, h=False, keyframes=kf, extras=extras)
+    ch.append(child(len(ch) + 1, "target_damage", "damage", x=60 * direction, y=-18, rotation=90 * direction,
+                    **{"from": lie_from}))
+    return sym(name, note, frames, ch)
+
+
+def lying(name, note, frames, body, extras=(), h=True, damage=False):
+    """Lies on the ground, head to the left, every frame the same pose."""
+    ch = person(body, h=h, rotation=-90, y=-18, extras=extras)
+    if damage:
+        ch.append(child(len(ch) + 1, "target_damage", "damage", x=-50, y=-18))
+    return sym(name, note, frames, ch)
+
+
+def container(name, note, states, labels):
+    ch = [child(1, s, "s", **{"from": i + 1, "to": i + 1}) for i, s in enumerate(states)]
+    return sym(name, note, len(states), ch, labels=dict(enumerate(labels, start=1)))
+
+
+# ------------------------------------------------------------------ hostage
+sym("target_captor_pistol", "A pistol held out.", art=[rect(0, -4, 22, 7, DARK), rect(2, 2, 7, 12, DARK),
+                                                        rect(18, -3, 4, 3, "#50555a")])
+sym("target_captor_arm", "An arm reaching forward.", art=[rrect(-4, -5, 34, 10, 5, "#3a3a3a")])
+idle("target_captor_idle", "The captor holds the hostage at gunpoint, pistol at her head.", 80, "target_body_suit",
+     extras=[("target_captor_arm", "arm", {"x": 4, "y": -70}),
+             ("target_captor_pistol", "weapon_holder", {"x": 30, "y": -98})])
+# His execution: he lifts the pistol (frames 2 to 29), fires at 30 (a flash), and lowers it.
+sym("target_muzzle_flash", "A pistol's muzzle flash.", art=[poly([0, 0, 14, -6, 10, 0, 14, 6], "#f7bd5e")])
+execute_children = person("target_body_suit", keyframes=[(1, 0, 0, 0), (20, 0, -2, -2), (92, 0, 0, 0)])
+execute_children += [
+    child(7, "target_captor_arm", "arm", x=4, y=-70, tween=True,
+          keyframes=[{"frame": 20, "x": 6, "y": -86, "rotation": -10, "tween": True}, {"frame": 40, "x": 6, "y": -86, "rotation": -10, "tween": True},
+                     {"frame": 60, "x": 4, "y": -70, "rotation": 0}]),
+    child(8, "target_captor_pistol", "weapon_holder", x=30, y=-98, tween=True,
+          keyframes=[{"frame": 20, "x": 32, "y": -108, "tween": True}, {"frame": 29, "x": 32, "y": -108},
+                     {"frame": 31, "x": 30, "y": -114, "rotation": -20, "tween": True},
+                     {"frame": 40, "x": 32, "y": -108, "rotation": 0, "tween": True}, {"frame": 60, "x": 30, "y": -98}]),
+    child(9, "target_muzzle_flash", None, x=54, y=-110, **{"from": 30, "to": 32})]
+sym("target_captor_execute_579", "The captor executes the hostage: aims, fires at frame 30, lowers the pistol.", 92,
+    execute_children)
+death("target_captor_death", "The captor falls back; from frame 24 he lies still to frame 100.", 100,
+      "target_body_suit")
+container("target_captor_all", "The hostage taker.", ["target_captor_idle", "target_captor_execute_579",
+                                                      "target_captor_death"], ["idle", "react", "death"])
+
+idle("target_hostage_idle", "The hostage stands stiff with her hands up.", 60, "target_body_casual",
+     extras=[("target_hands_up", "hands", {"x": 0, "y": -84})], sway=1)
+sym("target_hands_up", "Two raised arms.", art=[line([-14, 0, -24, -40], "#8a6d4a", 7), line([14, 0, 24, -40], "#8a6d4a", 7)])
+sym("target_hostage_crouch_622", "The hostage ducks and covers her head, then stays down.", 64,
+    person("target_body_casual", keyframes=[(1, 0, 0, 0), (8, 0, 30, 0), (64, 0, 30, 0)]) +
+    [child(6, "target_hands_up", "hands", x=0, y=-84, tween=True, keyframes=[{"frame": 8, "x": 0, "y": -60, "scaleY": -0.5}])])
+death("target_hostageStand_executed_623", "Held at gunpoint; at the shot (frame 31) she drops and lies still.", 115,
+      "target_body_casual", lie_from=54)
+# her fall starts at the shot: shift the fall's keyframes by 28 frames
+ex = SYMBOLS["target_hostageStand_executed_623"]
+for c in ex["children"]:
+    for k in c.get("keyframes", []):
+        k["frame"] += 28
+    if c.get("name") == "damage":
+        c["from"] = 52
+death("target_hostage_death", "The hostage, shot, falls; from frame 24 she lies still to frame 100.", 100,
+      "target_body_casual")
+container("target_hostage_all", "The hostage.", ["target_hostage_idle", "target_hostage_crouch_622",
+                                                  "target_hostageStand_executed_623", "target_hostage_death"],
+          ["idle", "react", "death2", "death"])
+
+# ---------------------------------------------------------- wind turbine
+# His idle is drawn at a tenth of the house size and placed at scale 10 in
+# its container, so the zone parked at (2000, 1000) while a blade covers his
+# head lies far beyond any shot.
+tenth = []
+for c in person("target_body_uniform", keyframes=[(1, 0, 0, 0), (50, 0, -2, 2), (100, 0, 0, 0)]):
+    c["scaleX"] = c["scaleY"] = 0.1
+    c["x"] = round(c["x"] * 0.1, 3)
+    c["y"] = round(c["y"] * 0.1, 3)
+    for k in c.get("keyframes", []):
+        k["x"] = round(k["x"] * 0.1, 3)
+        k["y"] = round(k["y"] * 0.1, 3)
+        k["scaleX"] = k["scaleY"] = 0.1
+    tenth.append(c)
+sym("target_engineerturbine_idle_606", "The engineer at work on the nacelle, drawn at a tenth of the house size.", 100,
+    tenth)
+escape("target_engineerturbine_escape_607", "The engineer hurries to the hatch and climbs down into the nacelle.", 94,
+       "target_body_uniform", dx=-160)
+death("target_engineerturbine_death_608", "The engineer falls back on the nacelle and lies there.", 106,
+      "target_body_uniform")
+SYMBOLS["target_engineerturbine_all"] = {
+    "_note": "The wind-turbine engineer.", "frames": 3, "labels": {"1": "idle", "2": "react", "3": "death"},
+    "children": [child(1, "target_engineerturbine_idle_606", "s", scaleX=10, scaleY=10, **{"from": 1, "to": 1}),
+                 child(1, "target_engineerturbine_escape_607", "s", **{"from": 2, "to": 2}),
+                 child(1, "target_engineerturbine_death_608", "s", **{"from": 3, "to": 3})]}
+
+# ----------------------------------------------------------------- spy kite
+KITE = [poly([0, -40, 26, 0, 0, 50, -26, 0], DANGER), line([0, -40, 0, 50], "#a8372d", 2), line([-26, 0, 26, 0], "#a8372d", 2),
+        poly([0, -40, 26, 0, 0, 0], "#e4685c")]
+sym("target_spykite_body", "A red diamond kite with its tail.", art=KITE + [
+    line([0, 50, -6, 70, 6, 90, -6, 110, 0, 130], AMBER, 2)])
+sym("target_spykite_pod", "The kite's camera pod: a small box with a lens.", art=[
+    rrect(-9, 0, 18, 12, 3, DARK), circle(0, 12, 4, "#5c7590"), circle(0, 12, 2, "#8fa3b8")])
+sym("target_spykite_string", "The kite's string to the ground.", art=[line([0, 0, 300, 520], LIGHT, 1.2, 0.7)])
+sym("target_zone_kite", "The kite's kill zone: the camera pod.", art=[rect(-12, -4, 24, 24, DANGER, 0)])
+
+
+def kite_children(kf=None, string=True, h=True):
+    ch = []
+    if string:
+        ch.append(child(1, "target_spykite_string", "string", x=0, y=14))
+    ch.append(child(2, "target_spykite_body", "kite", x=0, y=0))
+    ch.append(child(3, "target_spykite_pod", "pod", x=0, y=2))
+    if h:
+        ch.append(child(4, "target_zone_kite", "h", x=0, y=2))
+    if kf:
+        for c in ch:
+            if c["name"] == "string":
+                continue
+            base_x, base_y = c["x"], c["y"]
+            c["tween"] = True
+            c["keyframes"] = [dict(frame=f, x=base_x + dx, y=base_y + dy, rotation=r, tween=True) for f, dx, dy, r in kf]
+            del c["keyframes"][-1]["tween"]
+    return ch
+
+
+sym("target_spykite_idle", "The spy kite with its camera pod, swaying on its string.", 60,
+    kite_children([(1, 0, 0, -4), (30, 3, -4, 4), (60, 0, 0, -4)]))
+sym("target_spykite_escape_672", "The string cut, the kite climbs away out of sight.", 119,
+    kite_children([(1, 0, 0, 0), (40, 60, -200, 20), (118, 400, -900, 40), (119, 400, -900, 40)], string=False, h=False))
+sym("target_spykite_death_673", "Hit, the kite spins and drops to the sand.", 93,
+    kite_children([(1, 0, 0, 0), (20, 20, 80, 120), (50, 40, 220, 300), (70, 50, 260, 380), (93, 50, 260, 380)],
+                  string=False, h=False))
+container("target_spykite_all", "The spy kite.", ["target_spykite_idle", "target_spykite_escape_672",
+                                                   "target_spykite_death_673"], ["idle", "react", "death"])
+
+# ---------------------------------------------------------------- spy drone
+sym("target_drone_body", "A quadcopter: body, arms, four rotors and a camera.", art=[
+    line([-120, -10, 120, -10], "#50555a", 10), rrect(-50, -30, 100, 44, 12, "#3a3f45"),
+    rrect(-40, -26, 80, 8, 4, "#6e747a"),
+    *[rect(x - 4, -30, 8, 20, "#50555a") for x in (-110, 110)],
+    *[ellipse(x - 60, -40, 120, 14, "#a9b4c0", 0.55) for x in (-110, 110)],
+    *[rect(x - 3, -44, 6, 10, DARK) for x in (-110, 110)],
+    rrect(-16, 14, 32, 26, 8, DARK), circle(0, 28, 9, "#5c7590"), circle(0, 28, 4, "#8fa3b8"),
+    circle(30, -14, 3, DANGER)])
+sym("target_zone_drone", "The drone's kill zone: its body.", art=[rect(-50, -30, 100, 70, DANGER, 0)])
+sym("target_drone_idle", "The spy drone hovering, rotors blurred.", 20,
+    [child(1, "target_drone_body", "drone", tween=True, keyframes=[{"frame": 10, "y": -3, "tween": True}, {"frame": 20, "y": 0}]),
+     child(2, "target_zone_drone", "h")])
+sym("target_drone_escape_597", "The drone climbs away out of sight.", 191,
+    [child(1, "target_drone_body", "drone", tween=True,
+           keyframes=[{"frame": 30, "y": -60, "rotation": 8, "tween": True}, {"frame": 190, "x": 500, "y": -2600, "rotation": 8}])])
+sym("target_drone_smoke", "A puff of smoke.", art=[circle(0, 0, 30, "#50555a", 0.6), circle(20, -16, 20, "#6e747a", 0.5)])
+sym("target_drone_death_598", "Hit, the drone smokes, tumbles and crashes.", 147,
+    [child(1, "target_drone_body", "drone", tween=True,
+           keyframes=[{"frame": 10, "rotation": 30, "tween": True}, {"frame": 60, "x": 60, "y": 500, "rotation": 160, "tween": True},
+                      {"frame": 80, "x": 70, "y": 900, "rotation": 180}]),
+     child(2, "target_drone_smoke", "smoke", tween=True, alpha=0.8,
+           keyframes=[{"frame": 60, "x": 60, "y": 460, "alpha": 0.8, "tween": True}, {"frame": 80, "x": 70, "y": 860, "tween": True},
+                      {"frame": 147, "x": 70, "y": 700, "alpha": 0}])])
+container("target_drone_all", "The spy drone.", ["target_drone_idle", "target_drone_escape_597",
+                                                 "target_drone_death_598"], ["idle", "react", "death"])
+
+# ------------------------------------------------------------- sunbather
+sym("target_towel", "A beach towel.", art=[rrect(-130, -6, 170, 10, 3, "#e4685c"), rect(-130, -6, 170, 3, LIGHT)])
+SYMBOLS["target_sunbather_idle_675"] = None
+lying("target_sunbather_idle_675", "The sunbather lies on her towel.", 80, "target_body_casual")
+SYMBOLS["target_sunbather_idle_675"]["children"].insert(0, child(0, "target_towel", "towel", x=0, y=0))
+lying("target_sunbather_react", "The sunbather, startled, stays down on her towel.", 1, "target_body_casual")
+SYMBOLS["target_sunbather_react"]["children"].insert(0, child(0, "target_towel", "towel", x=0, y=0))
+lying("target_sunbather_death_676", "The sunbather, shot on her towel.", 73, "target_body_casual", h=False, damage=True)
+SYMBOLS["target_sunbather_death_676"]["children"].insert(0, child(0, "target_towel", "towel", x=0, y=0))
+container("target_sunbather_all", "The sunbather under the spy's camera.", ["target_sunbather_idle_675",
+                                                                           "target_sunbather_react",
+                                                                           "target_sunbather_death_676"],
+          ["idle", "react", "death"])
+
+# ------------------------------------------------------------- lawnmower
+sym("target_lawnmower", "A push mower: red deck, wheels, handle.", art=[
+    rrect(30, -26, 70, 22, 6, DANGER), rect(30, -30, 70, 6, "#a8372d"), circle(40, -6, 8, DARK), circle(92, -6, 8, DARK),
+    rect(50, -40, 20, 12, "#50555a"), line([34, -28, 8, -70], FURNITURE, 4), line([4, -70, 14, -70], FURNITURE, 5)])
+sym("target_arms_forward", "Arms holding a handle in front.", art=[line([0, 0, 10, 8], "#6b4e3a", 7)])
+idle("target_lawnmower_walk_643", "The man pushes his mower, walking.", 40, "target_body_coat",
+     extras_below=[("target_lawnmower", "mower", {"x": 0, "y": 0})],
+     extras=[("target_arms_forward", "arms", {"x": 0, "y": -76})])
+sym("target_lawnmower_react", "He stops behind his mower and looks up.", 1,
+    [child(1, "target_lawnmower", "mower")] + person("target_body_coat", start_depth=2))
+death("target_lawnmower_death_645", "He falls back; the mower rattles on in front of him (loop from 61).", 101,
+      "target_body_coat", direction=-1)
+SYMBOLS["target_lawnmower_death_645"]["labels"] = {"61": "loop"}
+SYMBOLS["target_lawnmower_death_645"]["children"].insert(0, child(0, "target_lawnmower", "mower", tween=True, keyframes=[
+    {"frame": 61, "y": 0, "tween": True}, {"frame": 81, "y": -2, "tween": True}, {"frame": 101, "y": 0}]))
+container("target_lawnmover_all", "The man mowing the sports ground.", ["target_lawnmower_walk_643",
+                                                                       "target_lawnmower_react",
+                                                                       "target_lawnmower_death_645"],
+          ["idle", "react", "death"])
+
+# ------------------------------------------------------------- junkyard
+sym("target_wrench", "A wrench in hand.", art=[rect(0, -2, 22, 4, "#8fa3b8"), circle(24, 0, 5, "#8fa3b8")])
+idle("target_junkmechanic_idle_638", "The mechanic stands at a wreck with a wrench.", 90, "target_body_uniform",
+     extras=[("target_wrench", "wrench", {"x": 14, "y": -56})])
+escape("target_junkmechanic_escape_640", "The mechanic runs off between the wrecks.", 119, "target_body_uniform", dx=-650)
+death("target_junkmechanic_death_641", "The mechanic falls back and lies still.", 111, "target_body_uniform")
+container("target_junkmechanic_all", "The junkyard mechanic.", ["target_junkmechanic_idle_638",
+                                                                "target_junkmechanic_escape_640",
+                                                                "target_junkmechanic_death_641"],
+          ["idle", "react", "death"])
+
+# ------------------------------------------------------------- tightrope
+sym("target_balance_pole", "A long balancing pole.", art=[line([-90, 6, 0, 0, 90, 6], "#e8d9a8", 3)])
+idle("target_tightrope_idle_678", "The tightrope walker balances with his pole.", 100, "target_body_suit",
+     extras=[("target_balance_pole", "pole", {"x": 0, "y": -66})], sway=0)
+SYMBOLS["target_tightrope_idle_678"]["children"][-1]["tween"] = True
+SYMBOLS["target_tightrope_idle_678"]["children"][-1]["keyframes"] = [
+    {"frame": 25, "y": -66, "rotation": 6, "tween": True}, {"frame": 75, "y": -66, "rotation": -6, "tween": True},
+    {"frame": 100, "y": -66, "rotation": 0}]
+escape("target_tightrope_escape_679", "He hurries along the rope to the far roof.", 171, "target_body_suit", dx=600)
+death("target_tightrope_death_680", "Hit, he tips off the rope and drops out of sight.", 175, "target_body_suit")
+for c in SYMBOLS["target_tightrope_death_680"]["children"]:
+    for k in c.get("keyframes", []):
+        if k["frame"] >= 24:
+            k["y"] += (k["frame"] - 22) * 30
+    c.get("keyframes", [{}])[-1].pop("tween", None)
+    if c.get("name") == "damage":
+        c["y"] = -18 + 6 * 30
+container("target_tightrope_all", "The tightrope walker.", ["target_tightrope_idle_678", "target_tightrope_escape_679",
+                                                            "target_tightrope_death_680"], ["idle", "react", "death"])
+
+# ------------------------------------------------------------- photo shoot
+sym("target_camera", "A camera with its lens.", art=[rrect(-10, -8, 20, 14, 3, DARK), circle(10, -1, 5, "#50555a")])
+idle("target_photographer_idle_666", "The photographer crouches a little, camera up.", 60, "target_body_casual",
+     extras=[("target_camera", "camera", {"x": 12, "y": -98})])
+escape("target_photographer_escape_668", "The photographer runs off.", 159, "target_body_casual", dx=-700)
+death("target_photographer_death_669", "The photographer falls back.", 97, "target_body_casual")
+container("target_photographer_all", "The photographer.", ["target_photographer_idle_666",
+                                                            "target_photographer_escape_668",
+                                                            "target_photographer_death_669"],
+          ["idle", "react", "death"])
+
+sym("target_metalsheet", "A metal sheet carried upright.", art=[rect(-4, -110, 8, 110, "#a9b4c0"),
+                                                                 rect(-4, -110, 3, 110, LIGHT)])
+idle("target_metalsheetguy_idle_647", "The worker stands holding a metal sheet.", 60, "target_body_uniform",
+     extras=[("target_metalsheet", "sheet", {"x": 20, "y": 0})])
+sym("target_metalsheetguy_run", "The worker runs with his sheet (the scene moves him off).", 20,
+    person("target_body_uniform", h=False, keyframes=[(1, 0, 0, -8), (10, 0, -6, -8), (20, 0, 0, -8)],
+           extras=[("sheet", "target_metalsheet", 20, 0)]))
+death("target_metalsheetguy_death", "Hit, he falls and the sheet drops on him; lying from frame 24 to 100.", 100,
+      "target_body_uniform")
+SYMBOLS["target_metalsheetguy_death"]["children"].append(child(9, "anim_metalsheet_drop_648", "sheetDrop", x=40, y=0))
+container("target_metalsheetguy_all", "The worker with a metal sheet.", ["target_metalsheetguy_idle_647",
+                                                                         "target_metalsheetguy_run",
+                                                                         "target_metalsheetguy_death"],
+          ["idle", "react", "death"])
+
+idle("target_model_idle_650", "The model poses, hand on the hip.", 80, "target_body_suit",
+     extras=[("target_arms_forward", "arm", {"x": 10, "y": -60, "rotation": -60})])
+escape("target_model_escape_651", "The model runs off.", 80, "target_body_suit", dx=700)
+death("target_model_death_652", "The model falls back.", 83, "target_body_suit")
+container("target_model_all", "The model.", ["target_model_idle_650", "target_model_escape_651",
+                                              "target_model_death_652"], ["idle", "react", "death"])
+
+
+def fold_first_keyframes():
+    """A keyframe on a child's first frame is its top transform."""
+    for v in SYMBOLS.values():
+        for c in v.get("children", []):
+            kfs = c.get("keyframes")
+            if not kfs or kfs[0]["frame"] > c.get("from", 1):
+                continue
+            first = kfs.pop(0)
+            for k, val in first.items():
+                if k != "frame":
+                    c[k] = val
+            if not kfs:
+                del c["keyframes"]
+
+
+def build():
+    root = os.path.join(os.path.dirname(__file__), "..", "..")
+    fold_first_keyframes()
+    for v in SYMBOLS.values():
+        for i, c in enumerate(v.get("children", []), start=1):
+            c["depth"] = i if not any(k in c for k in ("from",)) or v.get("labels") is None or c.get("name") != "s" else c["depth"]
+    out = {"_note": "Special actors of the later story scenes (tools/sceneart/casts.py writes it).", "symbols": SYMBOLS}
+    with open(os.path.join(root, "assets/movie/casts_part2.json"), "w") as f:
+        f.write(json.dumps(out, indent=1, ensure_ascii=False))
+
+
+if __name__ == "__main__":
+    build()
