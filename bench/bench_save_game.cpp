@@ -1,9 +1,14 @@
 // Cost of saving the game.
 //
-// BM_SaveGame: MainTimeline::saveGame() on the state of a long-played game
-// (every rifle owned and upgraded, 120 mission scores, every cutscene and
-// tutorial played), from packing the rifles to the atomic write of the saved
-// object with its fsyncs, into a temp folder. Goal: under 5 ms.
+// BM_SaveGame: what MainTimeline::saveGame() costs the frame that calls it, on
+// the state of a long-played game (every rifle owned and upgraded, 120
+// mission scores, every cutscene and tutorial played): packing the rifles and
+// writing the saved object's bytes into a temp folder. The syncs and the
+// rename finish on the background thread; each repetition first waits for the
+// previous save outside the timing, as saves are far apart in play. Goal:
+// under 5 ms.
+// BM_SaveGameUntilOnDisk: the same plus the wait until the save is on the
+// disk (both fsyncs and the rename), the whole cost of a save.
 // BM_SaveGameNoDisk: the same without a data folder (packing and copying only).
 
 #include <benchmark/benchmark.h>
@@ -44,14 +49,22 @@ void playALot(MainTimeline& m) {
     for (const std::string& name : m.tutorialGuides.asObject().keys()) m.tutorialGuides.set(name, true);
 }
 
-void runSaveGame(benchmark::State& state, const std::string& dataDir) {
+enum class Wait { BeforeEachSave, UntilOnDisk };
+
+void runSaveGame(benchmark::State& state, const std::string& dataDir, Wait wait = Wait::BeforeEachSave) {
     auto player = game_bench::makePlayer(game_bench::loadLibrary(), game_bench::gameRegistry(), dataDir);
     game_bench::runToHub(*player);
     auto& main = player->rootAs<MainTimeline>();
     playALot(main);
     for (auto _ : state) {
+        if (wait == Wait::BeforeEachSave) {
+            state.PauseTiming();
+            platform::SharedObject::waitForSaves();
+            state.ResumeTiming();
+        }
         ++main.totalShotsFired;
         main.saveGame();
+        if (wait == Wait::UntilOnDisk) platform::SharedObject::waitForSaves();
     }
     state.counters["bytes"] = double(platform::SharedObject::getLocal(longshot::SaveLoad::NAME)->size());
 }
@@ -61,6 +74,12 @@ void BM_SaveGame(benchmark::State& state) {
     runSaveGame(state, folder.str());
 }
 BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveGameUntilOnDisk(benchmark::State& state) {
+    game_bench::TempFolder folder;
+    runSaveGame(state, folder.str(), Wait::UntilOnDisk);
+}
+BENCHMARK(BM_SaveGameUntilOnDisk)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveGameNoDisk(benchmark::State& state) { runSaveGame(state, ""); }
 BENCHMARK(BM_SaveGameNoDisk)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,9 @@
 // Cost of saving game data.
 //
 // BM_SharedObjectFlush: flush() of a saved object of about 20 KB (200 level
-// records) into a temp folder, fsync of the file and the folder included.
+// records) into a temp folder, back to back: each flush first waits for the
+// previous one's syncs and rename in the background, so this is the whole
+// cost of a save, fsync of the file and the folder included.
 // BM_ValueJsonStringify / BM_ValueJsonParse: the encoding alone, no disk.
 
 #include <benchmark/benchmark.h>

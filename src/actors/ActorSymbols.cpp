@@ -38,6 +38,7 @@ void registerActors(platform::SymbolRegistry& registry) {
     registry.add<target_instagram_idle_625>("target_instagram_idle_625");
     registry.add<target_instagram_escape_626>("target_instagram_escape_626");
     registry.add(actorClips());
+    registerStoryCasts(registry);
 }
 
 }  // namespace longshot

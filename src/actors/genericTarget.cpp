@@ -1,6 +1,7 @@
 #include "actors/genericTarget.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/RandomDraw.h"
 #include "platform/events/ScriptError.h"
@@ -28,7 +29,9 @@ void genericTarget::appearanceUpdate() {
     b.child<platform::MovieClip>("face").gotoAndStop(faceID);
     b.child<platform::MovieClip>("hat").gotoAndStop(hatID);
     if (movieClipChecker("weapon_holder")) b.child<platform::MovieClip>("weapon_holder").gotoAndStop(wpnID);
-    if (movieClipChecker("object")) b.child<platform::MovieClip>("object").gotoAndStop(objectID);
+    // Armed persons are placed with an empty prop id: they carry no prop.
+    if (movieClipChecker("object"))
+        b.child<platform::MovieClip>("object").gotoAndStop(objectID.empty() ? std::string("none") : objectID);
 }
 
 bool genericTarget::movieClipChecker(const std::string& name) {

@@ -6,6 +6,8 @@
 #include "mission/MissionSymbols.h"
 #include "platform/library/SymbolRegistry.h"
 #include "popups/PopupSymbols.h"
+#include "progression/ProgressionSymbols.h"
+#include "rewards/RewardSymbols.h"
 #include "scenes/SceneSymbols.h"
 #include "shell/ShellSymbols.h"
 #include "weapons/WeaponSymbols.h"
@@ -20,7 +22,9 @@ void registerGameClasses(platform::SymbolRegistry& registry) {
     registerScenes(registry);
     registerActors(registry);
     registerInfiltration(registry);
+    registerProgression(registry);
     registerWeapons(registry);
+    registerRewards(registry);
 }
 
 }  // namespace longshot

@@ -1,9 +1,9 @@
 #include "app/WindowHost.h"
 
-#include <SDL.h>
 #include <cairo.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -19,6 +19,7 @@
 #include "platform/display/Stage.h"
 #include "platform/player/Player.h"
 #include "platform/render/Renderer.h"
+#include "platform/sdl/SdlCalls.h"
 
 namespace platform {
 
@@ -33,7 +34,7 @@ bool envSet(const char* name) {
 }
 
 double wallMs() {
-    return double(SDL_GetPerformanceCounter()) * 1000.0 / double(SDL_GetPerformanceFrequency());
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 NativeApplication& application(Player& player) {
@@ -92,19 +93,24 @@ WindowHost::~WindowHost() {
     player_.reset();
     renderer_.reset();
     if (overlayFrame_) cairo_surface_destroy(overlayFrame_);
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
-    if (window_) SDL_DestroyWindow(window_);
+    if (!sdl_) return;
+    if (texture_) sdl_->DestroyTexture(texture_);
+    if (sdlRenderer_) sdl_->DestroyRenderer(sdlRenderer_);
+    if (window_) sdl_->DestroyWindow(window_);
     if (videoStarted_) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        if (SDL_WasInit(0) == 0) SDL_Quit();
+        sdl_->QuitSubSystem(SDL_INIT_VIDEO);
+        if (sdl_->WasInit(0) == 0) sdl_->Quit();
     }
 }
 
 void WindowHost::open() {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw HostError(HostError::kUsage, noDisplayMessage(SDL_GetError()));
+    std::string why;
+    sdl_ = SdlCalls::load(why);
+    if (!sdl_) throw HostError(HostError::kFailed, "longshot: cannot open the window without SDL 2 (" + why + ")");
+    sdl_->SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    sdl_->SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (sdl_->InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw HostError(HostError::kUsage, noDisplayMessage(sdl_->GetError()));
     videoStarted_ = true;
 
     const Settings& settings = player_->runtime().settings();
@@ -112,19 +118,19 @@ void WindowHost::open() {
         return settings.has(key) ? settings.getInt(key, fallback, 1, kLargestWindowSide) : fallback;
     };
     const int width = size("window.width", Stage::kWidth), height = size("window.height", Stage::kHeight);
-    window_ = SDL_CreateWindow("Longshot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(width, 160),
+    window_ = sdl_->CreateWindow("Longshot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(width, 160),
                                std::max(height, 90), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) throw HostError(HostError::kUsage, noDisplayMessage(SDL_GetError()));
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!window_) throw HostError(HostError::kUsage, noDisplayMessage(sdl_->GetError()));
+    sdlRenderer_ = sdl_->CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!sdlRenderer_) sdlRenderer_ = sdl_->CreateRenderer(window_, -1, 0);
     if (!sdlRenderer_)
-        throw HostError(HostError::kFailed, std::string("longshot: cannot draw into the window: ") + SDL_GetError());
-    SDL_RenderSetLogicalSize(sdlRenderer_, Stage::kWidth, Stage::kHeight);
-    texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, Stage::kWidth,
+        throw HostError(HostError::kFailed, std::string("longshot: cannot draw into the window: ") + sdl_->GetError());
+    sdl_->RenderSetLogicalSize(sdlRenderer_, Stage::kWidth, Stage::kHeight);
+    texture_ = sdl_->CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, Stage::kWidth,
                                  Stage::kHeight);
     if (!texture_)
-        throw HostError(HostError::kFailed, std::string("longshot: cannot make the frame texture: ") + SDL_GetError());
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+        throw HostError(HostError::kFailed, std::string("longshot: cannot make the frame texture: ") + sdl_->GetError());
+    sdl_->SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
 }
 
 void WindowHost::checkErrors(const std::string& where) {
@@ -138,25 +144,25 @@ void WindowHost::requestClose() {
     SDL_Event quit;
     std::memset(&quit, 0, sizeof quit);
     quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+    sdl_->PushEvent(&quit);
 }
 
 int WindowHost::loop() {
     NativeApplication& app = application(*player_);
     FramePacer pacer;
-    uint64_t last = SDL_GetTicks64();
+    uint64_t last = sdl_->GetTicks64();
     for (;;) {
         const double workStart = wallMs();
         const double cpuStart = FrameStats::threadCpuMs();
         SDL_Event event;
-        while (SDL_PollEvent(&event)) handle(event);
+        while (sdl_->PollEvent(&event)) handle(event);
         if (closeRequested_) {
             app.deactivate();
             checkErrors("closing");
             return 0;
         }
 
-        const uint64_t now = SDL_GetTicks64();
+        const uint64_t now = sdl_->GetTicks64();
         const int frames = pacer.advance(double(now - last));
         last = now;
         for (int i = 0; i < frames; ++i) {
@@ -176,7 +182,7 @@ int WindowHost::loop() {
         }
         if (frames > 0) frameStats_.add(workStart, wallMs(), FrameStats::threadCpuMs() - cpuStart);
         if (!dirty_ && frames == 0) {
-            SDL_WaitEventTimeout(nullptr, std::max(1, int(pacer.msUntilNextFrame())));
+            sdl_->WaitEventTimeout(nullptr, std::max(1, int(pacer.msUntilNextFrame())));
         }
     }
 }
@@ -192,9 +198,18 @@ void WindowHost::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED: app.activate(); break;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: dirty_ = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            dirty_ = true;
+            exposed_ = true;
+            break;
         default: break;
         }
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:  // the texture's pixels may be gone: upload a whole frame
+        damage_.forget();
+        dirty_ = true;
+        exposed_ = true;
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button != SDL_BUTTON_LEFT) break;
@@ -232,19 +247,30 @@ void WindowHost::show() {
         frame = overlayFrame_;
     }
     cairo_surface_flush(frame);
-    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(frame), cairo_image_surface_get_stride(frame));
-    SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
-    SDL_RenderClear(sdlRenderer_);
-    SDL_RenderCopy(sdlRenderer_, texture_, nullptr, nullptr);
+    const uint8_t* pixels = cairo_image_surface_get_data(frame);
+    const int stride = cairo_image_surface_get_stride(frame);
+    // Only the rectangle that changed goes to the texture; an unchanged frame is not
+    // presented again unless the window needs repainting.
+    const std::optional<FrameDamage::Band> band = damage_.update(pixels, stride, Stage::kHeight);
+    if (!band && !exposed_) return;
+    exposed_ = false;
+    if (band) {
+        const SDL_Rect changed{band->left, band->top, band->columns, band->rows};
+        sdl_->UpdateTexture(texture_, &changed, pixels + size_t(band->top) * size_t(stride) + 4 * size_t(band->left),
+                            stride);
+    }
+    sdl_->SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
+    sdl_->RenderClear(sdlRenderer_);
+    sdl_->RenderCopy(sdlRenderer_, texture_, nullptr, nullptr);
     ++framesShown_;
     if (hooks_.frameDrawn) hooks_.frameDrawn(*this);
-    SDL_RenderPresent(sdlRenderer_);
+    sdl_->RenderPresent(sdlRenderer_);
 }
 
 uint32_t WindowHost::windowPixel(int x, int y) const {
     uint32_t pixel = 0;
     const SDL_Rect rect{x, y, 1, 1};
-    if (SDL_RenderReadPixels(sdlRenderer_, &rect, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel) != 0) return 0;
+    if (sdl_->RenderReadPixels(sdlRenderer_, &rect, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel) != 0) return 0;
     return pixel;
 }
 
@@ -253,7 +279,7 @@ uint32_t WindowHost::stagePixel(int x, int y) const {
 }
 
 void WindowHost::outputSize(int& width, int& height) const {
-    SDL_GetRendererOutputSize(sdlRenderer_, &width, &height);
+    sdl_->GetRendererOutputSize(sdlRenderer_, &width, &height);
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/FrameDamage.h"
 #include "app/FrameStats.h"
 #include "app/HostOverlay.h"
 #include "app/Pointer.h"
@@ -23,6 +24,7 @@ class CommandLine;
 class GameFactory;
 class Player;
 class Renderer;
+struct SdlCalls;
 
 // Plays the movie in an SDL window: 1136 × 640 letterboxed into a resizable
 // window, 50 frames per second from wall time (see FramePacer). The mouse is touch point 0 on
@@ -74,6 +76,7 @@ private:
     HostOverlay overlay_;
     std::unique_ptr<Renderer> renderer_;
     cairo_surface_t* overlayFrame_ = nullptr;
+    const SdlCalls* sdl_ = nullptr;  // opened by `open`
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
@@ -82,6 +85,8 @@ private:
     bool closePushed_ = false;
     bool dirty_ = true;
     int framesShown_ = 0;
+    FrameDamage damage_;
+    bool exposed_ = true;  // the window must be presented even if the frame did not change
     FrameStats frameStats_;
     std::optional<std::string> firstError_;
 };

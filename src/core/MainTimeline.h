@@ -17,10 +17,12 @@
 #include "platform/value/Value.h"
 #include "popups/genericPopupHolder_4.h"
 #include "weapons/PendingPurchase.h"
+#include "rewards/ChestDrop.h"
 
 namespace platform {
 class FeedbackGenerator;
 class InvokeEvent;
+class Loader;
 class TextField;
 class Timer;
 class TweenMax;
@@ -713,6 +715,8 @@ public:
     bool infiltration_mission_loaded = false;
     // The infiltration movie once loaded, kept for the rest of the run (not saved).
     std::shared_ptr<platform::MovieClip> infiltration_movie;
+    // Its load when the mission was left before the load completed; it still fills the two fields above.
+    std::shared_ptr<platform::Loader> infiltration_pendingLoad;
     int spotter_ammo = 0;
     int spotter_ammo_max = 0;
     int breath_ammo = 0;
@@ -936,6 +940,153 @@ public:
     std::optional<std::string> crashedFuncTag;
     std::optional<std::string> crashedStackTrace;
 
+    // ---- campaign: city map, mission board, result screen, score, levels, bonus
+    // city map:
+    void setBtn(const std::string& name, const std::string& icon, const std::string& caption);
+    void cityMapButtonTrigger();
+    void presentDealer2(platform::Event& event);
+    void stadiumFlashes();
+    void goHeli();
+    void heliComplete();
+    void heliRemoved(platform::Event& event);
+    void goDealer(platform::Event& event);
+    void goRange(platform::Event& event);
+    void goSafehouse(platform::Event& event);
+    void resetAllBtns();
+    void cleanUpCityView();
+    void map_ticker();
+    void updateHostageUI();
+    // The map's buttons, in the order the presses reset them.
+    std::vector<platform::MovieClip*> cityMapButtons() const;
+    std::shared_ptr<platform::TweenMax> myHeliTween;
+    std::shared_ptr<platform::TweenMax> dealer3_btnTween;
+    std::shared_ptr<platform::TweenMax> dealer3_btnTween2;
+    std::vector<std::shared_ptr<platform::TweenMax>> presentationTweens;
+    unsigned map_ticker_interval = 0;
+    // True from the map's entry until its clean-up.
+    bool cityMapShown = false;
+    platform::NamedChild<platform::MovieClip> holder_bg_citymap{this, "holder_bg_citymap"};
+    platform::NamedChild<platform::MovieClip> stadium_flashes{this, "stadium_flashes"};
+    platform::NamedChild<platform::MovieClip> heli_mc{this, "heli_mc"};
+    platform::NamedChild<platform::MovieClip> clickArea_mc{this, "clickArea_mc"};
+    platform::NamedChild<platform::MovieClip> missionInfo{this, "missionInfo"};
+    platform::NamedChild<platform::DisplayObject> btn_safehouse{this, "btn_safehouse"};
+    // mission board:
+    void goDealer_func(int dealer, int progress);
+    void viewMission(int dealer, int index);
+    void switchMissionRight(platform::Event& event);
+    void switchMissionLeft(platform::Event& event);
+    void updateMissionUI(int index, int count);
+    void calcAndShowWarnings();
+    void updateDealerLevelUI();
+    void nextDealerLevel(int dealer);
+    void startMission(platform::Event& event);
+    void animateInfoBoard();
+    void closeInfoBoard(platform::Event& event);
+    void closeInfoBoard_func();
+    // "000_" for the first mission of a dealer: the prefix of analytics labels.
+    static std::string numberXXX(int n);
+    // "hard" at 80 and above, "medium" at 50, else "easy"; empty for NaN.
+    static std::string warningFrame(double percent);
+    double powerDifficultyPercent = NaN;
+    double zoomDifficultyPercent = NaN;
+    double stabilityDifficultyPercent = NaN;
+    std::shared_ptr<platform::TweenMax> boardTween;
+    // The energy the latest start spent (given back when the mission has no result).
+    int missionEnergySpent = 0;
+    // levels:
+    int getLevelfromXP(const Value& amount) const;
+    double getXPBarValue(const Value& amount) const;
+    void checkIfLevelUp();
+    void giveLevelUpRewards();
+    void presentLevelUpScreen();
+    // result screen:
+    // The one way into the result screen: the result (none for a mission
+    // that could not be played), marked due, then "Results".
+    void handOverResult(const std::optional<std::string>& result);
+    void setUI_resultscreen();
+    void giveWinnings();
+    void givePenalties();
+    void giveNoResult();
+    // The end of a count without the level-up popup: hint and skip gone, home shown.
+    void addHomeButtonOnly();
+    void startWinScoreCount();
+    void addMoney();
+    void addXP();
+    void startLoseScoreCount();
+    void removeMoney();
+    void removeXP();
+    void skipCounting(platform::Event& event);
+    void skipCountingSuccess();
+    void skipCountingFail();
+    void showTapToSkip();
+    void removeTapToSkip();
+    void addRetryButton();
+    void addHomeButton();
+    void replayMission(platform::Event& event);
+    void goHome(platform::Event& event);
+    void cleanUpResultScreen();
+    // A one-shot time-out of the result screen: it does nothing once the
+    // screen has been left.
+    unsigned setResultTimeout(void (MainTimeline::*action)(), double delayMs);
+    bool resultDue = false;
+    bool resultScreenShown = false;
+    int moneyToGive = 0;
+    int xpToGive = 0;
+    int moneyToShow = 0;
+    int xpToShow = 0;
+    int score_ui = 0;
+    int tripleReward_goldCost = 0;
+    unsigned countTimeoutMoney = 0;
+    unsigned countTimeoutXP = 0;
+    unsigned uiTimeout = 0;
+    unsigned tapToSkipTimeout = 0;
+    unsigned playThemeMucisTimeout = 0;
+    std::shared_ptr<platform::TweenMax> tl;
+    std::shared_ptr<platform::TweenMax> rewardTween;
+    std::shared_ptr<platform::TweenMax> btnTween;
+    std::shared_ptr<platform::TweenMax> scoreTypeTween;
+    std::vector<std::shared_ptr<platform::MovieClip>> scoreUI_mc_array;
+    platform::NamedChild<platform::MovieClip> missionResult_mc{this, "missionResult_mc"};
+    platform::NamedChild<platform::MovieClip> ic_coins{this, "ic_coins"};
+    platform::NamedChild<platform::MovieClip> ic_xp{this, "ic_xp"};
+    platform::NamedChild<platform::DisplayObject> goHome_btn{this, "goHome_btn"};
+    platform::NamedChild<platform::DisplayObject> replay_btn{this, "replay_btn"};
+    platform::NamedChild<platform::MovieClip> doubleReward_btn{this, "doubleReward_btn"};
+    platform::NamedChild<platform::MovieClip> tripleReward_btn{this, "tripleReward_btn"};
+    platform::NamedChild<platform::MovieClip> flash_fx{this, "flash_fx"};
+    platform::NamedChild<platform::MovieClip> anim_taptoskip{this, "anim_taptoskip"};
+    platform::NamedChild<platform::MovieClip> expl{this, "expl"};
+    platform::NamedChild<platform::TextField> supporter_txt{this, "supporter_txt"};
+    platform::NamedChild<platform::MovieClip> supporter_shine{this, "supporter_shine"};
+    platform::NamedChild<platform::MovieClip> ic_supporter{this, "ic_supporter"};
+    platform::NamedChild<platform::TextField> score_txt{this, "score_txt"};
+    platform::NamedChild<platform::MovieClip> scoreTypes_holder{this, "scoreTypes_holder"};
+    // score:
+    void calcMissionScore();
+    void placeScoreType(const std::string& label, double count, int score, int row, bool isPercent);
+    void scoreCounter_ui();
+    void saveMissionScore(const std::string& label, int score);
+    void calculateTotalScore();
+    // bonus:
+    void supporter_bonus();
+    void bonusChanceCalculation();
+    void showBonusPopup();
+    // The bonus kind of a draw r (0 to 99).
+    static int bonusKindFor(int r, bool videoAvailable, bool tenthRifleOwned);
+    void addDoubleRewardButton();
+    void addTripleRewardButton();
+    void removeRewardMultiplierButtons();
+    void doubleRewardVideoGo(platform::Event& event);
+    void rewardedVideoFinished_doubleMissionRewards(platform::Event& event);
+    void doubleRewards();
+    void tripleRewardAttempt(platform::Event& event);
+    void tripleRewards();
+    void supporter_anim_explosion();
+    // The result screen asked for a double-rewards video and waits for its reward.
+    bool doubleRewardVideoPending = false;
+    int bonusPending = 0;
+
     // Timeline instances
     platform::NamedChild<platform::MovieClip> blackSquare_left{this, "blackSquare_left"};
     platform::NamedChild<platform::MovieClip> blackSquare_right{this, "blackSquare_right"};
@@ -944,6 +1095,24 @@ public:
     platform::NamedChild<genericPopupHolder_4> genericPopup1{this, "genericPopup1"};
     platform::NamedChild<platform::MovieClip> player_bar{this, "player_bar"};
 
+    // rewards: free gold for the social pages, the daily bonus's payment
+    void getFreeGold_facebook();
+    void getFreeGold_instagram();
+    void getFreeGold_twitter();
+    void fb_popup_reward();
+    void insta_popup_reward();
+    void twitter_popup_reward();
+    void sendToUrl(const std::string& url);
+    unsigned giveRewardTimeout = 0;
+    void giveDailyReward();
+    void simulateDailyBonus();
+    // The shown streak's reward is still to be paid (saved).
+    bool _dailyBonusRewardDue = false;
+    // rewards: the chests
+    ChestDrop chestDrop_calculation(int partLevel, const std::string& chestType);
+    void givePart(const ChestDrop& chestDrop);
+    // The bonus draw's event name, sent with a parts chest's purchase.
+    int bonusPending = 0;
 };
 
 }  // namespace longshot

@@ -5,10 +5,6 @@
 
 namespace longshot {
 
-void MainTimeline::frame44() { stop(); }
-
-void MainTimeline::frame50() { stop(); }
-
 void MainTimeline::frame51() { stop(); }
 
 void MainTimeline::frame52() {}

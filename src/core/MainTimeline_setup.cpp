@@ -159,6 +159,7 @@ void MainTimeline::frame31() {
     _lastDayPlaying = 100;
     _consecutiveDaysPlaying = 0;
     _giveDailyBonus = false;
+    _dailyBonusRewardDue = false;
     dailyBonusMoneyRewardArray = intArray({0, 500, 1000, 3000, 5000, 0});
     dailyBonusGoldRewardArray = intArray({0, 0, 0, 0, 0, 40});
     chestPartsPrice = 100;

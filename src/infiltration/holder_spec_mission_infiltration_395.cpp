@@ -4,8 +4,11 @@
 #include "infiltration/InfiltrationScript.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/events/IOErrorEvent.h"
+#include "platform/events/Listener.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/events/TouchEvent.h"
+#include "platform/player/Log.h"
+#include "platform/timeline/Scene.h"
 #include "platform/time/TimerFunctions.h"
 
 namespace longshot {
@@ -19,6 +22,17 @@ using Holder = holder_spec_mission_infiltration_395;
 namespace {
 
 constexpr const char* kDesktopPlatform = "Adobe Windows";
+
+// Why a loaded movie cannot drive the mission, or "" when it can.
+std::string whyNotTheMission(const std::shared_ptr<MovieClip>& loaded,
+                             const std::vector<platform::FrameLabel>& labels, int frames) {
+    if (!loaded) return "the root is not a movie clip";
+    const auto theirs = loaded->currentLabels();
+    bool same = labels.size() == theirs.size() && loaded->totalFrames() == frames;
+    for (size_t i = 0; same && i < labels.size(); ++i)
+        same = labels[i].name == theirs[i].name && labels[i].frame == theirs[i].frame;
+    return same ? "" : "its labels or frames differ from the mission's";
+}
 
 MovieClip* iconOf(MovieClip* button) {
     return button ? dynamic_cast<MovieClip*>(button->getChildByName("button_symbol")) : nullptr;
@@ -68,7 +82,7 @@ void Holder::frame1() {
     tempShotsHit = 0;
     tempShotsFired = 0;
     _urlRequest = std::make_unique<platform::URLRequest>(kMoviePath);
-    _loader = std::make_unique<platform::Loader>();
+    _loader = std::make_shared<platform::Loader>();
     _lc = platform::Loader::Context{};
     movie = root.infiltration_movie;
     _loader->contentLoaderInfo().addEventListener(Event::COMPLETE, this, &Holder::onComplete);
@@ -84,6 +98,7 @@ void Holder::frame1() {
 
 void Holder::loadInfiltrationSwf() {
     if (!MainTimeline::root().infiltration_mission_loaded) {
+        loadPending_ = true;
         _loader->load(*_urlRequest, _lc);
         return;
     }
@@ -96,15 +111,11 @@ void Holder::loadInfiltrationSwf() {
 
 void Holder::onComplete(Event&) {
     MainTimeline& root = MainTimeline::root();
+    loadPending_ = false;
     auto loaded = std::dynamic_pointer_cast<MovieClip>(_loader->content());
     const std::string path = _urlRequest ? _urlRequest->url : kMoviePath;
-    if (!loaded) return leaveMission("infiltration movie " + path + ": the root is not a movie clip");
-    const auto ours = currentLabels();
-    const auto theirs = loaded->currentLabels();
-    bool same = ours.size() == theirs.size() && loaded->totalFrames() == totalFrames();
-    for (size_t i = 0; same && i < ours.size(); ++i)
-        same = ours[i].name == theirs[i].name && ours[i].frame == theirs[i].frame;
-    if (!same) return leaveMission("infiltration movie " + path + ": its labels or frames differ from the mission's");
+    const std::string why = whyNotTheMission(loaded, currentLabels(), totalFrames());
+    if (!why.empty()) return leaveMission("infiltration movie " + path + ": " + why);
     movie = loaded;
     root.infiltration_movie = movie;
     root.infiltration_mission_loaded = true;
@@ -121,6 +132,7 @@ void Holder::onComplete(Event&) {
 }
 
 void Holder::onLoadError(Event& event) {
+    loadPending_ = false;
     auto* error = dynamic_cast<platform::IOErrorEvent*>(&event);
     leaveMission("infiltration movie failed to load: " + (error ? error->text : std::string(kMoviePath)));
 }
@@ -316,8 +328,8 @@ void Holder::failMission() {
     if (fadeout_mc)
         fadeout_mc->play();
     else
-        MainTimeline::root().log("infiltration frame " + std::to_string(currentFrameInTimeline()) +
-                                 ": instance fadeout_mc is missing; failing without the fade");
+        platform::Log::warning("infiltration frame " + std::to_string(currentFrameInTimeline()) +
+                               ": instance fadeout_mc is missing; failing without the fade");
     startCleanUpTimeout(&Holder::gotoFailScreen);
 }
 
@@ -325,7 +337,7 @@ void Holder::missionSucceeded() {
     if (fadeout_mc)
         fadeout_mc->play();
     else
-        MainTimeline::root().log("infiltration frame 9714: instance fadeout_mc is missing; ending without the fade");
+        platform::Log::warning("infiltration frame 9714: instance fadeout_mc is missing; ending without the fade");
     startCleanUpTimeout(&Holder::gotoSuccessScreen);
 }
 
@@ -357,7 +369,7 @@ void Holder::retry(Event&) {
     root.setCrashTags("retry_infiltration");
     playSound("generalButtonTap");
     if (!infiltration_checkpoint) {
-        root.log("infiltration retry refused: no checkpoint stored");
+        platform::Log::warning("infiltration retry refused: no checkpoint stored");
         return;
     }
     if (root.energy.toNumber() >= 1) {
@@ -397,12 +409,14 @@ void Holder::endFrame() {
     stop();
     stats_calc_infiltration();
     root.stopAllSounds();
-    root.missionResult = "success";
-    root.gotoAndPlay(1, "Results");
+    root.handOverResult(std::string("success"));
 }
 
 void Holder::leaveMission(const std::string& why) {
     MainTimeline& root = MainTimeline::root();
+    // The game's own log keeps the line only in developer mode; a mission
+    // that cannot go on is worth a line in every build.
+    platform::Log::warning(why);
     root.log(why);
     if (left_ || !stage()) return;
     root.stopAllSounds();
@@ -422,10 +436,32 @@ void Holder::onRemoved(Event& event) {
     removePress(btn1.get(), 1);
     removePress(btn2.get(), 2);
     cleanUpSpecMissionFailScreen();
-    if (_loader) _loader->contentLoaderInfo().removeEventListener(platform::IOErrorEvent::IO_ERROR, this,
-                                                                  &Holder::onLoadError);
+    keepPendingLoad();
     stopMovie();
     if (movie && movie->parent()) movie->parent()->removeChild(movie.get());
+}
+
+void Holder::keepPendingLoad() {
+    if (!_loader) return;
+    platform::EventDispatcher& info = _loader->contentLoaderInfo();
+    info.removeEventListener(Event::COMPLETE, this, &Holder::onComplete);
+    info.removeEventListener(platform::IOErrorEvent::IO_ERROR, this, &Holder::onLoadError);
+    if (!loadPending_) return;
+    loadPending_ = false;
+    // The movie is still worth keeping for the next entry; nothing is shown.
+    std::weak_ptr<platform::Loader> weak = _loader;
+    info.addEventListener(Event::COMPLETE, platform::Listener([weak, labels = currentLabels(), frames = totalFrames(),
+                                                               path = std::string(kMoviePath)](Event&) {
+        auto loader = weak.lock();
+        if (!loader) return;
+        auto loaded = std::dynamic_pointer_cast<MovieClip>(loader->content());
+        const std::string why = whyNotTheMission(loaded, labels, frames);
+        if (!why.empty()) return platform::Log::warning("infiltration movie " + path + ": " + why);
+        MainTimeline& root = MainTimeline::root();
+        root.infiltration_movie = loaded;
+        root.infiltration_mission_loaded = true;
+    }));
+    MainTimeline::root().infiltration_pendingLoad = _loader;
 }
 
 }  // namespace longshot

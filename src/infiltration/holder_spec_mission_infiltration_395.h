@@ -52,7 +52,7 @@ public:
     int checkpointShotsFired = 0;
     int checkpointShotsHit = 0;
     std::unique_ptr<platform::URLRequest> _urlRequest;
-    std::unique_ptr<platform::Loader> _loader;
+    std::shared_ptr<platform::Loader> _loader;
     platform::Loader::Context _lc;
     std::shared_ptr<platform::MovieClip> movie;
     std::function<void()> go1;
@@ -129,8 +129,11 @@ private:
     void withMovie(F&& operation) {
         if (movie) operation(*movie);
     }
+    // Hands a load still running to the game state when the holder leaves.
+    void keepPendingLoad();
     bool left_ = false;
     bool energyReturned_ = false;
+    bool loadPending_ = false;
 };
 
 }  // namespace longshot

@@ -270,7 +270,7 @@ void MainTimeline::leaveMission() {
     if (!missionLive) return;
     cleanUpMission_total();
     stopAllSounds();
-    gotoAndPlay(1, "Results");
+    handOverResult(missionResult);
 }
 
 void MainTimeline::cleanUpMission_total() {

@@ -154,9 +154,6 @@ void genericPopupContent_6::frameRateGame() {
     if (value == 2 || (value == 0 && progress == kSecondRatingPromptProgress)) root.ratingAsked2 = true;
 }
 
-void genericPopupContent_6::frameDailyBonus() {
-    noticeFrame();
-    MainTimeline::root()._giveDailyBonus = false;
-}
+void genericPopupContent_6::frameDailyBonus() { dailyBonus.open(); }
 
 }  // namespace longshot

@@ -10,6 +10,7 @@
 #include "platform/display/TextField.h"
 #include "platform/events/Event.h"
 #include "popups/PopupCleanUp.h"
+#include "rewards/DailyBonusCalendar.h"
 
 namespace longshot {
 
@@ -110,6 +111,8 @@ public:
     platform::NamedChild<platform::MovieClip> support_btn{this, "support_btn"};
     platform::NamedChild<platform::MovieClip> restore_btn{this, "restore_btn"};
     platform::NamedChild<platform::TextField> price_txt{this, "price_txt"};
+    // The "dailyBonus" frame's calendar.
+    DailyBonusCalendar dailyBonus{*this};
 
 private:
     std::string kindShown() const;

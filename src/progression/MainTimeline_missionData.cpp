@@ -9,17 +9,6 @@
 
 namespace longshot {
 
-namespace {
-
-// The analytics prefix of a mission: "000_" for the first one.
-std::string numberXXX(int n) {
-    if (n <= 9) return "00" + std::to_string(n) + "_";
-    if (n <= 99) return "0" + std::to_string(n) + "_";
-    return std::to_string(n) + "_";
-}
-
-}  // namespace
-
 void MainTimeline::setupMissionData() {
     using platform::Convert;
     const Mission& mission = *missionObject;

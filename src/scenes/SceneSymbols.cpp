@@ -8,6 +8,7 @@ namespace longshot {
 void registerScenes(platform::SymbolRegistry& registry) {
     registry.add<mission_holder_209>("mission_holder_209");
     registry.add(sceneClips());
+    registerStoryScenes(registry);
 }
 
 }  // namespace longshot

@@ -24,6 +24,12 @@ void MainTimeline::bonusPopup(const std::string& kind) {
     setCrashTags("bonusPopup: " + kind);
     auto* holder = dynamic_cast<bonusPopupHolder_414*>(bonusPopup_mc.get());
     if (!holder) return;
+    // One chest at a time: switching the shown one would skip its clean-up,
+    // mid-purchase or mid-reveal.
+    if (holder->currentFrameInTimeline() != 1) {
+        log("bonusPopup: a chest popup is already open; " + kind + " ignored");
+        return;
+    }
     holder->bonusContent = kind;
     holder->gotoAndPlay(2);
     log("popupMc != null");

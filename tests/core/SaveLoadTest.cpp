@@ -53,6 +53,7 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
 
 // The stored record as the file holds it (an empty record when there is no file).
 Value stored(const TempDir& dir) {
+    platform::SharedObject::waitForSaves();
     if (!std::filesystem::exists(saveFile(dir))) return Value::object();
     ValueJson::ParseResult parsed = ValueJson::parse(testing_support::readFile(saveFile(dir)));
     EXPECT_TRUE(parsed.ok()) << parsed.error;

@@ -1,11 +1,14 @@
 #include <fstream>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "infiltration/InfiltrationRig.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/value/ValueArray.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -101,11 +104,55 @@ TEST(InfiltrationMission, AFailedLoadOrAMismatchedMovieGoesHomeAndGivesTheEnergy
         EXPECT_EQ(rig.main().currentScene().name, "Game");
         EXPECT_EQ(rig.main().energy.toNumber(), 5 + rig.main().missionEnergy);
         EXPECT_FALSE(rig.main().infiltration_mission_loaded);
-        if (!mismatch) {
-            EXPECT_TRUE(log.mentions("assets/LG4_Infiltration_mission_onlyAnim.json: file not found"));
-        }
+        EXPECT_TRUE(log.mentions(mismatch ? "assets/LG4_Infiltration_mission_onlyAnim.json: its labels or frames differ"
+                                          : "assets/LG4_Infiltration_mission_onlyAnim.json: file not found"))
+            << log.text();
         rig.game.advanceMs(2000);
         EXPECT_EQ(rig.main().energy.toNumber(), 5 + rig.main().missionEnergy);
+    }
+}
+
+TEST(InfiltrationMission, ThreeEntriesKeepOneRecordPerSoundAndEachCueStartsOneVoiceInOrder) {
+    InfiltrationRig rig;
+    rig.useSilentSounds();
+    for (int entry = 0; entry < 3; ++entry) {
+        if (entry > 0) {
+            rig.main().gotoAndPlay(1, "Game");
+            rig.game.advanceFrames(2);
+        }
+        rig.enter();
+    }
+    std::set<std::string> seen;
+    int records = 0;
+    const platform::ValueArray& list = rig.main().soundArray.asArray();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const platform::Value record = list[i];
+        if (record.get("dir").toString() != "specMission_inf") continue;
+        ++records;
+        seen.insert(record.get("fileName").toString() + "|" + record.get("soundID").toString());
+    }
+    EXPECT_EQ(records, 114);
+    EXPECT_EQ(seen.size(), 114u);
+    ASSERT_EQ(rig.silent->voices().size(), 1u) << "the music, once";
+    EXPECT_EQ(rig.silent->voices()[0].plays, 5);
+
+    // A few cue frames on the shooting path, with the two sounds of each in order.
+    const struct {
+        int frame;
+        std::vector<std::string> ids;
+    } cues[] = {{316, {"Zipline3Sound", "ZiplineTuckSound"}},
+                {1387, {"Headshot1Sound", "VoxShot1Sound"}},
+                {4775, {"FSRun2Sound", "GPistolDropSound"}},
+                {8583, {"DoorStealthStartSound", "DoorStealthSound"}}};
+    const InfiltrationRig::Steps route{{168, {"btn1"}},         {282, {"btn1"}},  {576, {"btn1"}}, {1502, {"btn1"}},
+                                       {2029, {"btn2"}},        {4407, {"btn1"}}, {4640, {"btn1", "btn2"}},
+                                       {4830, {"btn2"}},        {6300, {"btn1"}}, {6470, {"btn1", "btn2"}},
+                                       {6800, {"btn1"}},        {7869, {"btn2"}}, {8080, {"btn1"}}};
+    size_t next = 0;
+    for (const auto& cue : cues) {
+        while (next < route.size() && route[next].frame < cue.frame) rig.follow({route[next++]});
+        rig.playTo(cue.frame);
+        EXPECT_EQ(rig.voicesStartedNow(), cue.ids) << "frame " << cue.frame;
     }
 }
 
@@ -236,6 +283,39 @@ TEST(InfiltrationMission, RetryWithoutEnergyOpensThePopupAndHomeStopsTheSounds) 
     EXPECT_EQ(rig.holderOrNull(), nullptr);
     EXPECT_EQ(rig.main().currentScene().name, "Game");
     EXPECT_FALSE(rig.main().missionResult.has_value());
+}
+
+TEST(InfiltrationMission, LeavingEndsItsTimeOutAndALateLoadWithoutTouchingTheDisplay) {
+    // A failure's time-out still pending when the main timeline leaves.
+    {
+        InfiltrationRig rig;
+        failAtQuickTimeA(rig);
+        rig.playTo(5894, 400);
+        auto movie = rig.main().infiltration_movie;
+        rig.main().gotoAndPlay(1, "Game");
+        rig.game.advanceFrames(1);
+        EXPECT_EQ(rig.holderOrNull(), nullptr);
+        EXPECT_EQ(movie->parent(), nullptr) << "the movie is detached";
+        EXPECT_FALSE(movie->isPlaying());
+        EXPECT_FALSE(rig.game.stage().hasEventListener(platform::Event::ENTER_FRAME)) << "no camera listener left";
+        const int frame = rig.main().currentFrameInTimeline();
+        rig.game.advanceMs(1000);
+        EXPECT_EQ(rig.main().currentScene().name, "Game");
+        EXPECT_EQ(rig.main().currentFrameInTimeline(), frame);
+        EXPECT_FALSE(rig.main().missionResult.has_value());
+    }
+    // A load that completes after the holder left: kept, never shown.
+    {
+        InfiltrationRig rig;
+        Loader::holdLoads(30);
+        rig.enter();
+        rig.main().gotoAndPlay(1, "Game");
+        rig.game.advanceFrames(40);
+        EXPECT_TRUE(rig.main().infiltration_mission_loaded);
+        ASSERT_TRUE(rig.main().infiltration_movie);
+        EXPECT_EQ(rig.main().infiltration_movie->parent(), nullptr);
+        EXPECT_EQ(rig.main().currentScene().name, "Game");
+    }
 }
 
 }  // namespace

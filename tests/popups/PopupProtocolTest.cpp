@@ -87,7 +87,7 @@ TEST(PopupProtocol, EveryKindShowsItsFrameAndItsButtonCloses) {
         "rate_reward", "fb_reward", "tellAFriendReward", "goldReward",
         "notificationPerm", "levelUp", "levelUpRewardScreen", "connectionTimeout", "bought_package1",
         "bought_package2", "bought_package3", "bought_package4", "bought_special1", "bought_special2",
-        "bought_gold", "dailyBonus", "debug"};
+        "bought_gold", "noEnergyMessage", "debug"};
     GameTestPlayer p;
     p.runToHub();
     MainTimeline& m = p.main();
@@ -146,7 +146,7 @@ TEST(PopupProtocol, UpdateOpensTheStorePageOfThePlatform) {
     }
 }
 
-TEST(PopupProtocol, ChestPopupOpensOnTheChestAndItsButtonCloses) {
+TEST(PopupProtocol, ChestPopupOpensOnTheChestAndSkipCloses) {
     GameTestPlayer p;
     p.runToHub();
     MainTimeline& m = p.main();
@@ -160,7 +160,7 @@ TEST(PopupProtocol, ChestPopupOpensOnTheChestAndItsButtonCloses) {
         p.advanceFrames(9);
         EXPECT_EQ(holder->currentFrameInTimeline(), 10);
         EXPECT_EQ(holder->bonusPopupContent->currentFrameLabel().value_or(""), kind);
-        p.tap("root.bonusPopup_mc.bonusPopupContent.close_btn");
+        p.tap("root.bonusPopup_mc.bonusPopupContent.skip_btn");
         EXPECT_EQ(holder->currentFrameInTimeline(), 1) << kind;
     }
 }

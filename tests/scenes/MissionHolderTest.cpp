@@ -33,10 +33,10 @@ struct MissionRun {
 
 TEST(MissionHolder, LabelWithoutSceneStaysOnFrameOneWithTheDefaults) {
     testing_support::LogCapture log;
-    MissionRun run("jetpack_mission");
+    MissionRun run("no_scene_mission");
     mission_holder_209& holder = run.holder();
     EXPECT_EQ(holder.currentFrame(), 1);
-    EXPECT_TRUE(log.mentions("jetpack_mission"));
+    EXPECT_TRUE(log.mentions("no_scene_mission"));
     EXPECT_EQ(holder.numChildren(), 0);
     EXPECT_FALSE(holder.checkWinningCondition);
 

@@ -54,7 +54,7 @@ struct Staged {
 
     Staged() : m((player.runToHub(), player.main())) {
         // A label without a scene of its own: the holder waits on frame 1.
-        player.startMission({.label = "jetpack_mission"});
+        player.startMission({.label = "no_scene_mission"});
         holder = &player.get<mission_holder_209>("root.scene_holder.mission_holder");
         m.targetArray = Value::array();
         scene.stage(*holder);

@@ -17,8 +17,8 @@ TWO = [576, 2029, 2399, 4830, 7869, 8675]
 # (first, last, btn2 too) of the quick-time windows
 WINDOWS = [(4638, 4749, True), (6297, 6355, False), (6465, 6562, True)]
 ICONS = [("icon_up", "\u2191", "UP"), ("icon_down", "\u2193", "DOWN"), ("icon_left", "\u2190", "LEFT"),
-         ("icon_right", "\u2192", "RIGHT"), ("icon_shoot", "\u2295", "SHOOT"), ("icon_use", "\u270b", "USE"),
-         ("icon_gas", "\u2601", "GAS"), ("icon_fist", "\u270a", "FIST"), ("icon_sneak", "\u2026", "SNEAK"),
+         ("icon_right", "\u2192", "RIGHT"), ("icon_shoot", "\u2295", "SHOOT"), ("icon_use", "\u261d", "USE"),
+         ("icon_gas", "\u2601", "GAS"), ("icon_fist", "\u2694", "FIST"), ("icon_sneak", "\u2026", "SNEAK"),
          ("icon_vault", "\u25ce", "VAULT"), ("icon_suitcase_leave", "\u21e5", "LEAVE")]
 # Button centres: prompts low on the stage, quick-times over the guards.
 PROMPT_1, PROMPT_2, PROMPT_SOLO = (420, 520), (716, 520), (568, 520)

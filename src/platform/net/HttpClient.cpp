@@ -1,13 +1,11 @@
 #include "platform/net/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
-#include <mutex>
 
+#include "platform/net/CurlCalls.h"
 #include "platform/player/Log.h"
 #include "platform/player/Runtime.h"
 
@@ -69,24 +67,33 @@ HttpClient::HttpClient(Runtime& runtime)
       connectTimeoutMs_(runtime.settings().getInt("net.connectTimeoutMs", 10000, 1, kLongestTimeoutMs)),
       totalTimeoutMs_(runtime.settings().getInt("net.totalTimeoutMs", 20000, 1, kLongestTimeoutMs)),
       noProxy_(noProxyList()) {
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    multi_ = curl_multi_init();
-    if (!multi_) Log::error("HttpClient: cannot start libcurl; every load will fail");
     clients()[&runtime_] = this;
+}
+
+bool HttpClient::started() {
+    if (multi_ || startFailed_) return multi_ != nullptr;
+    std::string why;
+    curl_ = CurlCalls::load(why);
+    multi_ = curl_ ? curl_->multi_init() : nullptr;
+    if (!multi_) {
+        startFailed_ = true;
+        Log::error("HttpClient: cannot start libcurl (" + (curl_ ? std::string("no multi handle") : why) +
+                   "); every load will fail");
+    }
+    return multi_ != nullptr;
 }
 
 HttpClient::~HttpClient() {
     clients().erase(&runtime_);
     for (auto& [id, transfer] : transfers_) release(*transfer);
     transfers_.clear();
-    if (multi_) curl_multi_cleanup(multi_);
+    if (multi_) curl_->multi_cleanup(multi_);
 }
 
 void HttpClient::release(Transfer& transfer) {
     if (!transfer.easy) return;
-    curl_multi_remove_handle(multi_, transfer.easy);
-    curl_easy_cleanup(transfer.easy);
+    curl_->multi_remove_handle(multi_, transfer.easy);
+    curl_->easy_cleanup(transfer.easy);
     transfer.easy = nullptr;
 }
 
@@ -106,27 +113,27 @@ uint64_t HttpClient::get(const std::string& url, Completion done) {
     t.result.effectiveUrl = url;
     transfers_.emplace(t.id, std::move(transfer));
 
-    t.easy = multi_ ? curl_easy_init() : nullptr;
+    t.easy = started() ? curl_->easy_init() : nullptr;
     if (t.easy) {
         CURL* e = t.easy;
-        curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<char*>(&t));
-        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onBody);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t.result);
-        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(e, CURLOPT_USERAGENT, "Longshot");
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocols(url));
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, long(kMaxRedirects));
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs_);
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, totalTimeoutMs_);
-        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(kMaxBodyBytes));
-        curl_easy_setopt(e, CURLOPT_NOPROXY, noProxy_.c_str());
-        if (curl_multi_add_handle(multi_, e) != CURLM_OK) {
-            curl_easy_cleanup(e);
+        curl_->easy_setopt(e, CURLOPT_URL, url.c_str());
+        curl_->easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<char*>(&t));
+        curl_->easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
+        curl_->easy_setopt(e, CURLOPT_WRITEFUNCTION, &onBody);
+        curl_->easy_setopt(e, CURLOPT_WRITEDATA, &t.result);
+        curl_->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl_->easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        curl_->easy_setopt(e, CURLOPT_USERAGENT, "Longshot");
+        curl_->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        curl_->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocols(url));
+        curl_->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_->easy_setopt(e, CURLOPT_MAXREDIRS, long(kMaxRedirects));
+        curl_->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs_);
+        curl_->easy_setopt(e, CURLOPT_TIMEOUT_MS, totalTimeoutMs_);
+        curl_->easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(kMaxBodyBytes));
+        curl_->easy_setopt(e, CURLOPT_NOPROXY, noProxy_.c_str());
+        if (curl_->multi_add_handle(multi_, e) != CURLM_OK) {
+            curl_->easy_cleanup(e);
             t.easy = nullptr;
         }
     }
@@ -160,7 +167,7 @@ bool HttpClient::onTheWire() const {
 }
 
 void HttpClient::waitForActivity(int maxMs) {
-    if (onTheWire()) curl_multi_poll(multi_, nullptr, 0, maxMs, nullptr);
+    if (onTheWire()) curl_->multi_poll(multi_, nullptr, 0, maxMs, nullptr);
 }
 
 void HttpClient::waitUntilOffTheWire(int maxMs) {
@@ -171,30 +178,30 @@ void HttpClient::waitUntilOffTheWire(int maxMs) {
         if (!onTheWire()) return;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) return;
-        curl_multi_poll(multi_, nullptr, 0, int(std::min<long long>(left, 100)), nullptr);
+        curl_->multi_poll(multi_, nullptr, 0, int(std::min<long long>(left, 100)), nullptr);
     }
 }
 
 void HttpClient::finish(Transfer& t, int code) {
     Result& r = t.result;
     long status = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     r.status = status;
     char* effective = nullptr;
-    if (curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
+    if (curl_->easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
         r.effectiveUrl = effective;
     long redirects = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_COUNT, &redirects);
+    curl_->easy_getinfo(t.easy, CURLINFO_REDIRECT_COUNT, &redirects);
     r.redirected = redirects > 0;
     curl_off_t length = -1;
-    if (curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK) r.contentLength = length;
+    if (curl_->easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK) r.contentLength = length;
 
     const auto result = static_cast<CURLcode>(code);
     if (result == CURLE_FILESIZE_EXCEEDED) r.tooLarge = true;
     r.completed = result == CURLE_OK;
     if (!r.completed) {
         if (r.tooLarge) r.error = "the answer is larger than " + std::to_string(kMaxBodyBytes) + " bytes";
-        else r.error = t.errorText[0] ? t.errorText : curl_easy_strerror(result);
+        else r.error = t.errorText[0] ? t.errorText : curl_->easy_strerror(result);
         r.body.clear();
     }
     release(t);
@@ -204,12 +211,12 @@ void HttpClient::finish(Transfer& t, int code) {
 void HttpClient::collect() {
     if (!multi_) return;
     int running = 0;
-    curl_multi_perform(multi_, &running);
+    curl_->multi_perform(multi_, &running);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+    while (CURLMsg* message = curl_->multi_info_read(multi_, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         char* owner = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+        curl_->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
         if (owner) finish(*reinterpret_cast<Transfer*>(owner), message->data.result);
     }
 }

@@ -11,6 +11,7 @@
 namespace platform {
 
 class Runtime;
+struct CurlCalls;
 
 // The movie's transfers (http, https and file addresses) on one libcurl multi
 // handle. Nothing blocks: while transfers are in flight the client polls
@@ -78,8 +79,12 @@ private:
     void finish(Transfer& transfer, int code);
     void release(Transfer& transfer);
 
+    bool started();  // opens libcurl on the first transfer; false when it cannot
+
     Runtime& runtime_;
+    const CurlCalls* curl_ = nullptr;
     void* multi_ = nullptr;
+    bool startFailed_ = false;
     long connectTimeoutMs_;
     long totalTimeoutMs_;
     std::string noProxy_;

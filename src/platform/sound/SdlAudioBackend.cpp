@@ -8,8 +8,7 @@
 #include "platform/player/Log.h"
 
 #ifdef LONGSHOT_SDL_AUDIO
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "platform/sdl/SdlCalls.h"
 #endif
 
 namespace platform {
@@ -24,6 +23,10 @@ constexpr int kOutputChannels = 2;
 constexpr int kChunkSize = 1024;
 
 std::atomic<bool> g_deviceTaken{false};
+// Set by the first `open` that finds both libraries; every other call runs
+// only while a backend (hence the libraries) exists.
+const SdlCalls* g_sdl = nullptr;
+const MixerCalls* g_mix = nullptr;
 std::array<std::atomic<bool>, kMaxVoices> g_finished{};
 
 // Runs on SDL's audio thread (or inside Mix_HaltChannel).
@@ -36,7 +39,7 @@ void onChannelFinished(int channel) {
 class SdlAudioBackend::Chunk : public AudioBackend::Clip {
 public:
     Chunk(Mix_Chunk* chunk, double durationMs) : Clip(durationMs), chunk_(chunk) {}
-    ~Chunk() override { Mix_FreeChunk(chunk_); }
+    ~Chunk() override { g_mix->FreeChunk(chunk_); }
     Mix_Chunk* chunk() const { return chunk_; }
 
 private:
@@ -48,26 +51,34 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(int voiceLimit) {
         Log::info("audio device in use by another movie; this one is silent");
         return nullptr;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::info(std::string("no audio (") + SDL_GetError() + "); sound is silent");
+    std::string why;
+    g_sdl = g_sdl ? g_sdl : SdlCalls::load(why);
+    g_mix = g_mix ? g_mix : (g_sdl ? MixerCalls::load(why) : nullptr);
+    if (!g_sdl || !g_mix) {
+        Log::info("no audio (" + why + "); sound is silent");
         g_deviceTaken = false;
         return nullptr;
     }
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) != 0) {
-        Log::info(std::string("no audio device (") + Mix_GetError() + "); sound is silent");
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (g_sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::info(std::string("no audio (") + g_sdl->GetError() + "); sound is silent");
+        g_deviceTaken = false;
+        return nullptr;
+    }
+    g_mix->Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (g_mix->OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) != 0) {
+        Log::info(std::string("no audio device (") + g_sdl->GetError() + "); sound is silent");
+        g_mix->Quit();
+        g_sdl->QuitSubSystem(SDL_INIT_AUDIO);
         g_deviceTaken = false;
         return nullptr;
     }
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    g_mix->QuerySpec(&frequency, &format, &channels);
     const int voices = std::clamp(voiceLimit, 1, kMaxVoices);
-    Mix_AllocateChannels(voices);
+    g_mix->AllocateChannels(voices);
     for (auto& f : g_finished) f.store(false);
-    Mix_ChannelFinished(&onChannelFinished);
+    g_mix->ChannelFinished(&onChannelFinished);
     const int bytesPerFrame = int(SDL_AUDIO_BITSIZE(format) / 8) * channels;
     return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(voices, frequency, bytesPerFrame));
 }
@@ -76,20 +87,20 @@ SdlAudioBackend::SdlAudioBackend(int voiceLimit, int frequency, int bytesPerFram
     : voices_(size_t(voiceLimit)), frequency_(frequency), bytesPerFrame_(bytesPerFrame) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
-    Mix_ChannelFinished(nullptr);
-    Mix_HaltChannel(-1);
+    g_mix->ChannelFinished(nullptr);
+    g_mix->HaltChannel(-1);
     for (Voice& v : voices_) release(v);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    g_mix->CloseAudio();
+    g_mix->Quit();
+    g_sdl->QuitSubSystem(SDL_INIT_AUDIO);
     g_deviceTaken = false;
 }
 
 std::future<AudioBackend::Decoded> SdlAudioBackend::decode(const std::string& file) {
     const double msPerByte = 1000.0 / (double(frequency_) * bytesPerFrame_);
     return std::async(std::launch::async, [file, msPerByte]() -> Decoded {
-        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-        if (!chunk) return {nullptr, Mix_GetError()};
+        Mix_Chunk* chunk = g_mix->LoadWAV(file.c_str());
+        if (!chunk) return {nullptr, g_sdl->GetError()};
         return {std::make_shared<Chunk>(chunk, chunk->alen * msPerByte), {}};
     });
 }
@@ -116,13 +127,13 @@ int SdlAudioBackend::start(std::shared_ptr<const Clip> clip, double offsetMs, in
         v.endedAtStart = true;
         return id;
     }
-    v.part = Mix_QuickLoad_RAW(whole->abuf + offset, whole->alen - offset);
+    v.part = g_mix->QuickLoad_RAW(whole->abuf + offset, whole->alen - offset);
     if (!v.part) {
         release(v);
         return -1;
     }
     setGains(id, gains);
-    if (Mix_PlayChannel(id, v.part, std::max(plays, 1) - 1) < 0) {
+    if (g_mix->PlayChannel(id, v.part, std::max(plays, 1) - 1) < 0) {
         release(v);
         return -1;
     }
@@ -131,7 +142,7 @@ int SdlAudioBackend::start(std::shared_ptr<const Clip> clip, double offsetMs, in
 
 void SdlAudioBackend::stop(int voice) {
     if (voice < 0 || voice >= voiceLimit() || !voices_[size_t(voice)].busy) return;
-    Mix_HaltChannel(voice);
+    g_mix->HaltChannel(voice);
     g_finished[size_t(voice)].store(false);
     release(voices_[size_t(voice)]);
 }
@@ -139,10 +150,10 @@ void SdlAudioBackend::stop(int voice) {
 void SdlAudioBackend::setGains(int voice, Gains gains) {
     if (voice < 0 || voice >= voiceLimit()) return;
     const double loudest = std::clamp(std::max(gains.left, gains.right), 0.0, 1.0);
-    Mix_Volume(voice, int(std::lround(loudest * MIX_MAX_VOLUME)));
+    g_mix->Volume(voice, int(std::lround(loudest * MIX_MAX_VOLUME)));
     if (loudest <= 0) return;
     const auto side = [loudest](double g) { return Uint8(std::lround(std::clamp(g / loudest, 0.0, 1.0) * 255)); };
-    Mix_SetPanning(voice, side(gains.left), side(gains.right));
+    g_mix->SetPanning(voice, side(gains.left), side(gains.right));
 }
 
 std::vector<int> SdlAudioBackend::takeFinished(double) {
@@ -159,7 +170,7 @@ std::vector<int> SdlAudioBackend::takeFinished(double) {
 }
 
 void SdlAudioBackend::release(Voice& voice) {
-    if (voice.part) Mix_FreeChunk(voice.part);
+    if (voice.part) g_mix->FreeChunk(voice.part);
     voice = Voice{};
 }
 

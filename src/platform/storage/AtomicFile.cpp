@@ -53,7 +53,9 @@ int syncRetrying(int fd) {
     return rc;
 }
 
-void writeTemp(const std::filesystem::path& temp, std::string_view contents) {
+// Creates `temp` and writes all of `contents`; the open descriptor is returned
+// for the sync that commits it.
+int writeTemp(const std::filesystem::path& temp, std::string_view contents) {
     Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (fd.get() < 0) raise(errno, "cannot create", temp);
     while (!contents.empty()) {
@@ -64,8 +66,7 @@ void writeTemp(const std::filesystem::path& temp, std::string_view contents) {
         }
         contents.remove_prefix(std::size_t(n));
     }
-    if (syncRetrying(fd.get()) != 0) raise(errno, "cannot sync", temp);
-    if (::close(fd.release()) != 0) raise(errno, "cannot close", temp);
+    return fd.release();
 }
 
 void syncFolder(const std::filesystem::path& folder) {
@@ -83,18 +84,44 @@ std::filesystem::path AtomicFile::tempPath() const {
     return target_.parent_path() / (tempPrefix(target_) + std::to_string(::getpid()));
 }
 
-void AtomicFile::write(std::string_view contents) const {
+AtomicFile::Staged AtomicFile::stage(std::string_view contents) const {
     const std::filesystem::path temp = tempPath();
     try {
-        writeTemp(temp, contents);
+        return Staged(writeTemp(temp, contents), temp, target_, stopBeforeRename_);
     } catch (...) {
         ::unlink(temp.c_str());
         throw;
     }
+}
+
+AtomicFile::Staged::Staged(int fd, std::filesystem::path temp, std::filesystem::path target, bool stopBeforeRename)
+    : fd_(fd), temp_(std::move(temp)), target_(std::move(target)), stopBeforeRename_(stopBeforeRename) {}
+
+AtomicFile::Staged::Staged(Staged&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      temp_(std::move(other.temp_)),
+      target_(std::move(other.target_)),
+      stopBeforeRename_(other.stopBeforeRename_) {}
+
+AtomicFile::Staged::~Staged() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    ::unlink(temp_.c_str());
+}
+
+void AtomicFile::Staged::commit() {
+    Fd fd(std::exchange(fd_, -1));
+    try {
+        if (syncRetrying(fd.get()) != 0) raise(errno, "cannot sync", temp_);
+        if (::close(fd.release()) != 0) raise(errno, "cannot close", temp_);
+    } catch (...) {
+        ::unlink(temp_.c_str());
+        throw;
+    }
     if (stopBeforeRename_) return;
-    if (::rename(temp.c_str(), target_.c_str()) != 0) {
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
         const int error = errno;
-        ::unlink(temp.c_str());
+        ::unlink(temp_.c_str());
         raise(error, "cannot rename over", target_);
     }
     const std::filesystem::path folder = target_.parent_path();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -15,9 +16,30 @@ public:
     const std::filesystem::path& target() const { return target_; }
     std::filesystem::path tempPath() const;
 
-    // Throws std::system_error naming the failing step and path; a temp file
-    // left by a failed write is removed.
-    void write(std::string_view contents) const;
+    // The two halves of a write, so the slow second one can run off the frame.
+    // After `stage` the bytes are in the temp file (not yet synced); `commit`
+    // syncs it, renames it over the target and syncs the folder. A staged
+    // write dropped without its commit removes its temp file.
+    class Staged {
+    public:
+        Staged(Staged&& other) noexcept;
+        Staged& operator=(Staged&&) = delete;
+        ~Staged();
+        void commit();
+
+    private:
+        friend class AtomicFile;
+        Staged(int fd, std::filesystem::path temp, std::filesystem::path target, bool stopBeforeRename);
+        int fd_;
+        std::filesystem::path temp_;
+        std::filesystem::path target_;
+        bool stopBeforeRename_;
+    };
+
+    // Both throw std::system_error naming the failing step and path; a temp
+    // file left by a failed write is removed.
+    Staged stage(std::string_view contents) const;
+    void write(std::string_view contents) const { stage(contents).commit(); }
 
     // Tests: writes stop once the temp file is synced, as if the process died
     // before the rename.

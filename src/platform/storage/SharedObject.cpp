@@ -87,6 +87,21 @@ SharedObject::SharedObject(std::string name, std::string dataDir, SharedObjectSt
     : name_(std::move(name)), dataDir_(std::move(dataDir)), store_(store), data_(Value::object()),
       baseline_(emptyStoredForm()) {}
 
+SharedObject::~SharedObject() {
+    settlePendingSave();
+}
+
+void SharedObject::waitForSaves() {
+    BackgroundSync::instance().waitIdle();
+}
+
+void SharedObject::settlePendingSave() {
+    const std::string failure = std::exchange(pendingSave_, {}).wait();
+    if (failure.empty()) return;
+    baseline_.clear();  // what is on disk is not known: the next flushIfChanged writes
+    Log::error("saved object " + name_ + " was not stored: " + failure + "; the previous copy is kept");
+}
+
 std::filesystem::path SharedObject::filePath() const {
     if (dataDir_.empty()) return {};
     return std::filesystem::path(dataDir_) / (name_ + ".json");
@@ -95,6 +110,7 @@ std::filesystem::path SharedObject::filePath() const {
 void SharedObject::load() {
     if (dataDir_.empty()) return;
     const std::filesystem::path path = filePath();
+    waitForSaves();  // another movie of this process may be storing this name
     AtomicFile::removeLeftovers(path);
 
     const ReadResult read = readFile(path);
@@ -159,6 +175,7 @@ std::string SharedObject::flush() {
         if (store_) store_->noteSavingOff();
         return "flushed";
     }
+    settlePendingSave();
     std::string text;
     try {
         text = ValueJson::stringify(data_);
@@ -168,7 +185,8 @@ std::string SharedObject::flush() {
     try {
         std::filesystem::create_directories(dataDir_);
         moveAsideBlocked();
-        AtomicFile(filePath()).write(text);
+        auto staged = std::make_shared<AtomicFile::Staged>(AtomicFile(filePath()).stage(text));
+        pendingSave_ = BackgroundSync::instance().submit([staged] { staged->commit(); });
     } catch (const std::exception& e) {
         failFlush(e.what());
     }
@@ -177,6 +195,7 @@ std::string SharedObject::flush() {
 }
 
 void SharedObject::clear() {
+    settlePendingSave();
     data_ = Value::object();
     baseline_ = emptyStoredForm();
     if (dataDir_.empty()) return;
@@ -198,6 +217,7 @@ std::size_t SharedObject::size() const {
 
 void SharedObject::flushIfChanged() {
     if (dataDir_.empty()) return;
+    settlePendingSave();
     try {
         if (ValueJson::stringify(data_) == baseline_) return;
         flush();

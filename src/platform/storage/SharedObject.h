@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/storage/BackgroundSync.h"
 #include "platform/value/Value.h"
 
 namespace platform {
@@ -29,7 +30,10 @@ public:
     Value data() const { return data_; }
 
     // Writes the data now and returns "flushed". A failed write logs why and
-    // raises Error #2130. Without a data folder nothing is written.
+    // raises Error #2130. Without a data folder nothing is written. The bytes
+    // are written at once; syncing them and renaming the file into place
+    // finish on BackgroundSync's thread (a failure there is logged by the
+    // next flush, clear or waitForSaves, and the next flush writes again).
     std::string flush();
     // Deletes the stored copy; data becomes a new empty record (references
     // to the old one keep it).
@@ -44,6 +48,12 @@ public:
     // Empty without a data folder.
     std::filesystem::path filePath() const;
 
+    // Blocks until every save handed to the background has reached the disk
+    // (app suspend and close; readers of the saved files).
+    static void waitForSaves();
+
+    ~SharedObject();
+
 private:
     friend class SharedObjectStore;
     // The stored file could not be used and has not been moved aside yet.
@@ -55,6 +65,8 @@ private:
     std::filesystem::path moveAside(const char* why) const;
     void moveAsideBlocked();
     [[noreturn]] void failFlush(const std::string& why) const;
+    // Waits for this object's save in the background and logs its failure.
+    void settlePendingSave();
 
     std::string name_;
     std::string dataDir_;
@@ -62,6 +74,7 @@ private:
     Value data_;
     std::string baseline_;       // stored form of what is on disk (or of nothing)
     Blocked blocked_ = Blocked::No;
+    BackgroundSync::Ticket pendingSave_;
 };
 
 }  // namespace platform

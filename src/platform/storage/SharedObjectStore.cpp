@@ -25,6 +25,8 @@ std::shared_ptr<SharedObject> SharedObjectStore::getLocal(const std::string& nam
 
 void SharedObjectStore::flushChanged() {
     for (auto& [name, object] : objects_) object->flushIfChanged();
+    // Suspend and close: the saves must be on the disk before the app goes.
+    for (auto& [name, object] : objects_) object->settlePendingSave();
 }
 
 void SharedObjectStore::noteSavingOff() {

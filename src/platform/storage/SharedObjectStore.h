@@ -23,8 +23,8 @@ public:
     // Raises ArgumentError #2134 for a name SharedObject::isValidName refuses.
     std::shared_ptr<SharedObject> getLocal(const std::string& name);
 
-    // Writes every object whose data changed; failures are logged (app
-    // suspend and close).
+    // Writes every object whose data changed and waits until those writes
+    // are on the disk; failures are logged (app suspend and close).
     void flushChanged();
 
     const std::string& dataDir() const { return dataDir_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -15,6 +16,7 @@
 #include "platform/events/ScriptError.h"
 #include "platform/player/Log.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/BackgroundSync.h"
 #include "platform/storage/SharedObject.h"
 #include "platform/storage/ValueJson.h"
 #include "platform/value/ValueObject.h"
@@ -97,6 +99,7 @@ TEST(SharedObject, FlushedDataLoadsInTheNextRun) {
         auto so = SharedObject::getLocal("save_1");
         for (const auto& [key, value] : stored.asObject()) so->data().set(key, value);
         EXPECT_EQ(so->flush(), "flushed");
+        SharedObject::waitForSaves();
         EXPECT_EQ(so->size(), fs::file_size(so->filePath()));
         EXPECT_EQ(so->filePath(), fs::path(dataDir) / "save_1.json");
     }
@@ -218,6 +221,7 @@ TEST(SharedObject, CrashBetweenWriteAndRenameKeepsTheLastSave) {
         auto so = SharedObject::getLocal("s");
         so->data().set("coins", 1);
         so->flush();
+        SharedObject::waitForSaves();
         so->data().set("coins", 2);
         AtomicFile dying(so->filePath());
         dying.stopBeforeRename(true);
@@ -273,6 +277,35 @@ TEST(SharedObject, FailedFlushRaises2130AndLogsWhy) {
         EXPECT_FALSE(fs::exists(fs::path(c.dataDir) / "s.json"));
         so->data().asObject().remove("me");
     }
+}
+
+// The sync and rename finish in the background: a failure there keeps the
+// previous file, is logged by the next flush, and that flush writes again.
+TEST(SharedObject, AFailedBackgroundSaveKeepsThePreviousFileAndIsWrittenAgain) {
+    TempDir dir;
+    LogCapture log;
+    auto player = startPlayer(dir.str());
+    auto so = SharedObject::getLocal("s");
+    so->data().set("coins", 1);
+    so->flush();
+    SharedObject::waitForSaves();
+
+    // Hold the worker so the next save is staged but not yet committed.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    BackgroundSync::instance().submit([released] { released.wait(); });
+    so->data().set("coins", 2);
+    so->flush();
+    for (const std::string& name : listing(dir.path()))
+        if (name.starts_with("s.json.tmp-")) fs::remove(dir.path() / name);  // the staged bytes are lost
+    release.set_value();
+    SharedObject::waitForSaves();
+    EXPECT_EQ(testing_support::readFile(dir.path() / "s.json"), R"({"coins":1})");
+
+    so->flushIfChanged();  // unchanged since the last flush, but that one never landed
+    EXPECT_EQ(log.count(Log::Level::Error, "the previous copy is kept"), 1);
+    EXPECT_EQ(testing_support::readFile(dir.path() / "s.json"), R"({"coins":2})");
+    EXPECT_EQ(listing(dir.path()), std::vector<std::string>{"s.json"});
 }
 
 }  // namespace

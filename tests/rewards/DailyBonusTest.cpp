@@ -87,4 +87,71 @@ TEST(DailyBonus, PopupOnlyInTheGameSceneFromItsSecondFrame) {
     }
 }
 
+TEST(DailyBonus, GrantFollowsTheBonusAndABrokenStreakDropsIt) {
+    // The grant is what the calendar pays on closing: set when the streak
+    // rises and the bonus is pending or shown at once, cleared by a break.
+    struct Case {
+        const char* what;
+        bool atHub;
+        int last, day, streak;
+        bool pending, due;
+        bool pendingAfter, dueAfter;
+    };
+    const std::vector<Case> cases = {
+        {"next day at the hub", true, 2, 3, 1, false, false, false, true},
+        {"next day off the hub", false, 2, 3, 1, false, false, true, true},
+        {"sixth day at the hub", true, 2, 3, 5, false, false, false, true},
+        {"sixth day off the hub", false, 2, 3, 5, false, false, false, false},
+        {"a day skipped drops a pending bonus", false, 1, 3, 2, true, true, false, false},
+        {"same day keeps it", false, 3, 3, 2, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameTestPlayer player;
+        player.runToHub();
+        auto& m = player.main();
+        if (!c.atHub) m.gotoAndStop(1, std::string("Game"));
+        m._lastDayPlaying = c.last;
+        m._consecutiveDaysPlaying = c.streak;
+        m._giveDailyBonus = c.pending;
+        m._dailyBonusRewardDue = c.due;
+        m.checkDailyBonus(c.day);
+        EXPECT_EQ(m._giveDailyBonus, c.pendingAfter);
+        EXPECT_EQ(m._dailyBonusRewardDue, c.dueAfter);
+    }
+}
+
+TEST(DailyBonus, SimulatedDayOnlyInDeveloperMode) {
+    for (bool dev : {false, true}) {
+        SCOPED_TRACE(dev);
+        GameTestPlayer player;
+        player.runToHub();
+        auto& m = player.main();
+        m.devMode = dev;
+        m._consecutiveDaysPlaying = 1;
+        m.popupContent = "";
+        m.simulateDailyBonus();
+        EXPECT_EQ(m._consecutiveDaysPlaying, dev ? 2 : 1);
+        EXPECT_EQ(m._dailyBonusRewardDue, dev);
+        EXPECT_EQ(m.popupContent, dev ? "dailyBonus" : "");
+    }
+}
+
+TEST(DailyBonus, RewardOnlyForDaysOfTheCycle) {
+    GameTestPlayer player;
+    player.runToHub();
+    auto& m = player.main();
+    struct Case {
+        int streak, bucks, gold;
+    };
+    for (const Case& c : {Case{0, 0, 0}, Case{1, 500, 0}, Case{4, 5000, 0}, Case{5, 0, 40}, Case{6, 0, 0}}) {
+        SCOPED_TRACE(c.streak);
+        const int money = m.money, gold = m.gold;
+        m._consecutiveDaysPlaying = c.streak;
+        m.giveDailyReward();
+        EXPECT_EQ(m.money - money, c.bucks);
+        EXPECT_EQ(m.gold - gold, c.gold);
+    }
+}
+
 }  // namespace

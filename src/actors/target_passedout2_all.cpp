@@ -1,0 +1,14 @@
+#include "actors/target_passedout2_all.h"
+
+namespace longshot {
+
+target_passedout2_all::target_passedout2_all() {
+    addFrameScript(0, &target_passedout2_all::frame1, 1, &target_passedout2_all::frame2, 2,
+                   &target_passedout2_all::frame3);
+}
+
+void target_passedout2_all::frame1() { registerActor(); }
+void target_passedout2_all::frame2() {}
+void target_passedout2_all::frame3() {}
+
+}  // namespace longshot

@@ -1,0 +1,53 @@
+// The pictures of the reward popups shown in the README, drawn by the same
+// renderer as the headless runner's `screenshot`. Written only when
+// LONGSHOT_SCREENSHOTS names a folder; otherwise the test is skipped.
+#include <gtest/gtest.h>
+
+#include "classes/Weapon.h"
+#include "core/MainTimeline.h"
+#include "support/GameTestPlayer.h"
+#include "support/Screenshot.h"
+
+namespace {
+
+using testing_support::GameTestPlayer;
+
+TEST(RewardScreenshots, ChestOfferRevealAndSummary) {
+    const std::string folder = testing_support::screenshotFolder();
+    if (folder.empty()) GTEST_SKIP() << "set LONGSHOT_SCREENSHOTS to a folder to write them";
+    GameTestPlayer::Options options;
+    options.seed = 7;
+    GameTestPlayer p(options);
+    p.runToHub();
+    auto& m = p.main();
+    m.gold = 150;
+    m.bonusPending = 3;
+    // Every part of the first rifle at the top: the drawn part is one already owned.
+    auto& rifle = *(*m.wpnObjectArray)[0];
+    rifle.stock_lvl = rifle.frame_lvl = rifle.scope_lvl = rifle.mag_lvl = 4;
+    m.bonusPopup("bonus_chest_parts");
+    p.advanceMs(2500);
+    ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-chest-offer.png"));
+    p.tap("root.bonusPopup_mc.bonusPopupContent.buy_btn");
+    p.advanceMs(4500);
+    ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-chest-item.png"));
+    p.advanceMs(1200);
+    ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-chest-item-bucks.png"));
+    p.advanceMs(8000);
+    ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-chest-summary.png"));
+    p.tap("root.bonusPopup_mc.bonusPopupContent.collect_btn");
+
+    m.gold = 1200;
+    m.bonusPopup("bonus_chest_fullwpn");
+    p.advanceMs(2500);
+    ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-chest-full-offer.png"));
+    p.tap("root.bonusPopup_mc.bonusPopupContent.buy_btn");
+    p.advanceMs(2000);
+    ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-chest-full-opening.png"));
+    p.advanceMs(2600);
+    ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-chest-full-item.png"));
+    p.advanceMs(10000);
+    ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-chest-full-summary.png"));
+}
+
+}  // namespace
