@@ -1111,8 +1111,6 @@ public:
     // rewards: the chests
     ChestDrop chestDrop_calculation(int partLevel, const std::string& chestType);
     void givePart(const ChestDrop& chestDrop);
-    // The bonus draw's event name, sent with a parts chest's purchase.
-    int bonusPending = 0;
 };
 
 }  // namespace longshot
