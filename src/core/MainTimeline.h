@@ -352,6 +352,11 @@ public:
     // The energy refill's video: its reward, or its close without one.
     void rewardedVideoFinished_refillEnergy(platform::Event& event);
     void rewardedVideoClosed_refillEnergy(platform::Event& event);
+    // Opens an https address (anything else is refused with a log line).
+    bool openSecurePage(const std::string& address);
+    // The maker's page at `path` ("/support", ...), from the settings.
+    bool openMakerPage(const std::string& path);
+    void askForNotificationPermission();
     platform::NamedChild<platform::MovieClip> bonusPopup_mc{this, "bonusPopup_mc"};
     // sounds:
     void createSoundObject(const std::string& fileName, const std::string& soundID, const std::string& dir = "");

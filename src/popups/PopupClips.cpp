@@ -7,7 +7,9 @@ namespace longshot {
 std::vector<platform::PlainClip> popupClips() {
     using namespace platform::moves;
     return {
-        // {"symbol", {stop(1)}},
+        {"popup_toggle", {stop(1), stop(2), stop(8), stop(14)}},
+        {"btn_popupNo", {stop(1)}},
+        {"btn_popupWatchAd", {stop(1)}},
     };
 }
 

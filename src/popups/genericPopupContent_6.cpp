@@ -37,6 +37,7 @@ genericPopupContent_6::genericPopupContent_6() {
     addFrameScript(20, &genericPopupContent_6::frameRefillEnergy, 22, &genericPopupContent_6::frameConfirmEnergyBuy, 26,
                    &genericPopupContent_6::frameAlreadyFullEnergy);
     for (int index : {23, 24, 25}) addFrameScript(index, &genericPopupContent_6::frameRefillPowerUp);
+    addFrameScript(10, &genericPopupContent_6::frameSettings);
 }
 
 genericPopupHolder_4* genericPopupContent_6::holder() const { return dynamic_cast<genericPopupHolder_4*>(parent()); }
@@ -76,9 +77,9 @@ void genericPopupContent_6::updateGame(platform::Event&) {
     root.setCrashTags("popup: updateGame");
     root.playSound("generalButtonTap");
     if (root.platform == "iOS") {
-        const platform::URLRequest request(root.appStoreLink);
+        // The page goes to the opener before the exit is asked for.
+        platform::navigateToURL(platform::URLRequest(root.appStoreLink));
         platform::NativeApplication::nativeApplication().exit(0);
-        platform::navigateToURL(request);
     } else if (root.platform == "Android") {
         platform::navigateToURL(platform::URLRequest(root.googlePlayStoreLink.toString()));
     }
@@ -121,10 +122,8 @@ void genericPopupContent_6::goLink(platform::Event& event) {
     if (event.currentTarget() == tos_btn.get()) path = "/terms-of-service";
     else if (event.currentTarget() == pp_btn.get()) path = "/privacy-policy";
     else return;
-    const std::string maker = platform::Runtime::current().settings().getString("links.maker", "");
-    const platform::URLRequest request(maker + path);
-    platform::NativeApplication::nativeApplication().exit(0);
-    platform::navigateToURL(request);
+    // The page goes to the opener first: an exit honoured at once would lose it.
+    if (root.openMakerPage(path)) platform::NativeApplication::nativeApplication().exit(0);
 }
 
 // ---- notices that mark themselves as shown -----------------------------------

@@ -52,6 +52,12 @@ public:
     // A power-up refill: buy_btn buys the kind's stock to its cap with gold.
     void frameRefillPowerUp();
     void frameAlreadyFullEnergy();
+    // Settings (genericPopupContent_6_settings.cpp).
+    void frameSettings();
+    void muteSoundFunc();
+    void muteMusicFunc();
+    void toggleNotificationsFunc();
+    void toggleVibrationFunc();
 
     // Actions.
     void closeAction(platform::Event& event);
@@ -63,6 +69,13 @@ public:
     void buyEnergy(platform::Event& event);
     void buyPowerup(platform::Event& event);
     void closeByHolder(platform::Event& event);
+    void toggleSound(platform::Event& event);
+    void toggleMusic(platform::Event& event);
+    void toggleNotifications(platform::Event& event);
+    void toggleVibration(platform::Event& event);
+    void goSupport(platform::Event& event);
+    void goPP(platform::Event& event);
+    void goRestorePurchases(platform::Event& event);
     void buyWithGold(platform::Event& event);
     void enterShop(platform::Event& event);
 
@@ -88,6 +101,15 @@ public:
     platform::NamedChild<platform::TextField> videoAdbtn_txt{this, "videoAdbtn_txt"};
     platform::NamedChild<platform::MovieClip> buy_btn{this, "buy_btn"};
     platform::NamedChild<platform::MovieClip> no_btn{this, "no_btn"};
+    platform::NamedChild<platform::TextField> versionNumber_txt{this, "versionNumber_txt"};
+    platform::NamedChild<platform::TextField> uuid_txt{this, "uuid_txt"};
+    platform::NamedChild<platform::MovieClip> btn_sound{this, "btn_sound"};
+    platform::NamedChild<platform::MovieClip> btn_music{this, "btn_music"};
+    platform::NamedChild<platform::MovieClip> btn_notifications{this, "btn_notifications"};
+    platform::NamedChild<platform::MovieClip> btn_vibration{this, "btn_vibration"};
+    platform::NamedChild<platform::MovieClip> credits_btn{this, "credits_btn"};
+    platform::NamedChild<platform::MovieClip> support_btn{this, "support_btn"};
+    platform::NamedChild<platform::MovieClip> restore_btn{this, "restore_btn"};
     platform::NamedChild<platform::TextField> price_txt{this, "price_txt"};
     // The "dailyBonus" frame's calendar.
     DailyBonusCalendar dailyBonus{*this};

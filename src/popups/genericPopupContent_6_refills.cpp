@@ -204,7 +204,8 @@ void genericPopupContent_6::buyPowerup(platform::Event&) {
         root.gold -= price;
         root.*(refill->stock) = root.*(refill->cap);
         root.updatePlayerBar();
-        root.powerup_ui_update();
+        // The power-up buttons exist only in a running mission.
+        if (root.missionLive) root.powerup_ui_update();
         root.saveGame();
         root.playSound("purchaseUpgradeSound");
         cleanUpPopup();

@@ -332,6 +332,7 @@ void MainTimeline::giveRestoredProducts(const platform::Purchase& purchase) {
 }
 
 void MainTimeline::restorePurchases() {
+    setCrashTags("restorePurchases");
     platform::InAppBilling::service().restorePurchases("");
     log("restoring purchases...");
 }

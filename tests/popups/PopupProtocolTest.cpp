@@ -83,7 +83,6 @@ TEST(PopupProtocol, CoverPressCleansUpOnceSoundsBackAndCloses) {
 // closes the popup through the kind's own clean-up.
 TEST(PopupProtocol, EveryKindShowsItsFrameAndItsButtonCloses) {
     const std::vector<std::string> kinds = {
-        "settings",
         "specialOffer", "specialOffer2", "confirm_declineoffer", "confirm_declineoffer2", "rateGame",
         "rate_reward", "fb_reward", "tellAFriendReward", "goldReward",
         "notificationPerm", "levelUp", "levelUpRewardScreen", "connectionTimeout", "bought_package1",

@@ -11,6 +11,7 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/ext/analytics/AnalyticsDouble.h"
 #include "platform/ext/analytics/AnalyticsService.h"
+#include "platform/events/MouseEvent.h"
 #include "platform/storage/ValueJson.h"
 #include "popups/PopupTestSupport.h"
 #include "popups/bonusPopupContent_415.h"

@@ -116,6 +116,38 @@ def main():
     for power, name in (("breath", "BREATH"), ("spotter", "SPOTTER"), ("power", "POWER")):
         s["popupArt_refill_" + power] = {"_note": "Art of the " + power + " power-up refill.", "art": [{"shapes":
             icons[power] + [text(24, 150, 592, 27, "Refill your " + name + " power-up for", 20, LIGHT)] + plate}]}
+    # ---- settings ----
+    knob_off, knob_on = 4, 48
+    track_on = [rrect(0, 0, 80, 36, 18, POSITIVE, stroke="#2f7a47", strokeWidth=2)]
+    track_off = [rrect(0, 0, 80, 36, 18, DISABLED, stroke=DISABLED_EDGE, strokeWidth=2)]
+    s["popup_toggleKnob"] = {"_note": "Knob of a settings switch.", "kind": "shape",
+                             "art": [{"shapes": [ellipse(0, 0, 28, 28, LIGHT, stroke=DARK, strokeWidth=1)]}]}
+    s["popup_toggle"] = {
+        "_note": "A settings switch: 1 'true', 2 'false', 3 'on' to 8 slides on, 9 'off' to 14 slides off.",
+        "frames": 14, "labels": {"1": "true", "2": "false", "3": "on", "9": "off"},
+        "art": [{"from": 1, "to": 1, "shapes": track_on}, {"from": 2, "to": 2, "shapes": track_off},
+                {"from": 3, "to": 4, "shapes": track_off}, {"from": 5, "to": 8, "shapes": track_on},
+                {"from": 9, "to": 10, "shapes": track_on}, {"from": 11, "to": 14, "shapes": track_off}],
+        "children": [{"depth": 1, "symbol": "popup_toggleKnob", "from": 1, "to": 1, "x": knob_on, "y": 4},
+                     {"depth": 1, "symbol": "popup_toggleKnob", "from": 2, "to": 2, "x": knob_off, "y": 4},
+                     {"depth": 2, "symbol": "popup_toggleKnob", "from": 3, "to": 8, "x": knob_off, "y": 4,
+                      "tween": True, "keyframes": [{"frame": 8, "x": knob_on}]},
+                     {"depth": 3, "symbol": "popup_toggleKnob", "from": 9, "to": 14, "x": knob_on, "y": 4,
+                      "tween": True, "keyframes": [{"frame": 14, "x": knob_off}]}]}
+    for name, caption in (("btn_popupCredits", "CREDITS"), ("btn_popupSupport", "SUPPORT"),
+                          ("btn_popupPrivacyPolicy", "PRIVACY"), ("btn_popupRestore", "RESTORE")):
+        s[name] = {"_note": f"{caption} of the settings.", **button(caption, STEEL, STEEL_EDGE, w=132, h=44)}
+        s[name]["art"][0]["shapes"][1]["size"] = 16
+        s[name]["art"][0]["shapes"][1]["y"] = 12
+        s[name]["art"][0]["shapes"][1]["h"] = 23
+    s["popup_hintText"] = text_symbol("", 12, DIM, 280, align="left")
+    rows = []
+    for k, label in enumerate(["SOUND EFFECTS", "MUSIC", "NOTIFICATIONS", "VIBRATION"]):
+        col, row = k % 2, k // 2
+        x, y = 40 + col * 300, 80 + row * 70
+        rows += [rrect(x - 12, y - 10, 284, 56, 10, DUSK), text(x, y + 6, 160, 23, label, 16, LIGHT, align="left")]
+    s["popupArt_settings"] = {"_note": "Rows of the settings.", "art": [{"shapes": rows + [
+        text(24, 362, 592, 19, "Tap outside to close", 12, DIM)]}]}
     out = {"_note": "Written by tools/popupart/make_popups_content.py; edit the script, not this file.",
            "symbols": s}
     with open(os.path.join("assets", "movie", "popups_content.json"), "w", encoding="utf-8") as f:

@@ -98,13 +98,15 @@ void SharedObject::waitForSaves() {
 bool SharedObject::settlePendingSave() {
     const std::string failure = std::exchange(pendingSave_, {}).wait();
     if (failure.empty()) return true;
+    lastSaveFailed_ = true;
     baseline_.clear();  // what is on disk is not known: the next flushIfChanged writes
     Log::error("saved object " + name_ + " was not stored: " + failure + "; the previous copy is kept");
     return false;
 }
 
 bool SharedObject::waitUntilStored() {
-    return settlePendingSave();
+    settlePendingSave();
+    return !lastSaveFailed_;
 }
 
 std::filesystem::path SharedObject::filePath() const {
@@ -192,6 +194,7 @@ std::string SharedObject::flush() {
         moveAsideBlocked();
         auto staged = std::make_shared<AtomicFile::Staged>(AtomicFile(filePath()).stage(text));
         pendingSave_ = BackgroundSync::instance().submit([staged] { staged->commit(); });
+        lastSaveFailed_ = false;
     } catch (const std::exception& e) {
         failFlush(e.what());
     }

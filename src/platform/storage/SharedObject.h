@@ -49,7 +49,7 @@ public:
     std::filesystem::path filePath() const;
 
     // Blocks until this object's last flush has reached the disk; false (its
-    // failure logged) when it could not be stored. A purchase is finished
+    // failure logged once) when it could not be stored, until the next flush. A purchase is finished
     // only after this.
     bool waitUntilStored();
 
@@ -81,6 +81,7 @@ private:
     std::string baseline_;       // stored form of what is on disk (or of nothing)
     Blocked blocked_ = Blocked::No;
     BackgroundSync::Ticket pendingSave_;
+    bool lastSaveFailed_ = false;  // the last flush handed to the background did not land
 };
 
 }  // namespace platform

@@ -1,0 +1,37 @@
+// What the popups ask of the services: outside pages through the checked
+// opener, the notification permission and a restore of purchases.
+#include <string>
+
+#include "core/MainTimeline.h"
+#include "platform/ext/notifications/Notifications.h"
+#include "platform/net/Browser.h"
+#include "platform/net/URLRequest.h"
+#include "platform/player/Runtime.h"
+
+namespace longshot {
+
+bool MainTimeline::openSecurePage(const std::string& address) {
+    if (address.rfind("https://", 0) != 0) {
+        log("page not opened: no https address");
+        return false;
+    }
+    platform::navigateToURL(platform::URLRequest(address));
+    return true;
+}
+
+bool MainTimeline::openMakerPage(const std::string& path) {
+    const std::string maker = platform::Runtime::current().settings().getString("links.maker", "");
+    if (maker.empty()) {
+        log("page not opened: no maker address");
+        return false;
+    }
+    return openSecurePage(maker + path);
+}
+
+void MainTimeline::askForNotificationPermission() {
+    setCrashTags("askForNotificationPermission");
+    if (notificationsAuthorised || !platform::Notifications::isSupported()) return;
+    platform::Notifications::service().requestAuthorisation();
+}
+
+}  // namespace longshot
