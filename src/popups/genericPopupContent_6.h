@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -68,6 +69,8 @@ public:
     void buyEnergyAttempt(platform::Event& event);
     void buyEnergy(platform::Event& event);
     void buyPowerup(platform::Event& event);
+    // Pays `price` gold, grants (`grant`), saves and closes; short of gold, says so instead.
+    void payGoldThenClose(int price, const std::function<void()>& grant);
     void closeByHolder(platform::Event& event);
     void toggleSound(platform::Event& event);
     void toggleMusic(platform::Event& event);

@@ -1,6 +1,7 @@
 // The refill kinds: energy by a rewarded video or by gold, and the three
 // mission power-ups by gold.
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "classes/IronSourceHandler.h"
@@ -159,10 +160,17 @@ void genericPopupContent_6::buyEnergy(platform::Event&) {
         root.playSound("generalButtonTap");
         return;
     }
-    if (root.gold >= root.energyRefillPrice) {
+    payGoldThenClose(root.energyRefillPrice, [this, &root] {
         root.GATracking_event("energy", "purchase_with_gold", refillLocationString.value_or("null"));
-        root.gold -= root.energyRefillPrice;
         root.energy = root.energyMax;
+    });
+}
+
+void genericPopupContent_6::payGoldThenClose(int price, const std::function<void()>& grant) {
+    MainTimeline& root = MainTimeline::root();
+    if (root.gold >= price) {
+        grant();
+        root.gold -= price;
         root.updatePlayerBar();
         root.saveGame();
         root.playSound("purchaseUpgradeSound");
@@ -199,22 +207,11 @@ void genericPopupContent_6::buyPowerup(platform::Event&) {
     if (!refill) return;
     const std::string power = kind.substr(std::string("refillPowerUp_").size());
     root.setCrashTags("popup: " + kind + " - buyPowerup_" + power);
-    const int price = root.*(refill->price);
-    if (root.gold >= price) {
-        root.gold -= price;
+    payGoldThenClose(root.*(refill->price), [&root, refill] {
         root.*(refill->stock) = root.*(refill->cap);
-        root.updatePlayerBar();
         // The power-up buttons exist only in a running mission.
         if (root.missionLive) root.powerup_ui_update();
-        root.saveGame();
-        root.playSound("purchaseUpgradeSound");
-        cleanUpPopup();
-        if (auto* h = holder()) h->gotoAndStop(1);
-        return;
-    }
-    root.playSound("generalButtonTap");
-    cleanUpPopup();
-    root.genericPopup(root.iAPon ? "noGoldMessage" : "iAPfail", 0);
+    });
 }
 
 void genericPopupContent_6::frameAlreadyFullEnergy() {
