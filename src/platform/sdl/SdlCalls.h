@@ -10,17 +10,16 @@ namespace platform {
 // The calls the window and the sound device make into SDL and SDL_mixer.
 // Both libraries are opened on first use (see SharedLibrary): a headless run
 // maps neither, nor the display, sound and codec libraries behind them.
-#define LONGSHOT_SDL_CALLS(X)                                                                             \
-    X(InitSubSystem) X(QuitSubSystem) X(WasInit) X(Quit) X(GetError) X(SetHint) \
-    X(GetTicks64) X(CreateWindow) X(DestroyWindow) X(CreateRenderer)           \
-    X(DestroyRenderer) X(GetRendererOutputSize) X(RenderSetLogicalSize) X(CreateTexture) X(DestroyTexture) \
-    X(SetTextureBlendMode) X(UpdateTexture) X(SetRenderDrawColor) X(RenderClear) X(RenderCopy)            \
-    X(RenderPresent) X(RenderReadPixels) X(PollEvent) X(PushEvent) X(WaitEventTimeout)
+#define LONGSHOT_SDL_CALLS(X)                                                                    \
+    X(InitSubSystem) X(QuitSubSystem) X(WasInit) X(Quit) X(GetError) X(SetHint) X(GetTicks64)    \
+    X(CreateWindow) X(DestroyWindow) X(CreateRenderer) X(DestroyRenderer) X(GetRendererOutputSize) \
+    X(RenderSetLogicalSize) X(CreateTexture) X(DestroyTexture) X(SetTextureBlendMode)            \
+    X(UpdateTexture) X(SetRenderDrawColor) X(RenderClear) X(RenderCopy) X(RenderPresent)         \
+    X(RenderReadPixels) X(PollEvent) X(PushEvent) X(WaitEventTimeout)
 
-#define LONGSHOT_MIXER_CALLS(X)                                                                            \
-    X(Init) X(Quit) X(OpenAudio) X(CloseAudio) X(QuerySpec) X(AllocateChannels) X(ChannelFinished)        \
-    X(LoadWAV) X(QuickLoad_RAW) X(FreeChunk) X(PlayChannel) X(HaltChannel) X(Volume) \
-    X(SetPanning)
+#define LONGSHOT_MIXER_CALLS(X)                                                                    \
+    X(Init) X(Quit) X(OpenAudio) X(CloseAudio) X(QuerySpec) X(AllocateChannels) X(ChannelFinished) \
+    X(LoadWAV) X(QuickLoad_RAW) X(FreeChunk) X(PlayChannel) X(HaltChannel) X(Volume) X(SetPanning)
 
 #define LONGSHOT_DECLARE_CALL(prefix, name) decltype(&::prefix##name) name = nullptr;
 #define LONGSHOT_DECLARE_SDL_CALL(name) LONGSHOT_DECLARE_CALL(SDL_, name)
