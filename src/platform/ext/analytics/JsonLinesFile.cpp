@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/device/DeviceClock.h"
 #include "platform/player/Log.h"
 #include "platform/storage/AtomicFile.h"
 
@@ -124,8 +124,7 @@ nlohmann::json JsonLinesFile::scalar(const Value& value) {
 }
 
 std::int64_t JsonLinesFile::wallNowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return std::int64_t(DeviceClock::systemNowMs());
 }
 
 }  // namespace platform

@@ -1,10 +1,10 @@
 #include "platform/ext/leaderboard/DesktopLeaderboard.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/device/DeviceClock.h"
 #include "platform/ext/leaderboard/GameCenterErrorEvent.h"
 #include "platform/ext/leaderboard/GameCenterEvent.h"
 
@@ -13,11 +13,6 @@ namespace platform {
 namespace {
 
 constexpr int kLeaderboardFileVersion = 1;
-
-std::int64_t wallNowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 nlohmann::json entryJson(const DesktopLeaderboard::Entry& entry) {
     return {{"score", entry.score}, {"time", entry.timeMs}};
@@ -97,7 +92,7 @@ void DesktopLeaderboard::reportScore(double score, const std::string& category, 
     if (category.empty()) return fail("no category", category, score);
     if (!std::isfinite(score)) return fail("the score is not a finite number", category, score);
 
-    const Entry entry{score, wallNowMs()};
+    const Entry entry{score, std::int64_t(DeviceClock::systemNowMs())};
     auto found = categories_.find(category);
     if (found == categories_.end()) {
         categories_.emplace(category, Category{entry, {entry}});

@@ -1,9 +1,9 @@
 #include "platform/ext/notifications/DesktopNotifications.h"
 
 #include <algorithm>
-#include <chrono>
 #include <stdexcept>
 
+#include "platform/device/DeviceClock.h"
 #include "platform/ext/notifications/AuthorisationEvent.h"
 #include "platform/ext/notifications/AuthorisationStatus.h"
 #include "platform/player/Log.h"
@@ -13,11 +13,6 @@ namespace platform {
 namespace {
 
 constexpr int kNotificationsFileVersion = 1;
-
-std::int64_t wallClockNowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 bool knownStatus(const std::string& status) {
     return status == AuthorisationStatus::NOT_DETERMINED || status == AuthorisationStatus::AUTHORISED ||
@@ -56,7 +51,7 @@ void DesktopNotifications::load() {
                                 field(c, "name", &nlohmann::json::is_string).get<std::string>(),
                                 field(c, "description", &nlohmann::json::is_string).get<std::string>()});
         }
-        const std::int64_t now = wallClockNowMs();
+        const std::int64_t now = std::int64_t(DeviceClock::systemNowMs());
         std::vector<Scheduled> scheduled;
         for (const auto& n : field(*root, "notifications", &nlohmann::json::is_array)) {
             if (!n.is_object()) throw std::runtime_error("a notification is not an object");
@@ -132,7 +127,8 @@ void DesktopNotifications::notify(const Notification& notification) {
         Log::warning("notifications: scheduled without authorisation; a device would not show them");
     }
     std::erase_if(scheduled_, [&](const Scheduled& s) { return s.notification.id == notification.id; });
-    scheduled_.push_back({notification, wallClockNowMs() + std::int64_t(notification.delaySeconds) * 1000});
+    const std::int64_t now = std::int64_t(DeviceClock::systemNowMs());
+    scheduled_.push_back({notification, now + std::int64_t(notification.delaySeconds) * 1000});
     save();
 }
 
