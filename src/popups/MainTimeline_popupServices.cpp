@@ -6,13 +6,14 @@
 #include "platform/ext/notifications/Notifications.h"
 #include "platform/net/Browser.h"
 #include "platform/net/URLRequest.h"
+#include "platform/player/Log.h"
 #include "platform/player/Runtime.h"
 
 namespace longshot {
 
 bool MainTimeline::openSecurePage(const std::string& address) {
     if (address.rfind("https://", 0) != 0) {
-        log("page not opened: no https address");
+        platform::Log::warning("page not opened: not an https address: '" + address + "'");
         return false;
     }
     platform::navigateToURL(platform::URLRequest(address));

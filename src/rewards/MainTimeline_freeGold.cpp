@@ -2,9 +2,6 @@
 #include <string>
 
 #include "core/MainTimeline.h"
-#include "platform/net/Browser.h"
-#include "platform/net/URLRequest.h"
-#include "platform/player/Log.h"
 #include "platform/player/Runtime.h"
 #include "platform/time/TimerFunctions.h"
 
@@ -87,11 +84,7 @@ void MainTimeline::twitter_popup_reward() {
 
 // Opens a page of ours in the browser; only https addresses leave the game.
 void MainTimeline::sendToUrl(const std::string& url) {
-    if (url.rfind("https://", 0) != 0) {
-        platform::Log::warning("sendToUrl: not an https address, not opened: '" + url + "'");
-        return;
-    }
-    platform::navigateToURL(platform::URLRequest(url));
+    openSecurePage(url);
 }
 
 }  // namespace longshot
