@@ -122,7 +122,7 @@ bool MissionShortcuts::playToHub(Player& player) {
     return player.root().currentFrameInTimeline() == kHubFrame;
 }
 
-void MissionShortcuts::enterMission(Player& player, const std::string& label) {
+void MissionShortcuts::enterMission(Player& player, const std::string& label, const std::optional<Conditions>& conditions) {
     auto* main = dynamic_cast<MainTimeline*>(&player.root());
     if (!main) throw Refused("mission: the movie is not the game");
     if (main->currentFrameInTimeline() > kHubFrame)
@@ -130,7 +130,12 @@ void MissionShortcuts::enterMission(Player& player, const std::string& label) {
                       std::to_string(main->currentFrameInTimeline()) + ")");
     if (!playToHub(player)) throw Refused("mission " + label + ": the hub was not reached");
     if (label == "wanted_mission" && !main->allObjectsSceneArray.isArray()) prepareWantedFixture(*main);
-    startMission(*main, catalogueStart(*main, label));
+    Start start = catalogueStart(*main, label);
+    if (conditions) {
+        start.distance = conditions->distance;
+        start.wind = conditions->wind;
+    }
+    startMission(*main, start);
     if (!main->missionHolder() || main->missionLabel != label)
         throw Refused("mission " + label + ": the mission frame was not reached");
 }
