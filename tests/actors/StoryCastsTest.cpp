@@ -2,6 +2,7 @@
 // zones and lengths, and what their scripts write, play and loop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "actors/ActorRig.h"
+#include "platform/library/SymbolLibrary.h"
 #include "platform/sound/SilentAudioBackend.h"
 #include "platform/sound/SoundSystem.h"
 #include "support/TempDir.h"
@@ -31,12 +33,26 @@ struct StoryState {
     bool h2 = false;
 };
 
+// A child of the scene that a cast's scripts reach (the scene's stage fire,
+// the grill, the truck …), placed beside the actor in the rig.
+struct StoryProp {
+    std::string name;
+    std::string symbol;
+};
+
 struct StoryCast {
     std::string container;
     std::vector<StoryState> states;
     std::string hat{};  // the looks every state wears; empty: no looks
     std::string face{};
+    std::vector<StoryProp> props{};
 };
+
+const std::vector<StoryProp> kConcertProps = {{"flames", "metalConcert_mission_stagefire"},
+                                              {"flames2", "target_flamepillar_explode_285"}};
+const std::vector<StoryProp> kTruckProps = {{"truck", "target_garbagetruck_all_223"},
+                                            {"trashbag", "garbageTruck_mission_trashbag_213"},
+                                            {"trashbag_top", "garbageTruck_mission_trashbagTop_214"}};
 
 const std::vector<StoryCast>& storyCasts() {
     static const std::vector<StoryCast> casts = {
@@ -76,6 +92,105 @@ const std::vector<StoryCast>& storyCasts() {
           {"death", "target_gamer_death_612", 71, false}},
          "gamer",
          "gamer"},
+        {"target_jetpack_all",
+         {{"idle", "target_jetpack_idle_629", 120, true, true},
+          {"react", "target_jetpack_alert_632", 133, true, true},
+          {"death", "target_jetpack_death_635", 101, false, true},
+          {"death2", "target_jetpack_jetpackhit_633", 423, true, true}}},
+        {"target_officeworker_all",
+         {{"idle", "target_officeworker_idle", 120, true},
+          {"react", "target_officeworker_alert_656", 157, true},
+          {"death", "target_officeworker_death_657", 169, false}}},
+        {"target_baseballguy_all",
+         {{"idle", "target_baseballguy_idle_545", 150, true, true},
+          {"react", "target_baseballguy_escape_548", 88, true},
+          {"death", "target_baseballguy_death_549", 72, true},
+          {"death2", "target_baseballguy_environmentkill_550", 318, true}}},
+        {"target_bbqchef_all",
+         {{"idle", "target_bbqchef_idle_553", 150, true, true},
+          {"react", "target_bbqchef_alert_556", 82, true},
+          {"death", "target_bbqchef_death_557", 114, false},
+          {"death2", "target_bbqchef_explode_559", 77, false}},
+         "",
+         "",
+         {{"bbq", "target_barbecue_all_229"}, {"T2", "target_bbqfriend_all"}}},
+        {"target_bbqfriend_all",
+         {{"idle", "target_bbqfriend_idle_561", 150, true},
+          {"react", "target_bbqfriend_alert_563", 140, true},
+          {"death", "target_bbqfriend_death_564", 137, false},
+          {"death2", "target_bbqfriend_explode_565", 82, false}}},
+        {"target_boomguy_all",
+         {{"idle", "target_boomguy_idle", 120, true},
+          {"react", "target_boomguy_escape_568", 80, true},
+          {"death", "target_boomguy_death_569", 122, false}}},
+        {"target_cowboy_all",
+         {{"idle", "target_cowboy_idle_581", 208, true},
+          {"react", "target_cowboy_escape_584", 120, true},
+          {"death", "target_cowboy_death_585", 174, false}}},
+        {"target_surveyor_all_287",
+         {{"idle", "target_surveyor_idle", 160, true, true},
+          {"react", "target_surveyor_alert_293", 110, false},
+          {"death", "target_surveyor_death_294", 114, false},
+          {"death2", "target_surveyor_environmentkill_295", 544, false}}},
+        {"target_swindiver_all_307",
+         {{"idle", "target_swimdiver_idle_308", 120, true},
+          {"react", "target_swimdiver_escape_309", 123, false},
+          {"death", "target_swimdiver_death_310", 203, false}}},
+        {"target_divingjudge_all_311",
+         {{"idle", "target_divingjudge_idle", 220, true},
+          {"react", "target_divingjudge_escape_313", 55, false},
+          {"death", "target_divingjudge_death_314", 136, false}}},
+        {"target_eatingcontestant_all",
+         {{"idle", "target_eatingcontestant_idle_600", 405, true},
+          {"react", "target_eatingcontestant_alert_603", 49, true},
+          {"death", "target_eatingcontestant_death_604", 168, false}}},
+        // The host has no death of his own by accident: "death2" shows his death.
+        {"target_host_all",
+         {{"idle", "target_host_idle_614", 495, true, true},
+          {"react", "target_host_alert_617", 46, true, true},
+          {"death", "target_host_death_618", 101, false, true},
+          {"death2", "target_host_death_618", 101, false, true}}},
+        {"target_carnivalgirl_ALL_325",
+         {{"idle", "target_carnivalgirl_idle_326", 260, true},
+          {"react", "target_carnivalgirl_escape_327", 93, false},
+          {"cheer", "target_carnivalgirl_cheer_328", 71, false},
+          {"death", "target_generic_death_stand001_329", 132, false}},
+         "ponyBrown",
+         "girlBasic"},
+        {"target_carnivalshooter_ALL_318",
+         {{"idle", "target_carnivalshooter_idle_319", 233, true},
+          {"react", "target_carnivalshooter_escape_321", 99, false},
+          {"shoot", "target_carnivalshooter_shoot_323", 27, false},
+          {"death", "target_generic_death_stand003_324", 137, false}},
+         "sonic",
+         "concerned"},
+        {"target_bandGuitarist_all_280",
+         {{"idle", "target_bandGuitarist_idle", 96, true, true},
+          {"react", "target_bandGuitarist_escape_282", 106, false},
+          {"death", "target_bandGuitarist_death_283", 106, false},
+          {"death2", "target_bandGuitarist_burnt_284", 33, false}},
+         "",
+         "",
+         kConcertProps},
+        {"target_bandBass_all_275",
+         {{"idle", "target_bandBass_idle", 96, true},
+          {"react", "target_bandBass_escape_277", 121, false},
+          {"death", "target_bandBass_death_278", 130, false},
+          {"death2", "target_bandBass_burnt_279", 1, false}}},
+        {"target_bandDrummer_all_270",
+         {{"idle", "target_bandDrummer_idle", 96, true},
+          {"react", "target_bandDrummer_escape_272", 121, false},
+          {"death", "target_bandDrummer_death_273", 89, false},
+          {"death2", "target_bandDrummer_burnt_274", 1, false}}},
+        {"target_garbageman_all_215",
+         {{"idle", "target_garbageman_idle_216", 1019, true},
+          {"react", "target_garbageman_alert_219", 64, false},
+          {"death1", "target_garbageman_deathontruck_220", 74, true},
+          {"death2", "target_garbageman_environmentkill_222", 78, false},
+          {"death3", "target_garbageman_death_221", 139, false}},
+         "",
+         "",
+         kTruckProps},
     };
     return casts;
 }
@@ -84,6 +199,10 @@ TEST(StoryCasts, EveryContainerShowsItsStateClipsWithTheirZonesLengthsAndLooks) 
     for (const StoryCast& cast : storyCasts()) {
         SCOPED_TRACE(cast.container);
         ActorRig rig;
+        rig.record("T1");
+        rig.record("T2");
+        for (const StoryProp& prop : cast.props) rig.placeProp(prop.symbol, prop.name);
+        rig.main().targetArray = platform::Value::array();  // the props' own registrations
         auto actor = rig.placeSpecial(cast.container, "T1");
         EXPECT_EQ(rig.main().targetArray.toString(), "T1") << "frame 1 registers the actor once";
         for (const StoryState& state : cast.states) {
@@ -100,6 +219,28 @@ TEST(StoryCasts, EveryContainerShowsItsStateClipsWithTheirZonesLengthsAndLooks) 
             }
         }
         EXPECT_EQ(rig.main().targetArray.toString(), "T1");
+    }
+}
+
+// Every state a hit can send an actor to exists: "react", a kill label, and
+// "death2" wherever a state clip carries the accident zone.
+TEST(StoryCasts, EveryZoneLeadsToAStateTheContainerHas) {
+    const auto& library = *testing_support::GameTestPlayer::gameLibrary();
+    for (const StoryCast& cast : storyCasts()) {
+        SCOPED_TRACE(cast.container);
+        const auto* symbol = library.find(cast.container);
+        ASSERT_TRUE(symbol);
+        auto has = [&](const std::string& label) {
+            return std::any_of(symbol->labels.begin(), symbol->labels.end(),
+                               [&](const platform::FrameLabelDef& l) { return l.name == label; });
+        };
+        bool accidentZone = false;
+        for (const StoryState& state : cast.states) accidentZone = accidentZone || state.h2;
+        EXPECT_TRUE(has("react"));
+        EXPECT_TRUE(has("death") || has("death1")) << "a kill label";
+        if (accidentZone) {
+            EXPECT_TRUE(has("death2"));
+        }
     }
 }
 
