@@ -266,6 +266,38 @@ TEST(StoryChoreography, TheGrinderDeathRestartsTheGrinderAndSendsTheTruckOff) {
     EXPECT_EQ(run.main().missionResult.value_or("unset"), "success");
 }
 
+// A state that comes in the middle of his round starts where the round took
+// him: on the street, at the hopper, or on the step.
+TEST(StoryChoreography, TheGarbageManStaysWhereHisRoundTookHim) {
+    struct Case {
+        int routeFrame;
+        std::string state;  // "kill": the kill label of that moment
+        std::string expectedLabel;
+    };
+    for (const Case& c : std::vector<Case>{{150, "kill", "death3"},
+                                           {100, "react", "react"},
+                                           {400, "kill", "death2"},
+                                           {40, "kill", "death1"},
+                                           {870, "kill", "death1"}}) {
+        SCOPED_TRACE(std::to_string(c.routeFrame) + " " + c.expectedLabel);
+        StagedRun run("garbageTruck_mission");
+        MovieClip& route = run.state("T1");
+        ASSERT_GE(run.until([&] { return route.currentFrame() >= c.routeFrame; }, 1200), 0);
+        const double before = route.child<MovieClip>("body").localToGlobal({0, 0}).x;
+        if (c.state == "kill")
+            run.shootDead("T1", run.main().deathLabel);
+        else
+            run.actor("T1").gotoAndStop(c.state);
+        EXPECT_EQ(run.label("T1"), c.expectedLabel);
+        MovieClip& now = run.state("T1");
+        ASSERT_NE(&now, &route);
+        EXPECT_NEAR(now.child<MovieClip>("body").localToGlobal({0, 0}).x, before, 0.5);
+        const int routeFrame = route.currentFrame();
+        run.p.advanceFrames(30);
+        EXPECT_EQ(route.currentFrame(), routeFrame) << "the left route plays no further";
+    }
+}
+
 // ---- accident set-pieces -------------------------------------------------------------------------
 
 // The pillar of fire reaches the drummer at its frame 34 and the bass player at

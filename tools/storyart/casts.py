@@ -698,8 +698,11 @@ def walk_keys(f0, f1, x0, x1, extra=None):
     return out
 
 
-route = [(1, 0, 0, 0, {}), (6, -20, -20, 0, {}), (10, -40, 0, 0, {})] + walk_keys(12, 75, -40, -380)
-route += [(100, -380, 0, 30, {'armF': 80}), (140, -380, -4, 0, {'armF': -160, 'armB': -160}), (188, -380, 0, 0, {'armF': -170, 'armB': -170})]
+# He rides the step until his hop off (66..74), so the kill label "death1" (to
+# frame 74) finds him on the truck; the street (75..215) is "death3", the
+# grinder (216..858) "death2".
+route = [(1, 0, 0, 0, {}), (66, 0, 0, 0, {}), (70, -20, -20, 0, {}), (74, -40, 0, 0, {})] + walk_keys(75, 130, -40, -380)
+route += [(140, -380, 0, 30, {'armF': 80}), (160, -380, -4, 0, {'armF': -160, 'armB': -160}), (188, -380, 0, 0, {'armF': -170, 'armB': -170})]
 route += walk_keys(190, 216, -380, -158, {'armF': -120})
 for f in range(240, 858, 60):
     route.append((f, -158, 0, 0, {'armF': -120 if (f // 60) % 2 else -60, 'head': (0, 0, -8)}))
@@ -711,9 +714,12 @@ sym('target_garbageman_death_221', clip(139, track(garbageman(zone=False, damage
 sym('target_garbageman_deathontruck_220', clip(74, track(garbageman(damage=24), [(1, 0, 0, 0, {}), (4, 0, -10, -10, {}), (14, -30, -30, -50, {}),
                                                                                    (24, -60, -18, -90, {}), (27, -60, -20, -84, {}), (30, -60, -18, -90, {}),
                                                                                    (74, -60, -18, -90, {})], 74), note='Shot on the step, he falls off.'))
-pulled = [(1, 0, 0, 0, {}), (10, -60, -10, -20, {'armF': -170, 'armB': -170}), (30, -140, -90, -60, {'armF': -170}), (50, -158, -120, -150, {}),
-          (78, -158, -40, -180, {})]
-sym('target_garbageman_environmentkill_222', clip(78, track(garbageman(zone=False) + [part('hopper', 'story_hopper_front', -158, 0, static=True, fromFrame=40)], pulled, 78),
+# The state clips after the round start where the round has taken him (his
+# container carries the offset over), so the grinder death is drawn from his
+# place at the hopper.
+pulled = [(1, 0, 0, 0, {}), (10, 10, -10, -20, {'armF': -170, 'armB': -170}), (30, 18, -90, -60, {'armF': -170}), (50, 0, -120, -150, {}),
+          (78, 0, -40, -180, {})]
+sym('target_garbageman_environmentkill_222', clip(78, track(garbageman(zone=False) + [part('hopper', 'story_hopper_front', 0, 0, static=True, fromFrame=40)], pulled, 78),
                                                   note='Pulled into the grinder.'))
 frames_container('target_garbageman_all_215', ['target_garbageman_idle_216', 'target_garbageman_alert_219', 'target_garbageman_deathontruck_220',
                                                'target_garbageman_environmentkill_222', 'target_garbageman_death_221'],
