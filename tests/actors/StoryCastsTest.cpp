@@ -50,6 +50,11 @@ struct StoryCast {
 
 const std::vector<StoryProp> kConcertProps = {{"flames", "metalConcert_mission_stagefire"},
                                               {"flames2", "target_flamepillar_explode_285"}};
+// The pillar of fire reaches the other two musicians.
+const std::vector<StoryProp> kBandProps = {{"flames", "metalConcert_mission_stagefire"},
+                                           {"flames2", "target_flamepillar_explode_285"},
+                                           {"T2", "target_bandBass_all_275"},
+                                           {"T3", "target_bandDrummer_all_270"}};
 const std::vector<StoryProp> kTruckProps = {{"truck", "target_garbagetruck_all_223"},
                                             {"trashbag", "garbageTruck_mission_trashbag_213"},
                                             {"trashbag_top", "garbageTruck_mission_trashbagTop_214"}};
@@ -362,6 +367,160 @@ TEST(StoryCasts, WoodworkerSoundsHisSawAndHisDeathOneFrameIn) {
     EXPECT_EQ(sounds.count(50000), 0);
     rig.p.advanceFrames(1);
     EXPECT_EQ(sounds.count(50000), 1) << "his death sound one frame after the clip starts";
+}
+
+}  // namespace
+
+namespace {
+
+// Each accident marks its record on its own frame (1 for the ones that mark
+// at once), and the record is the one the clip names, not always its own.
+TEST(StoryCasts, AccidentsMarkTheirRecordOnTheirFrame) {
+    struct Case {
+        std::string container;
+        std::string placedAs;
+        std::string record;
+        int frame;
+        std::vector<StoryProp> props{};
+    };
+    const std::vector<Case> cases = {
+        {"target_bandBass_all_275", "T2", "T2", 1},
+        {"target_bandDrummer_all_270", "T3", "T3", 1},
+        {"target_bandGuitarist_all_280", "T1", "T1", 33, kBandProps},
+        {"target_baseballguy_all", "T2", "T1", 318},
+        {"target_bbqfriend_all", "T4", "T2", 82},
+        {"target_surveyor_all_287", "T3", "T1", 544},
+        {"target_garbageman_all_215", "T2", "T1", 1, kTruckProps},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.container);
+        ActorRig rig;
+        for (const std::string name : {"T1", "T2", "T3"}) rig.record(name);
+        rig.record(c.placedAs);
+        for (const StoryProp& prop : c.props) rig.placeProp(prop.symbol, prop.name);
+        auto actor = rig.placeSpecial(c.container, c.placedAs);
+        actor->gotoAndStop("death2");
+        MovieClip& accident = clip(*actor, "s");
+        if (c.frame > 1) {
+            rig.p.advanceFrames(c.frame - 2);
+            EXPECT_EQ(accident.currentFrame(), c.frame - 1);
+            EXPECT_FALSE(rig.flag(c.record, "isDead2"));
+            rig.p.advanceFrames(1);
+        }
+        EXPECT_TRUE(rig.flag(c.record, "isDead2"));
+        rig.p.advanceFrames(accident.totalFrames() - accident.currentFrame() + 5);
+        EXPECT_EQ(accident.currentFrame(), accident.totalFrames()) << "still on its last frame";
+    }
+}
+
+// The jetpack crash is a long fall with no flag of its own: the hit on the
+// pack marks the accident.
+TEST(StoryCasts, TheJetpackCrashPlaysToItsEndWithoutAFlag) {
+    ActorRig rig;
+    rig.record("T1");
+    auto pilot = rig.placeSpecial("target_jetpack_all", "T1");
+    pilot->gotoAndStop("death2");
+    MovieClip& crash = clip(*pilot, "s");
+    EXPECT_EQ(rig.main().checkResultsTime, 423 * 20) << "the poll waits for the whole crash";
+    EXPECT_EQ(clip(crash, "h").width(), clip(crash, "head").width());
+    rig.p.advanceFrames(430);
+    EXPECT_EQ(crash.currentFrame(), 423);
+    EXPECT_FALSE(rig.flag("T1", "isDead2"));
+    EXPECT_FALSE(rig.flag("T1", "isEscaped"));
+}
+
+// The office worker looks up and goes back to work; he never escapes.
+TEST(StoryCasts, TheOfficeWorkerReturnsToHisDesk) {
+    ActorRig rig;
+    rig.record("T1");
+    auto worker = rig.placeSpecial("target_officeworker_all", "T1");
+    worker->gotoAndStop("react");
+    rig.p.advanceFrames(155);
+    EXPECT_EQ(worker->currentFrameLabel(), "react");
+    rig.p.advanceFrames(1);
+    EXPECT_EQ(worker->currentFrameLabel(), "idle") << "on the alert's frame 157";
+    rig.p.advanceFrames(300);
+    EXPECT_EQ(rig.main().targetArray.toString(), "T1") << "registered once";
+    EXPECT_FALSE(rig.flag("T1", "isEscaped"));
+}
+
+// The judges start their idle and their panic at a random frame, and the
+// panic never ends in an escape.
+TEST(StoryCasts, DivingJudgesStartAtRandomFramesAndNeverEscape) {
+    std::vector<int> starts;
+    for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        testing_support::GameTestPlayer::Options options;
+        options.seed = seed;
+        ActorRig rig(options);
+        rig.record("T2");
+        auto judge = rig.placeSpecial("target_divingjudge_all_311", "T2");
+        const int idleStart = clip(*judge, "s").currentFrame();
+        EXPECT_GE(idleStart, 1);
+        EXPECT_LE(idleStart, 200);
+        starts.push_back(idleStart);
+        judge->gotoAndStop("react");
+        MovieClip& panic = clip(*judge, "s");
+        EXPECT_LE(panic.currentFrame(), 10);
+        for (int i = 0; i < 300; ++i) {
+            rig.p.advanceFrames(1);
+            ASSERT_GE(panic.currentFrame(), 1);
+            ASSERT_LE(panic.currentFrame(), 55);
+        }
+        EXPECT_FALSE(rig.flag("T2", "isEscaped"));
+    }
+    EXPECT_NE(std::count(starts.begin(), starts.end(), starts.front()), long(starts.size()))
+        << "the start frames differ from seed to seed";
+}
+
+// Sounds that come with a state, each on its frame.
+TEST(StoryCasts, StateSoundsStartOnTheirFrames) {
+    struct Case {
+        std::string container;
+        std::string label;  // empty: the idle shown when placed
+        int frame;          // the frame of the state clip that starts the sound
+        double fileMs;      // which file (each has its own length)
+        std::vector<StoryProp> props{};
+    };
+    const std::vector<std::pair<std::string, int>> files = {
+        {"Baseball_Idle.mp3", 31000}, {"Baseball_Humiliation.mp3", 32000}, {"BBQ_IdleGriller.mp3", 33000},
+        {"BBQ_Death.mp3", 34000},     {"EatingContest_Death.mp3", 35000},  {"Office_Death.mp3", 36000}};
+    const std::vector<Case> cases = {
+        {"target_baseballguy_all", "", 2, 31000},
+        {"target_baseballguy_all", "death2", 2, 32000},
+        {"target_bbqchef_all", "", 2, 33000},
+        {"target_bbqchef_all", "death2", 1, 34000, {{"bbq", "target_barbecue_all_229"}, {"T2", "target_bbqfriend_all"}}},
+        {"target_eatingcontestant_all", "death", 2, 35000},
+        {"target_officeworker_all", "death", 2, 36000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.container + " " + c.label);
+        ActorRig rig;
+        rig.record("T1");
+        rig.record("T2");
+        for (const StoryProp& prop : c.props) rig.placeProp(prop.symbol, prop.name);
+        StorySounds sounds(rig, files);
+        auto actor = rig.placeSpecial(c.container, "T1");
+        if (!c.label.empty()) actor->gotoAndStop(c.label);
+        EXPECT_EQ(sounds.count(c.fileMs), 0);
+        rig.p.advanceFrames(c.frame - 1);
+        EXPECT_EQ(sounds.count(c.fileMs), c.frame > 1 ? 1 : 0);
+        rig.p.advanceFrames(1);
+        EXPECT_EQ(sounds.count(c.fileMs), 1);
+    }
+}
+
+// A streamed sound plays with its clip and stops when the clip goes.
+TEST(StoryCasts, StreamedSoundsFollowTheirClip) {
+    ActorRig rig;
+    StorySounds sounds(rig, {{"Cowboy_Idle.mp3", 41000}, {"Cowboy_Death.mp3", 42000}});
+    rig.record("T2");
+    auto cowboy = rig.placeSpecial("target_cowboy_all", "T2");
+    rig.p.advanceFrames(2);
+    EXPECT_EQ(sounds.count(41000), 1) << "his tune with his idle";
+    cowboy->gotoAndStop("death");
+    rig.p.advanceFrames(2);
+    EXPECT_EQ(sounds.count(41000), 0) << "stopped when the idle left";
+    EXPECT_EQ(sounds.count(42000), 1);
 }
 
 }  // namespace
