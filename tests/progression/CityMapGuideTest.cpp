@@ -10,6 +10,7 @@
 #include "platform/value/ValueObject.h"
 #include "shell/tutorials/anim_tutorialGuide1_98.h"
 #include "support/GameTestPlayer.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -141,6 +142,35 @@ TEST(CityMapGuide, AMissingControlRegistersNothingAndALateCallDoesNothing) {
     EXPECT_FALSE(hub.visited());
     EXPECT_EQ(hub.m.currentFrameLabel(), "worldMap");
     EXPECT_EQ(keep->currentFrame(), 416);
+}
+
+TEST(DealerPresentation, PlaysOnceOverTheMapWhoseButtonsStayInUse) {
+    GameTestPlayer player;
+    player.runToHub();
+    MainTimeline& m = player.main();
+    m.totalProgress = 13;
+    player.tap("root.btn_citymap");
+    player.advanceFrames(30);
+    player.tap("root.dealer2_btn");
+    player.advanceFrames(1);
+    ASSERT_EQ(m.screen_tutorial->currentFrameLabel(), "dealer2Presentation");
+    // The press behind the presentation opened the dealer's board.
+    EXPECT_EQ(m.dealerID, 1);
+    player.advanceFrames(120);
+    if (const std::string folder = testing_support::screenshotFolder(); !folder.empty())
+        testing_support::writeScreenshot(player, folder, "campaign-dealer2.png");
+    auto* presentation = dynamic_cast<platform::MovieClip*>(m.screen_tutorial->getChildByName("anim_dealer2Presentation"));
+    if (!presentation && m.screen_tutorial->numChildren() > 0)
+        presentation = dynamic_cast<platform::MovieClip*>(m.screen_tutorial->getChildAt(0));
+    ASSERT_TRUE(presentation);
+    player.advanceFrames(300);
+    EXPECT_EQ(presentation->currentFrame(), 369);
+    EXPECT_FALSE(presentation->isPlaying());
+    // A second press does not present him again.
+    m.screen_tutorial->gotoAndStop(1);
+    player.tap("root.dealer2_btn");
+    player.advanceFrames(1);
+    EXPECT_EQ(m.screen_tutorial->currentFrame(), 1);
 }
 
 }  // namespace
