@@ -1013,6 +1013,36 @@ public:
     };
     // The offer's mission for a random factor r at a total progress p.
     static HostageTerms hostageTerms(double r, int progress);
+    // wanted mission:
+    void prepareWantedMission();
+    void setupWantedTargets();
+    void generateLooksWantedMissions();
+    void generateWantedDescription();
+    void getCrimes();
+    void randomizeRewards();
+    std::string randomFromArray(const Value& list);
+    void goWantedMission(platform::Event& event);
+    void setupWantedMissionData();
+    void updateWantedMissionUI();
+    struct WantedTerms {
+        int distance, wind, coins, xp;
+    };
+    // The wanted mission after n caught, for a random factor r, within the reward bounds.
+    WantedTerms wantedTerms(int n, double r) const;
+    // How many of a layout's people a draw (0 to 1) keeps: half of them up to all but one, at least one.
+    static std::size_t wantedRowsKept(std::size_t rows, double draw);
+    // Puts the rows in a random order, every order equally likely.
+    static void shuffleRows(std::vector<Value>& rows);
+    Value wantedDescrArray_lastSeenAt = Value::null();
+    Value wantedDescrArray_crimes = Value::null();
+    std::string crime1;
+    std::string crime2;
+    int coins_cap_min = 0;
+    int coins_cap_max = 0;
+    int XP_cap_min = 0;
+    int XP_cap_max = 0;
+    int randomizerForRewardsCoins = 0;
+    int randomizerForRewardsXP = 0;
     // The map's buttons, in the order the presses reset them.
     std::vector<platform::MovieClip*> cityMapButtons() const;
     std::shared_ptr<platform::TweenMax> myHeliTween;

@@ -112,6 +112,8 @@ void MainTimeline::frame44() {
             button->addEventListener(MouseEvent::MOUSE_DOWN, this, &MainTimeline::goDealer);
     if (auto* button = mapButton(*this, "specDealer_btn"))
         button->addEventListener(MouseEvent::CLICK, this, &MainTimeline::goDealer);
+    if (auto* button = mapButton(*this, "wanted_btn"))
+        button->addEventListener(MouseEvent::CLICK, this, &MainTimeline::goWantedMission);
     if (missionInfo) {
         if (auto* left = missionInfo->getChildByName("switchLeft_btn"))
             left->addEventListener(MouseEvent::MOUSE_DOWN, this, &MainTimeline::switchMissionLeft);
@@ -293,6 +295,8 @@ void MainTimeline::cleanUpCityView() {
     }
     if (auto* button = mapButton(*this, "dealer2_btn"))
         button->removeEventListener(MouseEvent::CLICK, this, &MainTimeline::presentDealer2);
+    if (auto* button = mapButton(*this, "wanted_btn"))
+        button->removeEventListener(MouseEvent::CLICK, this, &MainTimeline::goWantedMission);
     if (auto* button = mapButton(*this, "shootingRange_btn"))
         button->removeEventListener(MouseEvent::CLICK, this, &MainTimeline::goRange);
     for (const char* name : {"btn_opMission1", "btn_opMission2"})

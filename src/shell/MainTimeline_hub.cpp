@@ -49,12 +49,14 @@ void placeAt(platform::MovieClip* clip, double x) {
 }  // namespace
 
 // The hub entry frame: the tutorial guides, then the cutscenes, run here
-// before the playhead plays on into the hub.
+// before the playhead plays on into the hub; then the wanted mission is
+// prepared, unless one is still on offer.
 void MainTimeline::frame42() {
     if (!skipTutorialsAndCutscenes) {
         checkTutorialGuides();
         checkAndPlayCutscenes();
     }
+    prepareWantedMission();
 }
 
 void MainTimeline::frame43() {
