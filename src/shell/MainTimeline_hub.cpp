@@ -51,10 +51,13 @@ void placeAt(platform::MovieClip* clip, double x) {
 // The hub entry frame: the tutorial guides, then the cutscenes, run here
 // before the playhead plays on into the hub.
 void MainTimeline::frame42() {
+    const std::string label = currentLabel().value_or("");
+    if (performanceHub) performanceHub->startLatencyCheck(label);
     if (!skipTutorialsAndCutscenes) {
         checkTutorialGuides();
         checkAndPlayCutscenes();
     }
+    if (performanceHub) performanceHub->finishLatencyCheck(label);
 }
 
 void MainTimeline::frame43() {
