@@ -78,12 +78,14 @@ void MainTimeline::frame43() {
         genericPopup("specialOffer", kOfferRunSeconds);
         refreshOfferButton(specialOffer_btn.get());
     }
-    // The offer starts, and a rating prompt counts as asked, when its popup
-    // is actually shown (the popup's frame sets them).
+    // Offer 2 starts here, whether or not its landing has to wait its turn;
+    // a rating prompt counts as asked when its popup is actually shown.
     if (totalProgress >= 30 && !specialOffer2Active && !specialOffer2Ended && !desktop &&
-        !rifleOwned(*this, kBadassIndex) && !popupPending("specialOffer2")) {
-        genericPopup("specialOffer2", kOfferRunSeconds);
+        !rifleOwned(*this, kBadassIndex)) {
+        specialOffer2CurrentTime = kOfferRunSeconds;
+        genericPopup("specialOffer2", 0);
         refreshOfferButton(specialOffer2_btn.get());
+        specialOffer2Active = true;
     }
     const double dealerProgress = dprogressArray.at(0).toNumber();
     if (!popupPending("rateGame")) {
