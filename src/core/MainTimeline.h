@@ -280,6 +280,31 @@ public:
     void notifications_selectedHandler(platform::Event& event);
     void authorisationChangedHandler(platform::Event& event);
     void deepLinkHandler(platform::Event& event);
+    // Leaderboard sign-in, score reports and the board view.
+    void AuthSignInGameServices();
+    void AuthSignInGameServices_button(platform::Event& event);
+    void onAuthSucceeded(platform::Event& event);
+    void onAuthFailed(platform::Event& event);
+    void addLeaderBoardsEventListeners();
+    std::string getBoardID(const std::string& name);
+    void reportNewHighScore(const std::string& board, int score);
+    void onScoreReported(platform::Event& event);
+    void onScoreFailed(platform::Event& event);
+    void openLeaderBoard(const std::string& board);
+    // The social event of a won mission (every platform).
+    void fbEvent_level_achieved();
+    // Notched screens follow the device's two landscape orientations.
+    void onOrientationChanging(platform::Event& event);
+    // The reminders, one builder each.
+    void sendNotification(int id, const std::string& alert, const std::string& title, const std::string& body,
+                          const std::string& sound, double delay);
+    void fullEnergyNotification();
+    void oneDayNotification();
+    void oneWeekNotification();
+    void threeWeekNotification();
+    void oneMinuteNotification();
+    void spawnHostageNotification();
+    void setBadgeNumber(int number);
 
     // ---- popups, progression, sounds, utilities --------------------------
     void promptTOFPP();
@@ -313,6 +338,8 @@ public:
     void prepareImpactFeedback();
     void performImpactFeedback();
     void zoomClick();
+    void prepareVibGenerator();
+    void performVibFeedback();
     // setup() was asked of the store; a reload may query it again.
     bool iAPSetupRequested = false;
     // The value of one field of the current deep link ("scene=", ...).

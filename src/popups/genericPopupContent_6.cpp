@@ -23,11 +23,11 @@ genericPopupContent_6::genericPopupContent_6() {
     cleanUpPopup = [] { MainTimeline::root().log("cleanUpFunction untouched"); };
     addFrameScript(0, &genericPopupContent_6::frame1);
     // Frames 3, 9, 22 and 42 to 45 carry no script.
-    for (int index : {1, 4, 5, 6, 7, 9, 10, 13, 14, 16, 17, 18, 19, 20, 22, 26, 27, 29, 30, 31, 32, 33, 34, 35,
+    // The offer kinds (frames 12 to 15) are run by their page, a child of their frame.
+    for (int index : {1, 4, 5, 6, 7, 9, 10, 16, 17, 18, 19, 20, 22, 26, 27, 29, 30, 31, 32, 33, 34, 35,
                       36, 37, 38, 40, 45})
         addFrameScript(index, &genericPopupContent_6::noticeFrame);
-    addFrameScript(3, &genericPopupContent_6::frameUpdate, 11, &genericPopupContent_6::frameSpecialOffer, 12,
-                   &genericPopupContent_6::frameSpecialOffer2, 15, &genericPopupContent_6::frameRateGame, 28,
+    addFrameScript(3, &genericPopupContent_6::frameUpdate, 15, &genericPopupContent_6::frameRateGame, 28,
                    &genericPopupContent_6::frameAcceptTOFPP, 39, &genericPopupContent_6::frameDailyBonus);
     addFrameScript(4, &genericPopupContent_6::frameNoGoldMessage, 5, &genericPopupContent_6::frameNoGold, 6,
                    &genericPopupContent_6::frameNoBucks);
@@ -127,22 +127,6 @@ void genericPopupContent_6::goLink(platform::Event& event) {
 }
 
 // ---- notices that mark themselves as shown -----------------------------------
-
-void genericPopupContent_6::frameSpecialOffer() {
-    noticeFrame();
-    MainTimeline& root = MainTimeline::root();
-    if (root.specialOfferCurrentTime <= 0) root.specialOfferCurrentTime = root.genericPopupValue;
-}
-
-void genericPopupContent_6::frameSpecialOffer2() {
-    noticeFrame();
-    // A request with a run time starts the offer when it has never run.
-    MainTimeline& root = MainTimeline::root();
-    if (root.genericPopupValue > 0 && !root.specialOffer2Active && !root.specialOffer2Ended) {
-        root.specialOffer2CurrentTime = root.genericPopupValue;
-        root.specialOffer2Active = true;
-    }
-}
 
 void genericPopupContent_6::frameRateGame() {
     noticeFrame();

@@ -32,8 +32,6 @@ public:
     void frameUpdate();
     void frameAcceptTOFPP();
     // Notices that mark themselves as shown.
-    void frameSpecialOffer();
-    void frameSpecialOffer2();
     void frameRateGame();
     void frameDailyBonus();
     // Messages and shortfalls (genericPopupContent_6_messages.cpp).

@@ -85,7 +85,8 @@ void placeAt(platform::DisplayObject* object, double x) {
 }  // namespace
 
 void MainTimeline::frame44() {
-    if (performanceHub) performanceHub->startLatencyCheck("CITYMAP");
+    const std::string latencyId = currentLabel().value_or("");
+    if (performanceHub) performanceHub->startLatencyCheck(latencyId);
     stop();
     cityMapShown = true;
     GATracking_screen("cityview");
@@ -162,7 +163,7 @@ void MainTimeline::frame44() {
     if (auto* range = mapButton(*this, "shootingRange_btn"))
         range->addEventListener(MouseEvent::CLICK, this, &MainTimeline::goRange);
     setBtn("shootingRange_btn", "range", "RANGE");
-    if (performanceHub) performanceHub->finishLatencyCheck("CITYMAP");
+    if (performanceHub) performanceHub->finishLatencyCheck(latencyId);
 }
 
 void MainTimeline::setBtn(const std::string& name, const std::string& icon, const std::string& caption) {
