@@ -50,4 +50,32 @@ TEST(RewardScreenshots, ChestOfferRevealAndSummary) {
     ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-chest-full-summary.png"));
 }
 
+TEST(RewardScreenshots, ZombieResultAndRewardPopups) {
+    const std::string folder = testing_support::screenshotFolder();
+    if (folder.empty()) GTEST_SKIP() << "set LONGSHOT_SCREENSHOTS to a folder to write them";
+    GameTestPlayer p;
+    p.runToHub();
+    auto& m = p.main();
+    m.zombiesKilled = 12;
+    m.zombieMode_difficulty = 2;
+    m.missionResult = "zombieFinished";
+    m.gotoAndPlay(2, "Results");
+    p.advanceMs(4000);
+    ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-zombie-result.png"));
+    p.tap(*m.goHome_btn);
+    p.advanceMs(2000);
+    const std::pair<const char*, int> notices[] = {{"goldReward", 15}, {"levelUp", 0}};
+    for (const auto& [kind, value] : notices) {
+        m.genericPopup(kind, value);
+        p.advanceMs(1000);
+        ASSERT_TRUE(testing_support::writeScreenshot(p, folder, std::string("rewards-") + kind + ".png"));
+    }
+    p.advanceMs(2500);
+    ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-levelUpRewardScreen.png"));
+    p.tap("root.genericPopup1.genericPopupContent.btn");
+    m.genericPopup("connectionTimeout", 0);
+    p.advanceMs(1000);
+    ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-connectionTimeout.png"));
+}
+
 }  // namespace
