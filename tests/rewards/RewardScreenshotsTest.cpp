@@ -64,12 +64,13 @@ TEST(RewardScreenshots, ZombieResultAndRewardPopups) {
     ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-zombie-result.png"));
     p.tap(*m.goHome_btn);
     p.advanceMs(2000);
-    const std::pair<const char*, int> notices[] = {{"goldReward", 15}, {"levelUp", 0}};
-    for (const auto& [kind, value] : notices) {
-        m.genericPopup(kind, value);
-        p.advanceMs(1000);
-        ASSERT_TRUE(testing_support::writeScreenshot(p, folder, std::string("rewards-") + kind + ".png"));
-    }
+    m.genericPopup("goldReward", 15);
+    p.advanceMs(1000);
+    ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-goldReward.png"));
+    p.tap("root.genericPopup1.genericPopupContent.confirm_btn");
+    m.genericPopup("levelUp", 0);
+    p.advanceMs(1000);
+    ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-levelUp.png"));
     p.advanceMs(2500);
     ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-levelUpRewardScreen.png"));
     p.tap("root.genericPopup1.genericPopupContent.btn");
