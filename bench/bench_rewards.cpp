@@ -18,6 +18,7 @@
 
 #include "GameBench.h"
 #include "platform/render/Renderer.h"
+#include "platform/storage/SharedObject.h"
 #include "popups/bonusPopupHolder_414.h"
 
 namespace {
@@ -134,6 +135,8 @@ void BM_ZombieResultEnter(benchmark::State& state) {
         state.PauseTiming();
         rig.main->gotoAndStop("safehouse", "Game");
         rig.player->advanceFrames(1);
+        // The previous entry's save reaches the disk first (it is written in the background).
+        platform::SharedObject::waitForSaves();
         state.ResumeTiming();
         enterZombieResult(rig);
     }
