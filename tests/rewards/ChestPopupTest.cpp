@@ -312,35 +312,6 @@ TEST(ChestPopup, AMissingPieceOfArtIsLoggedAndTheRevealStillEnds) {
     EXPECT_FALSE(g.open());
 }
 
-TEST(ChestPopup, LeavingTheGameMidOfferOrMidRevealKeepsOnePurchaseOrNone) {
-    for (bool bought : {false, true}) {
-        SCOPED_TRACE(bought ? "mid reveal" : "mid offer");
-        ChestGame g;
-        MainTimeline& m = g.main();
-        m.gold = 500;
-        const int money = m.money;
-        m.saveGame();
-        m.bonusPopup("bonus_chest_parts");
-        g.player->advanceMs(1000);
-        const longshot::ChestDrop drop = g.content()->chestDrop;
-        if (bought) g.player->tap(kBuy);
-        g.player->advanceMs(5000);
-        g.player->deactivate();
-        const platform::Value saved = g.saved();
-        EXPECT_EQ(saved.get("gold").toNumber(), bought ? 400 : 500);
-        EXPECT_EQ(saved.get("money").toNumber(), bought ? money + drop.money : money);
-        // The next run finds exactly that and no offer.
-        GameTestPlayer::Options options;
-        options.dataDir = g.dir.str();
-        g.player.reset();
-        GameTestPlayer again(options);
-        again.runToHub();
-        EXPECT_EQ(again.main().gold, bought ? 400 : 500);
-        EXPECT_EQ(again.main().money, bought ? money + drop.money : money);
-        EXPECT_EQ(again.main().bonusPopup_mc->currentFrameInTimeline(), 1);
-    }
-}
-
 // The application leaves the foreground during the offer or the reveal and a
 // new player starts on the same data folder: an offer left unbought charges
 // and grants nothing and is not offered again; a purchase is saved whole, once.
@@ -362,6 +333,9 @@ TEST(ChestPopup, LeavingTheGameDuringTheOfferOrTheRevealKeepsOneWholePurchaseOrN
                 g.player->advanceMs(5000);  // the first item shows
             }
             g.player->deactivate();
+            const platform::Value saved = g.saved();
+            EXPECT_EQ(saved.get("gold").toNumber(), bought ? 1500 - k.price : 1500);
+            EXPECT_EQ(saved.get("money").toNumber(), bought ? money + drop.money : money);
             g.player.reset();
 
             GameTestPlayer::Options options;
