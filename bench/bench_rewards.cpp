@@ -88,39 +88,44 @@ void BM_CalendarOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_CalendarOpen)->Unit(benchmark::kMicrosecond);
 
-void BM_ChestSummaryDraw(benchmark::State& state) {
+// Draws one frame after another of what `open` put on screen.
+void drawFrames(benchmark::State& state, RewardsRig& rig) {
     platform::Renderer renderer;
+    renderer.render(rig.player->stage());
+    for (auto _ : state) {
+        state.PauseTiming();
+        rig.player->advanceFrames(1);
+        state.ResumeTiming();
+        renderer.render(rig.player->stage());
+    }
+}
+
+void BM_ChestSummaryDraw(benchmark::State& state) {
     RewardsRig rig;
     rig.main->gold = 1000000;
     rig.main->bonusPopup("bonus_chest_fullwpn");
     rig.player->advanceMs(1000);
     rig.player->tap("root.bonusPopup_mc.bonusPopupContent.buy_btn");
     rig.player->advanceMs(13160);
-    renderer.render(rig.player->stage());
-    for (auto _ : state) {
-        state.PauseTiming();
-        rig.player->advanceFrames(1);
-        state.ResumeTiming();
-        renderer.render(rig.player->stage());
-    }
+    drawFrames(state, rig);
 }
 BENCHMARK(BM_ChestSummaryDraw)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 void BM_CalendarDraw(benchmark::State& state) {
-    platform::Renderer renderer;
     RewardsRig rig;
     rig.main->_consecutiveDaysPlaying = 3;
     rig.main->genericPopup("dailyBonus", 0);
     rig.player->advanceMs(1400);
-    renderer.render(rig.player->stage());
-    for (auto _ : state) {
-        state.PauseTiming();
-        rig.player->advanceFrames(1);
-        state.ResumeTiming();
-        renderer.render(rig.player->stage());
-    }
+    drawFrames(state, rig);
 }
 BENCHMARK(BM_CalendarDraw)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Back at the hub, the previous entry's save on the disk (it is written in the background).
+void backToTheHub(RewardsRig& rig) {
+    rig.main->gotoAndStop("safehouse", "Game");
+    rig.player->advanceFrames(1);
+    platform::SharedObject::waitForSaves();
+}
 
 void enterZombieResult(RewardsRig& rig) {
     rig.main->zombiesKilled = 12;
@@ -133,10 +138,7 @@ void BM_ZombieResultEnter(benchmark::State& state) {
     RewardsRig rig;
     for (auto _ : state) {
         state.PauseTiming();
-        rig.main->gotoAndStop("safehouse", "Game");
-        rig.player->advanceFrames(1);
-        // The previous entry's save reaches the disk first (it is written in the background).
-        platform::SharedObject::waitForSaves();
+        backToTheHub(rig);
         state.ResumeTiming();
         enterZombieResult(rig);
     }
@@ -147,8 +149,7 @@ void BM_ZombieBarFrame(benchmark::State& state) {
     RewardsRig rig;
     for (auto _ : state) {
         state.PauseTiming();
-        rig.main->gotoAndStop("safehouse", "Game");
-        rig.player->advanceFrames(1);
+        backToTheHub(rig);
         enterZombieResult(rig);
         rig.player->advanceMs(1800);  // the second step: the bar grows, the readout runs
         state.ResumeTiming();

@@ -37,6 +37,11 @@ void killTween(std::shared_ptr<platform::TweenMax>& tween) {
     tween.reset();
 }
 
+void unwireTimeoutButtons(genericPopupContent_6& c) {
+    if (c.tryagain_btn) c.tryagain_btn->removeEventListener(MouseEvent::CLICK, &c, &genericPopupContent_6::tryagainFunc);
+    if (c.leave_btn) c.leave_btn->removeEventListener(MouseEvent::CLICK, &c, &genericPopupContent_6::leaveMission);
+}
+
 }  // namespace
 
 // ---- reward notices --------------------------------------------------------
@@ -104,17 +109,14 @@ void genericPopupContent_6::frameConnectionTimeout() {
     if (leave_btn) leave_btn->addEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::leaveMission);
     cleanUpPopup = [this] {
         MainTimeline::root().setCrashTags("popup: connectionTimeout - cleanUpPopup");
-        if (tryagain_btn)
-            tryagain_btn->removeEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::tryagainFunc);
-        if (leave_btn) leave_btn->removeEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::leaveMission);
+        unwireTimeoutButtons(*this);
     };
 }
 
 void genericPopupContent_6::leaveMission(platform::Event&) {
     MainTimeline& root = MainTimeline::root();
     root.setCrashTags("popup: connectionTimeout - leaveMission");
-    if (tryagain_btn) tryagain_btn->removeEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::tryagainFunc);
-    if (leave_btn) leave_btn->removeEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::leaveMission);
+    unwireTimeoutButtons(*this);
     root.playSound("generalButtonTap");
     // A mission being left gives back the energy its start took, up to the cap.
     if (root.missionLive) {
@@ -130,8 +132,7 @@ void genericPopupContent_6::leaveMission(platform::Event&) {
 void genericPopupContent_6::tryagainFunc(platform::Event&) {
     MainTimeline& root = MainTimeline::root();
     root.setCrashTags("popup: connectionTimeout - tryagainFunc");
-    if (tryagain_btn) tryagain_btn->removeEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::tryagainFunc);
-    if (leave_btn) leave_btn->removeEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::leaveMission);
+    unwireTimeoutButtons(*this);
     root.playSound("generalButtonTap");
     root.timeOutFrames = 0;
     if (auto* h = holder()) h->gotoAndStop(1);

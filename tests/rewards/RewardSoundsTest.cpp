@@ -45,6 +45,19 @@ struct SoundGame {
     MainTimeline& main() { return player->main(); }
     void mark() { startMs = player->nowMs(); }
 
+    // Offers the chest, buys it when the offer has played and waits past the summary;
+    // the time of the purchase, in ms after the offer.
+    double buyChest(const std::string& kind, int gold) {
+        main().gold = gold;
+        mark();
+        main().bonusPopup(kind);
+        player->advanceMs(2400);
+        const double boughtAt = player->nowMs() - startMs;
+        player->tap("root.bonusPopup_mc.bonusPopupContent.buy_btn");
+        player->advanceMs(14000);
+        return boughtAt;
+    }
+
     // Every cue starts once where it is expected, and its file is a made, decoded row of the table.
     void expectCues(const std::vector<Cue>& cues) {
         std::set<std::string> tabled;
@@ -87,15 +100,8 @@ TEST(RewardSounds, DailyBonusCalendar) {
 
 TEST(RewardSounds, PartsChestOfferPurchaseAndReveal) {
     SoundGame g;
-    MainTimeline& m = g.main();
-    m.gold = 150;
-    m.bonusPending = 3;
-    g.mark();
-    m.bonusPopup("bonus_chest_parts");
-    g.player->advanceMs(2400);
-    const double boughtAt = g.player->nowMs() - g.startMs;
-    g.player->tap("root.bonusPopup_mc.bonusPopupContent.buy_btn");
-    g.player->advanceMs(14000);
+    g.main().bonusPending = 3;
+    const double boughtAt = g.buyChest("bonus_chest_parts", 150);
     g.expectCues({{"Unlock_Level", 600},
                   {"purchaseUpgradeSound", boughtAt},
                   {"item_slam", boughtAt + 4100},
@@ -107,13 +113,7 @@ TEST(RewardSounds, PartsChestOfferPurchaseAndReveal) {
 TEST(RewardSounds, FullWeaponChestOpensWithItsLid) {
     SoundGame g;
     MainTimeline& m = g.main();
-    m.gold = 1200;
-    g.mark();
-    m.bonusPopup("bonus_chest_fullwpn");
-    g.player->advanceMs(2400);
-    const double boughtAt = g.player->nowMs() - g.startMs;
-    g.player->tap("root.bonusPopup_mc.bonusPopupContent.buy_btn");
-    g.player->advanceMs(14000);
+    const double boughtAt = g.buyChest("bonus_chest_fullwpn", 1200);
     // The lid bursts 1 s after "open", which plays 100 ms after the purchase.
     g.expectCues({{"purchaseUpgradeSound", boughtAt},
                   {"Chest_Legendary_Open_lighterItems", boughtAt + 1100},
