@@ -64,19 +64,20 @@ TEST(RewardScreenshots, ZombieResultAndRewardPopups) {
     ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-zombie-result.png"));
     p.tap(*m.goHome_btn);
     p.advanceMs(2000);
-    m.genericPopup("goldReward", 15);
-    p.advanceMs(1000);
-    ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-goldReward.png"));
-    p.tap("root.genericPopup1.genericPopupContent.confirm_btn");
-    m.genericPopup("levelUp", 0);
-    p.advanceMs(1000);
-    ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-levelUp.png"));
-    p.advanceMs(2500);
-    ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-levelUpRewardScreen.png"));
-    p.tap("root.genericPopup1.genericPopupContent.btn");
-    m.genericPopup("connectionTimeout", 0);
-    p.advanceMs(1000);
-    ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-connectionTimeout.png"));
+    // Each kind a second after it was asked for; the level-up's reward screen follows its title.
+    for (const auto& [kind, value] : {std::pair{"goldReward", 15}, std::pair{"fb_reward", 0},
+                                      std::pair{"rate_reward", 0}, std::pair{"levelUp", 0},
+                                      std::pair{"connectionTimeout", 0}}) {
+        m.genericPopup(kind, value);
+        p.advanceMs(1000);
+        ASSERT_TRUE(testing_support::writeScreenshot(p, folder, std::string("rewards-") + kind + ".png"));
+        if (std::string(kind) == "levelUp") {
+            p.advanceMs(2500);
+            ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-levelUpRewardScreen.png"));
+        }
+        m.genericPopup1->closeThisWindowFunction();
+        p.advanceFrames(1);
+    }
 }
 
 }  // namespace
