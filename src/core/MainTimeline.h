@@ -956,6 +956,9 @@ public:
     int zombieMode_difficulty = 0;
     int scorePerZombie = 0;
     int XPPerZombieKilled = 0;
+    int killScore = 0;
+    int zombieModeScore = 0;
+    int maxScore = 0;
     int halloweenCoins = 0;
     int halloweenCoinsReward = 0;
     Value halloweenCoinsThresholds = Value::null();
@@ -1228,6 +1231,25 @@ public:
     // rewards: the chests
     ChestDrop chestDrop_calculation(int partLevel, const std::string& chestType);
     void givePart(const ChestDrop& chestDrop);
+    // rewards: the zombie-mode result (frame 51) and its Halloween-coin bar
+    void giveZombieModeRewards();
+    void UICode();
+    int getHalloweenCoinsReward(int score) const;
+    void setupRewardBar();
+    void setScoreBar(platform::MovieClip* bar, int score, int max);
+    void checkCurrentHalloweenCoinReward(platform::Event& event);
+    void removeHalloweenCoinsCheck();
+    void goHomeFromZombieResult(platform::Event& event);
+    // Stops what frame 51 started: the readout, the count-up, the bar's tweens.
+    void cleanUpZombieResult();
+    void zombieResultLeft(platform::Event& event);
+    unsigned zombieUITimeout = 0;
+    // Frames a connection waited; the connection time-out's retry resets it.
+    int timeOutFrames = 0;
+    std::shared_ptr<platform::TweenMax> scoreBarTween;
+    std::shared_ptr<platform::TweenMax> halloweenCoinTween;
+    platform::NamedChild<platform::MovieClip> score_bar{this, "score_bar"};
+    platform::NamedChild<platform::MovieClip> bar_score_bg{this, "bar_score_bg"};
 };
 
 }  // namespace longshot

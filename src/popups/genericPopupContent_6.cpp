@@ -38,6 +38,9 @@ genericPopupContent_6::genericPopupContent_6() {
                    &genericPopupContent_6::frameAlreadyFullEnergy);
     for (int index : {23, 24, 25}) addFrameScript(index, &genericPopupContent_6::frameRefillPowerUp);
     addFrameScript(10, &genericPopupContent_6::frameSettings);
+    addFrameScript(18, &genericPopupContent_6::frameTellAFriendReward, 19, &genericPopupContent_6::frameGoldReward, 29,
+                   &genericPopupContent_6::frameLevelUp, 30, &genericPopupContent_6::frameLevelUpRewardScreen, 31,
+                   &genericPopupContent_6::frameConnectionTimeout);
 }
 
 genericPopupHolder_4* genericPopupContent_6::holder() const { return dynamic_cast<genericPopupHolder_4*>(parent()); }

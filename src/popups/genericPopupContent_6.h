@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,10 @@
 #include "platform/events/Event.h"
 #include "popups/PopupCleanUp.h"
 #include "rewards/DailyBonusCalendar.h"
+
+namespace platform {
+class TweenMax;
+}
 
 namespace longshot {
 
@@ -57,6 +62,17 @@ public:
     void muteMusicFunc();
     void toggleNotificationsFunc();
     void toggleVibrationFunc();
+    // Reward notices, the two-step level-up and the connection time-out
+    // (genericPopupContent_6_rewards.cpp).
+    void frameTellAFriendReward();
+    void frameGoldReward();
+    void frameLevelUp();
+    void goLevelUpRewardScreen();
+    void frameLevelUpRewardScreen();
+    void closeLevelUpRewardScreen(platform::Event& event);
+    void frameConnectionTimeout();
+    void leaveMission(platform::Event& event);
+    void tryagainFunc(platform::Event& event);
 
     // Actions.
     void closeAction(platform::Event& event);
@@ -112,6 +128,16 @@ public:
     platform::NamedChild<platform::MovieClip> support_btn{this, "support_btn"};
     platform::NamedChild<platform::MovieClip> restore_btn{this, "restore_btn"};
     platform::NamedChild<platform::TextField> price_txt{this, "price_txt"};
+    // The level-up's fades (the latest in txtTween) and its one 2500 ms step.
+    std::shared_ptr<platform::TweenMax> txtTween;
+    std::shared_ptr<platform::TweenMax> titleTween;
+    unsigned levelupInterval = 0;
+    platform::NamedChild<platform::TextField> txt1{this, "txt1"};
+    platform::NamedChild<platform::TextField> txt2{this, "txt2"};
+    platform::NamedChild<platform::TextField> levelUpTitle_txt{this, "levelUpTitle_txt"};
+    platform::NamedChild<platform::TextField> levelUpsubtitle_txt{this, "levelUpsubtitle_txt"};
+    platform::NamedChild<platform::MovieClip> tryagain_btn{this, "tryagain_btn"};
+    platform::NamedChild<platform::MovieClip> leave_btn{this, "leave_btn"};
     // The "dailyBonus" frame's calendar.
     DailyBonusCalendar dailyBonus{*this};
 
