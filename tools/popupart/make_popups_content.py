@@ -5,6 +5,7 @@ child symbol placed on its frame of the popup content.
 
 Run from the repository root: python3 tools/popupart/make_popups_content.py"""
 import json
+import math
 import os
 
 PANEL, PANEL_BAR, EDGE, DUSK = "#2e3b4a", "#3f5266", "#5c7590", "#2a3440"
@@ -63,6 +64,22 @@ def bolt(cx, cy, k=1.0):
     pts = [6, -34, -16, 4, -2, 4, -8, 34, 16, -6, 2, -6, 8, -34]
     return [poly([round(cx + pts[i] * k if i % 2 == 0 else cy + pts[i] * k, 1) for i in range(len(pts))], AMBER,
                  stroke=AMBER_EDGE, strokeWidth=2)]
+
+
+def star(cx, cy, r):
+    pts = []
+    for k in range(10):
+        radius = r if k % 2 == 0 else r * 0.42
+        a = math.pi / 2 + k * math.pi / 5
+        pts += [round(cx + radius * math.cos(a), 1), round(cy - radius * math.sin(a), 1)]
+    return [poly(pts, AMBER, stroke=AMBER_EDGE, strokeWidth=3)]
+
+
+def bell(cx, cy):
+    return [poly([cx - 40, cy + 30, cx - 30, cy + 18, cx - 28, cy - 14, cx - 16, cy - 34, cx, cy - 40, cx + 16,
+                  cy - 34, cx + 28, cy - 14, cx + 30, cy + 18, cx + 40, cy + 30], BRASS, stroke=AMBER_EDGE,
+                 strokeWidth=3),
+            ellipse(cx - 9, cy + 30, 18, 18, AMBER, stroke=AMBER_EDGE, strokeWidth=2)]
 
 
 def main():
@@ -148,6 +165,23 @@ def main():
         rows += [rrect(x - 12, y - 10, 284, 56, 10, DUSK), text(x, y + 6, 160, 23, label, 16, LIGHT, align="left")]
     s["popupArt_settings"] = {"_note": "Rows of the settings.", "art": [{"shapes": rows + [
         text(24, 362, 592, 19, "Tap outside to close", 12, DIM)]}]}
+    # ---- prompts ----
+    s["btn_popupRate"] = {"_note": "RATE of the rating prompt.", **button("RATE")}
+    s["btn_popupYes"] = {"_note": "YES of the notification question.", **button("YES")}
+    s["btn_popupLater"] = {"_note": "LATER of the rating prompt: 1 its look, 'grey' the steel look.", "frames": 2,
+                           "labels": {"2": "grey"},
+                           "art": [{"from": 1, "to": 1, "shapes": button("LATER")["art"][0]["shapes"]},
+                                   {"from": 2, "to": 2,
+                                    "shapes": button("LATER", STEEL, STEEL_EDGE)["art"][0]["shapes"]}]}
+    s["popupArt_rateGame"] = {"_note": "Art of 'rateGame': the star and the question.", "art": [{"shapes":
+        star(320, 120, 56) + [text(24, 196, 592, 27, "Enjoying the game?", 20, BRASS, bold=True),
+                              text(24, 228, 592, 44, "A rating in the store helps us a lot.", 16, LIGHT)]}]}
+    s["popupArt_rateReward"] = {"_note": "Art of 'rate_reward': the star and the thanks.", "art": [{"shapes":
+        star(320, 120, 56) + [text(24, 196, 592, 27, "Thank you for rating the game!", 20, LIGHT)]}]}
+    s["popupArt_notificationPerm"] = {"_note": "Art of 'notificationPerm': the bell and the question.", "art": [{
+        "shapes": bell(320, 116) + [text(24, 196, 592, 27, "Stay in the loop", 20, BRASS, bold=True),
+                                    text(24, 228, 592, 44, "Get a reminder when your energy is full again?",
+                                         16, LIGHT)]}]}
     out = {"_note": "Written by tools/popupart/make_popups_content.py; edit the script, not this file.",
            "symbols": s}
     with open(os.path.join("assets", "movie", "popups_content.json"), "w", encoding="utf-8") as f:
