@@ -11,6 +11,7 @@ std::vector<platform::PlainClip> popupClips() {
         {"btn_popupNo", {stop(1)}},
         {"btn_popupWatchAd", {stop(1)}},
         {"btn_popupLater", {stop(1)}},
+        {"credits_mc_158", {stop(1)}},
     };
 }
 
