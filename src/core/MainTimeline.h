@@ -995,6 +995,7 @@ public:
     std::string appStoreLink;
     Value googlePlayStoreLink;
     Value googlePlayReviewLink;
+    Value appStoreReviewLink;
 
     // Server fetches: the loader and guard of the latest fetch of each kind
     std::shared_ptr<platform::URLLoader> serverTimeStampLoader;

@@ -384,6 +384,7 @@ const std::vector<StateField>& stateTable() {
         state("appStoreLink", &MainTimeline::appStoreLink),
         state("googlePlayStoreLink", &MainTimeline::googlePlayStoreLink),
         state("googlePlayReviewLink", &MainTimeline::googlePlayReviewLink),
+        state("appStoreReviewLink", &MainTimeline::appStoreReviewLink),
         state("serverTimeObtained", &MainTimeline::serverTimeObtained),
         state("lastScene", &MainTimeline::lastScene),
         state("lastFrame", &MainTimeline::lastFrame),

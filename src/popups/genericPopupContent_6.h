@@ -34,10 +34,12 @@ public:
     void frame1();
     // A notice: the title and confirm_btn closing the popup.
     void noticeFrame();
+    // Prompts (genericPopupContent_6_prompts.cpp).
     void frameUpdate();
     void frameAcceptTOFPP();
-    // Notices that mark themselves as shown.
     void frameRateGame();
+    void frameNotificationPerm();
+    // Notices that mark themselves as shown.
     void frameDailyBonus();
     // Messages and shortfalls (genericPopupContent_6_messages.cpp).
     void frameNoGoldMessage();
@@ -79,6 +81,9 @@ public:
     void updateGame(platform::Event& event);
     void acceptTOFPP(platform::Event& event);
     void goLink(platform::Event& event);
+    void goRate(platform::Event& event);
+    void noRate(platform::Event& event);
+    void goNotificationPopup(platform::Event& event);
     void watchVideo(platform::Event& event);
     void buyEnergyAttempt(platform::Event& event);
     void buyEnergy(platform::Event& event);
@@ -105,6 +110,8 @@ public:
     std::optional<std::string> secondText;
     double missingBucks = NaN;
     double goldPrice = NaN;
+    // "rateGame": the review page the answer "yes" opens.
+    std::string rateUrl;
     // "refillEnergy": the value it was opened with and where that was.
     int refillLocationID = 0;
     std::optional<std::string> refillLocationString;
@@ -118,6 +125,8 @@ public:
     platform::NamedChild<platform::TextField> videoAdbtn_txt{this, "videoAdbtn_txt"};
     platform::NamedChild<platform::MovieClip> buy_btn{this, "buy_btn"};
     platform::NamedChild<platform::MovieClip> no_btn{this, "no_btn"};
+    platform::NamedChild<platform::MovieClip> yes_btn{this, "yes_btn"};
+    platform::NamedChild<platform::MovieClip> later_btn{this, "later_btn"};
     platform::NamedChild<platform::TextField> versionNumber_txt{this, "versionNumber_txt"};
     platform::NamedChild<platform::TextField> uuid_txt{this, "uuid_txt"};
     platform::NamedChild<platform::MovieClip> btn_sound{this, "btn_sound"};

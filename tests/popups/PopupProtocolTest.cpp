@@ -83,9 +83,8 @@ TEST(PopupProtocol, CoverPressCleansUpOnceSoundsBackAndCloses) {
 // closes the popup through the kind's own clean-up.
 TEST(PopupProtocol, EveryKindShowsItsFrameAndItsButtonCloses) {
     const std::vector<std::string> kinds = {
-        "specialOffer", "specialOffer2", "confirm_declineoffer", "confirm_declineoffer2", "rateGame",
-        "rate_reward", "fb_reward", "tellAFriendReward", "goldReward",
-        "notificationPerm", "bought_package1",
+        "specialOffer", "specialOffer2", "confirm_declineoffer", "confirm_declineoffer2",
+        "rate_reward", "fb_reward", "tellAFriendReward", "goldReward", "bought_package1",
         "bought_package2", "bought_package3", "bought_package4", "bought_special1", "bought_special2",
         "bought_gold", "noEnergyMessage", "debug"};
     GameTestPlayer p;
