@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ public:
     const std::vector<uint32_t>& pixels() const;
     void dispose();
 
+    // Draws the pixels when they are first needed (a library picture drawn
+    // from art): `draw` gets the width × height pixels, filled with the
+    // bitmap's colour, to paint over. Filling the whole bitmap drops it.
+    using Drawing = std::function<void(std::vector<uint32_t>& pixels, int width, int height)>;
+    void drawOnFirstUse(Drawing draw);
+
     std::string placeholderLabel;
 
 private:
@@ -37,6 +44,7 @@ private:
     // The colour of every pixel while `pixels_` is not made yet.
     uint32_t fill_ = 0;
     mutable std::vector<uint32_t> pixels_;
+    mutable Drawing pendingDrawing_;
 
     void makePixels() const;
 };
