@@ -21,7 +21,7 @@ using testing_support::GameTestPlayer;
 
 const std::string kPrompt = "root.genericPopup1.genericPopupContent.";
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool traceHas(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The rating prompt's two answers on each platform: both end the asking and
 // close the popup; "yes" opens the platform's review page when it is https.
@@ -161,8 +161,8 @@ TEST(PromptKinds, NotificationQuestionAsksOnlyOnYes) {
         const bool asked = std::count(notifications->calls.begin(), notifications->calls.end(),
                                       "requestAuthorisation") > 0;
         EXPECT_EQ(asked, c.asked);
-        EXPECT_FALSE(has(trail(p), "saveGame")) << trail(p);
-        EXPECT_TRUE(has(trail(p), "popup: notificationPerm - cleanUpPopup")) << trail(p);
+        EXPECT_FALSE(traceHas(trail(p), "saveGame")) << trail(p);
+        EXPECT_TRUE(traceHas(trail(p), "popup: notificationPerm - cleanUpPopup")) << trail(p);
     }
 }
 
@@ -177,7 +177,7 @@ TEST(PromptKinds, RatingThanksOpensByLinkAndClosesByOk) {
     clearTrail(p);
     p.tap(kPrompt + "confirm_btn");
     EXPECT_EQ(kindOnScreen(p), "");
-    EXPECT_TRUE(has(trail(p), "popup: rate_reward - cleanUpPopup")) << trail(p);
+    EXPECT_TRUE(traceHas(trail(p), "popup: rate_reward - cleanUpPopup")) << trail(p);
 }
 
 }  // namespace
