@@ -560,3 +560,36 @@ TEST(StoryCasts, GuardShotsSoundOnTheirFrames) {
 }
 
 }  // namespace
+
+namespace {
+
+// The contestants start eating and panicking at random frames (a drawn 0
+// shows frame 1) and, panicking, are gone at the alert's frame 49.
+TEST(StoryCasts, ContestantsStartAtRandomFramesAndEscapeAtFortyNine) {
+    std::vector<int> starts;
+    for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        testing_support::GameTestPlayer::Options options;
+        options.seed = seed;
+        ActorRig rig(options);
+        rig.record("T3");
+        auto contestant = rig.placeSpecial("target_eatingcontestant_all", "T3");
+        EXPECT_EQ(storyLabelOf(clip(clip(*contestant, "s"), "hat")), "T3") << "his own hat";
+        const int idleStart = clip(*contestant, "s").currentFrame();
+        EXPECT_GE(idleStart, 1);
+        EXPECT_LE(idleStart, 19);
+        starts.push_back(idleStart);
+        contestant->gotoAndStop("react");
+        MovieClip& alert = clip(*contestant, "s");
+        const int alertStart = alert.currentFrame();
+        EXPECT_LE(alertStart, 4);
+        rig.p.advanceFrames(49 - alertStart - 1);
+        EXPECT_FALSE(rig.flag("T3", "isEscaped"));
+        rig.p.advanceFrames(1);
+        EXPECT_EQ(alert.currentFrame(), 49);
+        EXPECT_TRUE(rig.flag("T3", "isEscaped"));
+    }
+    EXPECT_NE(std::count(starts.begin(), starts.end(), starts.front()), long(starts.size()))
+        << "the start frames differ from seed to seed";
+}
+
+}  // namespace
