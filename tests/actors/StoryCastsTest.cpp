@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -521,6 +522,74 @@ TEST(StoryCasts, StreamedSoundsFollowTheirClip) {
     rig.p.advanceFrames(2);
     EXPECT_EQ(sounds.count(41000), 0) << "stopped when the idle left";
     EXPECT_EQ(sounds.count(42000), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The guards' shots sound on the frames of their bursts (one file for both
+// rifles), the crouching deaths' reflex shots too; the clips that loop fire
+// the same burst again.
+TEST(StoryCasts, GuardShotsSoundOnTheirFrames) {
+    struct Case {
+        std::string clipClass;
+        int frames;  // played
+        std::vector<int> shots;
+    };
+    const std::vector<Case> cases = {
+        {"target_guard_rifle_shootstand_side_503", 175, {85, 93, 102, 109, 117, 85, 93}},  // 159 loops to "shoot" (80)
+        {"target_guard_rifle_shootcrouch_side_504", 171, {85, 93, 101, 110, 117, 125}},
+        {"target_guard_rifle_deathcrouch_516", 120, {2, 7, 15, 21, 29, 37, 45, 53, 73}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clipClass);
+        ActorRig rig;
+        StorySounds sounds(rig, {{"Guard_AK47_shot1.mp3", 60000}});
+        auto clipOf = std::dynamic_pointer_cast<MovieClip>(platform::Runtime::current().createSymbol(c.clipClass));
+        rig.scene->addChild(clipOf);
+        std::set<int> seen;
+        std::vector<int> shots;
+        for (int i = 0; i < c.frames; ++i) {
+            for (const auto& v : sounds.silent->voices())
+                if (v.durationMs == 60000 && seen.insert(v.id).second) shots.push_back(clipOf->currentFrame());
+            rig.p.advanceFrames(1);
+        }
+        EXPECT_EQ(shots, c.shots);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The contestants start eating and panicking at random frames (a drawn 0
+// shows frame 1) and, panicking, are gone at the alert's frame 49.
+TEST(StoryCasts, ContestantsStartAtRandomFramesAndEscapeAtFortyNine) {
+    std::vector<int> starts;
+    for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        testing_support::GameTestPlayer::Options options;
+        options.seed = seed;
+        ActorRig rig(options);
+        rig.record("T3");
+        auto contestant = rig.placeSpecial("target_eatingcontestant_all", "T3");
+        EXPECT_EQ(storyLabelOf(clip(clip(*contestant, "s"), "hat")), "T3") << "his own hat";
+        const int idleStart = clip(*contestant, "s").currentFrame();
+        EXPECT_GE(idleStart, 1);
+        EXPECT_LE(idleStart, 19);
+        starts.push_back(idleStart);
+        contestant->gotoAndStop("react");
+        MovieClip& alert = clip(*contestant, "s");
+        const int alertStart = alert.currentFrame();
+        EXPECT_LE(alertStart, 4);
+        rig.p.advanceFrames(49 - alertStart - 1);
+        EXPECT_FALSE(rig.flag("T3", "isEscaped"));
+        rig.p.advanceFrames(1);
+        EXPECT_EQ(alert.currentFrame(), 49);
+        EXPECT_TRUE(rig.flag("T3", "isEscaped"));
+    }
+    EXPECT_NE(std::count(starts.begin(), starts.end(), starts.front()), long(starts.size()))
+        << "the start frames differ from seed to seed";
 }
 
 }  // namespace
