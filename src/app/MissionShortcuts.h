@@ -62,9 +62,9 @@ public:
         std::function<void()> frame;
     };
     // The rows of a wanted mission when the hub prepared none: every row of
-    // wanted layout `layout` (the first by default), sorted by layer, the
+    // wanted layout `layoutIndex` (the first by default), sorted by layer, the
     // people in random looks and the first of them the wanted target.
-    static void prepareWantedFixture(longshot::MainTimeline& main, int layout = 0);
+    static void prepareWantedFixture(longshot::MainTimeline& main, int layoutIndex = 0);
 
     // `aim NAME [ZONE]`: pans through the scope view's own drag until the
     // bullet's impact point (the camera centre plus the wind drift and the

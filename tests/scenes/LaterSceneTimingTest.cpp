@@ -319,3 +319,69 @@ TEST(HostageScenes, ThePistolSoundsAtTheCaptorsFrame30UnlessTheHostageIsDead) {
 }
 
 }  // namespace later_scene_timing_tests
+
+namespace later_scene_walk_tests {
+
+using later_scene_timing_tests::actor;
+using testing_support::GameTestPlayer;
+
+// The scripted walks: where each walker stands at a time after the set-up
+// (a walk covers about 150 units a second times the walker's scale).
+TEST(LaterSceneWalks, EachWalkArrivesBeforeTheNextStarts) {
+    struct Stop {
+        double ms;
+        const char* name;
+        double x, y;
+    };
+    struct Case {
+        const char* label;
+        std::vector<Stop> stops;  // in time order
+    };
+    const std::vector<Case> cases = {
+        {"guardHeli_mission",
+         {{1900, "T3", -140, 158}, {4900, "T2", 102, 45}, {11900, "T2", 165, 45}, {19900, "T3", 257, 182},
+          {21900, "T2", 70, 45}, {31900, "T2", 165, 45}, {34900, "T3", -140, 158}, {45000, "T2", 70, 45},
+          {49900, "T3", 257, 182}, {63500, "T3", -140, 158}}},
+        {"gamerStreaming_mission",
+         {{2400, "T4", 180, 135}, {9900, "T4", 280, 132}, {17900, "T4", 130, 135}, {23900, "T4", 280, 132},
+          {35000, "T4", 130, 135}}},
+        // T1's second walk starts before the first ends and takes him on.
+        {"carSalesman_mission", {{4900, "T1", -176, 148}, {13500, "T5", 700, 207}, {23900, "T1", -428, 148}}},
+        {"thot_mission", {{30000, "T4", 750, 300}}},
+        {"lighthouse_mission",
+         {{4900, "T4", 308, 128}, {11900, "T4", 153, 128}, {21900, "T4", 308, 128}, {31900, "T4", 153, 128},
+          {45000, "T4", 308, 128}}},
+        // The two patrols turn a moment before they arrive; each ends where
+        // its last leg goes.
+        {"shipyard_mission",
+         {{4900, "T3", 56, -65}, {4900, "T6", 330, -65}, {11900, "T2", -166, 234}, {34500, "T2", 230, 234},
+          {66000, "T3", 56, -65}, {66000, "T6", 330, -65}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        GameTestPlayer p;
+        p.runToHub();
+        p.startMission(GameTestPlayer::MissionStart{.label = c.label});
+        const double start = p.nowMs();
+        for (const Stop& s : c.stops) {
+            p.advanceMs(std::max(0.0, s.ms - (p.nowMs() - start)));
+            EXPECT_NEAR(actor(p, s.name).x(), s.x, 0.5) << s.name << " at " << s.ms << " ms";
+            EXPECT_NEAR(actor(p, s.name).y(), s.y, 0.5) << s.name << " at " << s.ms << " ms";
+        }
+    }
+}
+
+TEST(LaterSceneWalks, TheChefIsGoneAbout12920MsAfterTheSetUp) {
+    GameTestPlayer p;
+    p.runToHub();
+    p.startMission(GameTestPlayer::MissionStart{.label = "backdoorB_mission"});
+    const double start = p.nowMs();
+    longshot::MainTimeline& m = p.main();
+    p.advanceMs(12700);
+    EXPECT_FALSE(later_scene_timing_tests::recordSays(m, "T1", "isEscaped"));
+    p.advanceMs(12920 + 200 - (p.nowMs() - start));
+    EXPECT_TRUE(later_scene_timing_tests::recordSays(m, "T1", "isEscaped"));
+    EXPECT_NEAR(actor(p, "T1").x(), 195, 0.5);
+}
+
+}  // namespace later_scene_walk_tests

@@ -1,11 +1,18 @@
 #include "platform/display/BitmapData.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/events/ScriptError.h"
 
 namespace platform {
+
+namespace {
+std::atomic<uint64_t> bitmapContentStamps{0};
+}  // namespace
+
+void BitmapData::touch() const { stamp_ = ++bitmapContentStamps; }
 
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillColor)
     : width_(width), height_(height), transparent_(transparent) {
@@ -13,11 +20,13 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillCol
         throw ScriptError::argumentError(2015, "Invalid BitmapData.");
     if (!transparent) fillColor |= 0xFF000000u;
     fill_ = fillColor;
+    touch();
 }
 
 void BitmapData::makePixels() const {
     if (!pixels_.empty() || disposed_) return;
     pixels_.assign(size_t(width_) * size_t(height_), fill_);
+    touch();
     if (pendingDrawing_) {
         const Drawing draw = std::move(pendingDrawing_);
         pendingDrawing_ = nullptr;
@@ -29,6 +38,7 @@ void BitmapData::makePixels() const {
 
 void BitmapData::drawOnFirstUse(Drawing draw) {
     if (disposed_) return;
+    touch();
     pendingDrawing_ = std::move(draw);
     if (!pixels_.empty()) {
         // Pixels already made are drawn over at once.
@@ -55,6 +65,7 @@ void BitmapData::setPixel32(int x, int y, uint32_t argb) {
     if (!transparent_) argb |= 0xFF000000u;
     makePixels();
     pixels_[size_t(y) * size_t(width_) + size_t(x)] = argb;
+    touch();
 }
 
 void BitmapData::fillRect(const Rectangle& area, uint32_t argb) {
@@ -65,6 +76,7 @@ void BitmapData::fillRect(const Rectangle& area, uint32_t argb) {
     if (x0 <= 0 && y0 <= 0 && x1 >= width_ && y1 >= height_) {
         // The whole bitmap becomes one colour again.
         fill_ = transparent_ ? argb : argb | 0xFF000000u;
+        touch();
         pendingDrawing_ = nullptr;
         pixels_.clear();
         pixels_.shrink_to_fit();
@@ -76,6 +88,7 @@ void BitmapData::fillRect(const Rectangle& area, uint32_t argb) {
 
 void BitmapData::dispose() {
     disposed_ = true;
+    touch();
     pendingDrawing_ = nullptr;
     pixels_.clear();
     pixels_.shrink_to_fit();

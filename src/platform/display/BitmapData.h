@@ -27,6 +27,9 @@ public:
     void fillRect(const Rectangle& area, uint32_t argb);
     // Empty once disposed.
     const std::vector<uint32_t>& pixels() const;
+    // Changes whenever the pixels may have changed; never the same for two
+    // bitmaps, so a drawing cache keyed by it is never stale.
+    uint64_t contentStamp() const { return stamp_; }
     void dispose();
 
     // Draws the pixels when they are first needed (a library picture drawn
@@ -45,6 +48,9 @@ private:
     uint32_t fill_ = 0;
     mutable std::vector<uint32_t> pixels_;
     mutable Drawing pendingDrawing_;
+    mutable uint64_t stamp_ = 0;
+
+    void touch() const;
 
     void makePixels() const;
 };
