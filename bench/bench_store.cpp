@@ -25,6 +25,7 @@
 #include "platform/ext/store/StoreServices.h"
 #include "platform/ext/store/TransactionState.h"
 #include "platform/render/Renderer.h"
+#include "platform/value/ValueArray.h"
 #include "popups/genericPopupHolder_4.h"
 #include "services/LaunchLinkReader.h"
 #include "store/screen_iAP_136.h"

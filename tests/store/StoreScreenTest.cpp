@@ -9,6 +9,7 @@
 #include "classes/Weapon.h"
 #include "core/MainTimeline.h"
 #include "platform/display/TextField.h"
+#include "platform/events/MouseEvent.h"
 #include "platform/ext/store/StoreDouble.h"
 #include "platform/ext/store/StoreServices.h"
 #include "platform/net/Browser.h"
@@ -260,4 +261,102 @@ TEST(StoreCampaignBoard, CountsDownWhileTheCampaignRunsThenHasTheBarHideIt) {
     EXPECT_FALSE(board.visible());
     EXPECT_EQ(board.currentFrame(), 2);
     EXPECT_EQ(text(), last) << "an ended board keeps its last text";
+}
+
+TEST(StoreCampaignBadge, ACampaignCardCountsDownThenTurnsBackIntoItsBadge) {
+    StoreScreen s;
+    MainTimeline& m = s.main();
+    m.iap_campaign_active = true;
+    m.iap_campaign_currentTime = 3725;
+    m.iAPObjectsArray.at(0).set("campaign", true);
+    s.openPage(nullptr);
+    auto& card = s.player.get<platform::MovieClip>("root.screen_iAP.holder_menu.iap_gold1");
+    auto& ribbon = s.player.get<platform::MovieClip>("root.screen_iAP.holder_menu.iap_gold1.ic_saved");
+    EXPECT_EQ(ribbon.currentFrameLabel(), "campaign");
+    EXPECT_TRUE(card.getChildByName("ic_limitedOffer")->visible());
+    EXPECT_TRUE(card.getChildByName("anim_highlighter")->visible());
+    EXPECT_FALSE(s.player.get<platform::DisplayObject>("root.screen_iAP.holder_menu.iap_gold2.ic_limitedOffer")
+                     .visible())
+        << "a card outside the campaign shows no mark";
+    const std::string text =
+        s.player.get<platform::TextField>("root.screen_iAP.holder_menu.iap_gold1.ic_saved.limitedOffer_time_txt")
+            .text();
+    EXPECT_EQ(text.substr(0, 3), "1h ");
+
+    m.iap_campaign_active = false;
+    s.player.advanceMs(1000);
+    EXPECT_EQ(ribbon.currentFrame(), 1);
+    EXPECT_FALSE(card.getChildByName("ic_limitedOffer")->visible());
+    EXPECT_FALSE(card.getChildByName("anim_highlighter")->visible());
+}
+
+TEST(StoreCelebration, WaitsForTheForegroundThenAnimatesOnceAndCleansUp) {
+    StoreScreen s;
+    MainTimeline& m = s.main();
+    m.appActive = false;
+    m.genericPopup("bought_gold", 0, "com.vantrel.lgs.pileofbars");
+    s.player.advanceFrames(2);
+    const std::string base = "root.genericPopup1.genericPopupContent.celebration.";
+    auto& title = s.player.get<platform::TextField>(base + "title_txt");
+    EXPECT_EQ(title.text(), "Pile of bars");
+    EXPECT_EQ(s.player.get<platform::TextField>(base + "txt1").text(), "100");
+    s.player.advanceMs(1000);
+    EXPECT_DOUBLE_EQ(title.alpha(), 0) << "nothing plays in the background";
+    m.appActive = true;
+    s.player.advanceMs(1200);
+    EXPECT_DOUBLE_EQ(title.alpha(), 1);
+    s.player.tap(base + "btn");
+    s.player.advanceFrames(2);
+    EXPECT_EQ(s.player.get<platform::MovieClip>("root.genericPopup1").currentFrame(), 1);
+}
+
+TEST(StoreDragMenu, TheStripMovesWithinItsBoundsFlingsAndSpringsBack) {
+    StoreScreen s;
+    s.openPage(nullptr);
+    auto& screen = s.screen();
+    auto& menu = *screen.holder_menu;
+    s.player.advanceMs(1200);  // the slide-in is over
+    const double rest = screen.restX;
+    const double w = screen.menuRectangle.width;
+    EXPECT_DOUBLE_EQ(menu.x(), rest);
+    EXPECT_LT(w, 0) << "six cards are wider than the stage";
+    EXPECT_DOUBLE_EQ(w, static_cast<int>(1136 - screen.menuWidth - 50));
+
+    // Dragged far to the left, the strip stops 50 px short of its last position.
+    s.player.mouseDown(560, 330);
+    EXPECT_FALSE(screen.blocker->visible());
+    s.player.advanceMs(120);
+    EXPECT_TRUE(screen.blocker->visible()) << "the blocker comes 100 ms into a press";
+    s.player.mouseMove(-3000, 330);
+    s.player.advanceFrames(1);
+    EXPECT_DOUBLE_EQ(menu.x(), rest + w - 50);
+    // Released while moving left: a fling by the last sample, past the end, then back to it.
+    s.player.mouseUp(-3000, 330);
+    EXPECT_FALSE(screen.blocker->visible());
+    EXPECT_NE(screen.myTimeoutEase, 0u);
+    s.player.advanceMs(1500);
+    EXPECT_DOUBLE_EQ(menu.x(), rest + w);
+
+    // Dragged to the right it stops 50 px past its rest and springs back to it.
+    s.player.mouseDown(560, 330);
+    s.player.mouseMove(4000, 330);
+    s.player.advanceFrames(1);
+    EXPECT_DOUBLE_EQ(menu.x(), rest + 50);
+    s.player.mouseUp(4000, 330);
+    s.player.advanceMs(1500);
+    EXPECT_DOUBLE_EQ(menu.x(), rest);
+}
+
+TEST(StoreDragMenu, APressBeforeTheStripIsMeasuredIsIgnored) {
+    StoreScreen s;
+    s.main().productsLoaded = false;
+    s.main().iAPArray = platform::Value::array();
+    s.store->script.supported = false;  // the products never come
+    s.openPage(nullptr);
+    ASSERT_FALSE(s.screen().menuMeasured);
+    platform::MouseEvent press(platform::MouseEvent::MOUSE_DOWN, true);
+    s.screen().holder_menu->dispatchEvent(press);
+    s.player.advanceMs(200);
+    EXPECT_EQ(s.screen().regXinterval, 0u);
+    EXPECT_FALSE(s.screen().hasEventListener("enterFrame"));
 }
