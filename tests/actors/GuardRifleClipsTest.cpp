@@ -52,12 +52,13 @@ TEST(GuardRifleClips, OnlyTheClipsFacingThePlayerHurtHimOncePerBurst) {
         GuardRig rig(c.react, c.accuracy);
         ASSERT_TRUE(rig.guard);
         rig.guard->gotoAndStop("react");
-        EXPECT_EQ(rig.body().currentFrame(), 1);
         if (c.firstHitFrame == 0) {
+            // (Where a sideways clip starts follows the random draws before it.)
             rig.p.advanceFrames(700);
             EXPECT_EQ(rig.p.main().health, 10) << "never at the player, however long he shoots";
             continue;
         }
+        EXPECT_EQ(rig.body().currentFrame(), 1);
         rig.p.advanceFrames(c.firstHitFrame - 2);
         EXPECT_EQ(rig.p.main().health, 10);
         rig.p.advanceFrames(1);
