@@ -1116,6 +1116,9 @@ public:
     int getLevelfromXP(const Value& amount) const;
     double getXPBarValue(const Value& amount) const;
     void checkIfLevelUp();
+    // The experience the latest level check saw (saved): a level crossed by a
+    // bonus after that check is paid at the next one.
+    int xpLevelChecked = 0;
     void giveLevelUpRewards();
     void presentLevelUpScreen();
     // result screen:

@@ -66,6 +66,8 @@ bool SaveLoad::load(platform::MovieClip& clip) {
     const Value data = savedObject()->data();
     for (const StateField& field : stateTable())
         if (field.loaded()) field.load(root, data.get(field.name));
+    // A save from before the level check was kept: its experience was checked.
+    if (data.get("xpLevelChecked").isUndefined()) root.xpLevelChecked = root.xp;
 
     root.localLoadComplete = true;
     platform::trace("Game is loaded!" + kUnderline);

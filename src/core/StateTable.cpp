@@ -196,6 +196,7 @@ const std::vector<StateField>& stateTable() {
         saved("totalMissionsCompleted", &MainTimeline::totalMissionsCompleted),
         saved("totalScore", &MainTimeline::totalScore),
         saved("missionsScoreArray", &MainTimeline::missionsScoreArray, Load::Array),
+        saved("xpLevelChecked", &MainTimeline::xpLevelChecked),
         saved("var_consecutiveHits", &MainTimeline::var_consecutiveHits),
         saved("iap1_campaign", &MainTimeline::iap1_campaign),
         saved("iap2_campaign", &MainTimeline::iap2_campaign),

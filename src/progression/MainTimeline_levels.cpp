@@ -36,8 +36,11 @@ double MainTimeline::getXPBarValue(const Value& amount) const {
 
 void MainTimeline::checkIfLevelUp() {
     setCrashTags("checkIfLevelUp");
-    const int before = getLevelfromXP(Value(xpBeforeMission));
+    // Against the experience of the last check, not the one before this
+    // mission: a double or triple reward since then may have crossed a level.
+    const int before = getLevelfromXP(Value(xpLevelChecked));
     const int now = getLevelfromXP(Value(xp));
+    xpLevelChecked = xp;
     if (now > before) {
         giveLevelUpRewards();
         GATracking_event("progress", "level_up", std::to_string(now));

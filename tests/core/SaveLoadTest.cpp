@@ -141,6 +141,7 @@ const std::vector<std::pair<std::string, Kind>> kSavedFields = {
     {"totalMissionsCompleted", Kind::Number},
     {"totalScore", Kind::Number},
     {"missionsScoreArray", Kind::Array},
+    {"xpLevelChecked", Kind::Number},
     {"var_consecutiveHits", Kind::Number},
     {"iap1_campaign", Kind::Boolean},
     {"iap2_campaign", Kind::Boolean},
@@ -215,6 +216,7 @@ std::vector<std::pair<std::string, std::string>> loadedFields(const MainTimeline
         {"totalMissionsCompleted", text(m.totalMissionsCompleted)},
         {"totalScore", text(m.totalScore)},
         {"missionsScoreArray", text(m.missionsScoreArray)},
+        {"xpLevelChecked", text(m.xpLevelChecked)},
         {"var_consecutiveHits", text(m.var_consecutiveHits)},
         {"iap1_campaign", text(m.iap1_campaign)},
         {"iap2_campaign", text(m.iap2_campaign)},
@@ -294,6 +296,7 @@ void fill(MainTimeline& m, bool first) {
     m.totalMissionsCompleted = 30 + k;
     m.totalScore = 99000 + k;
     m.missionsScoreArray = first ? json(R"([{"missionLabel":"d1_m1","score":1234}])") : Value::array();
+    m.xpLevelChecked = first ? 4321 : 0;
     m.var_consecutiveHits = k;
     m.iap1_campaign = first;
     m.iap2_campaign = first;

@@ -79,6 +79,19 @@ TEST(SaveMigration, AnOlderSaveIsBroughtUpToDateAtStartUp) {
     EXPECT_EQ(savedText(m.dealer_levels), "[1,1,1,1,1]");
 }
 
+TEST(SaveMigration, ASaveWithoutTheLevelCheckTakesItsExperienceAsChecked) {
+    struct Case {
+        const char* save;
+        int checked;
+    };
+    for (const Case c : {Case{R"({"saved":true,"xp":480})", 480}, Case{R"({"saved":true,"xp":480,"xpLevelChecked":120})", 120}}) {
+        TempDir dir;
+        writeSave(dir, c.save);
+        auto game = startGame(dir);
+        EXPECT_EQ(game->main().xpLevelChecked, c.checked) << c.save;
+    }
+}
+
 TEST(SaveMigration, ShortListsArePadded) {
     struct Case {
         const char* name;

@@ -47,12 +47,40 @@ TEST(CampaignLevels, OneLevelUpPaysOnceHoweverManyLevelsAreCrossed) {
         m.gold = 10;
         m.energy = Value(3);
         m.presentLevelUpPending = false;
-        m.xpBeforeMission = c.before;
+        m.xpLevelChecked = c.before;
         m.xp = c.after;
         m.checkIfLevelUp();
+        EXPECT_EQ(m.xpLevelChecked, c.after);
         EXPECT_EQ(m.presentLevelUpPending, c.levelUp) << c.before;
         EXPECT_EQ(m.gold, c.levelUp ? 12 : 10) << c.before;
         EXPECT_EQ(m.energy.toNumber(), c.levelUp ? m.energyMax.toNumber() : 3) << c.before;
+    }
+}
+
+TEST(CampaignLevels, ALevelCrossedByABonusIsPaidAtTheNextResult) {
+    struct Case {
+        bool triple;
+        bool levelUp;
+    };
+    // 100 experience checked; the last result showed 40; the next pays 30.
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        Hub hub;
+        MainTimeline& m = hub.m;
+        m.xp = 100;
+        m.xpLevelChecked = 100;
+        m.gold = 10;
+        m.xpToShow = 40;
+        if (c.triple) m.tripleRewards();  // 180: past the 150 of level 1, unchecked
+        EXPECT_FALSE(m.presentLevelUpPending);
+        m.dealerID = 0;
+        m.missionID = 0;
+        m.coinsReward = 100;
+        m.XPReward = 30;
+        m.giveWinnings();
+        EXPECT_EQ(m.xp, c.triple ? 210 : 130);
+        EXPECT_EQ(m.presentLevelUpPending, c.levelUp) << c.triple;
+        EXPECT_EQ(m.gold, c.levelUp ? 12 : 10) << c.triple;
+        EXPECT_EQ(m.xpLevelChecked, m.xp);
     }
 }
 
