@@ -13,7 +13,7 @@ genericPopupContent_6::genericPopupContent_6() {
     addFrameScript(0, &genericPopupContent_6::frame1);
     // Frames 3, 9, 22 and 42 to 45 carry no script.
     for (int index : {1, 4, 5, 6, 7, 9, 10, 13, 14, 16, 17, 18, 19, 20, 22, 26, 29, 30, 31, 32, 33, 34, 35,
-                      36, 37, 38, 40, 45})
+                      36, 37, 38, 40})
         addFrameScript(index, &genericPopupContent_6::noticeFrame);
     addFrameScript(3, &genericPopupContent_6::frameUpdate, 11, &genericPopupContent_6::frameSpecialOffer, 12,
                    &genericPopupContent_6::frameSpecialOffer2, 15, &genericPopupContent_6::frameRateGame, 27,
@@ -27,7 +27,7 @@ genericPopupContent_6::genericPopupContent_6() {
     addFrameScript(20, &genericPopupContent_6::frameRefillEnergy, 22, &genericPopupContent_6::frameConfirmEnergyBuy, 26,
                    &genericPopupContent_6::frameAlreadyFullEnergy);
     for (int index : {23, 24, 25}) addFrameScript(index, &genericPopupContent_6::frameRefillPowerUp);
-    addFrameScript(10, &genericPopupContent_6::frameSettings);
+    addFrameScript(10, &genericPopupContent_6::frameSettings, 45, &genericPopupContent_6::frameDebug);
 }
 
 genericPopupHolder_4* genericPopupContent_6::holder() const { return dynamic_cast<genericPopupHolder_4*>(parent()); }
