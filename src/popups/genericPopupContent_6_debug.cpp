@@ -52,6 +52,8 @@ void genericPopupContent_6::frameDebug() {
     stop();
     MainTimeline& root = MainTimeline::root();
     if (!root.devMode) {
+        // Nothing is wired, so nothing is left to clean up.
+        cleanUpPopup = [] { MainTimeline::root().log("exit debug: no cleaning"); };
         root.log("debug: the developer panel needs developer mode");
         return;
     }
