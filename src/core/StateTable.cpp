@@ -37,6 +37,9 @@ StateField written(const char* name, Value constant) {
     return StateField{name, std::monostate{}, true, Load::AsKind, nullptr, std::move(constant)};
 }
 
+// The saved game keeps whether vibration is on; the game keeps whether it is off.
+Value vibrationOnOf(const MainTimeline& root) { return Value(!root.vibrationOff); }
+
 // Until this run has a time, the loaded save time stands.
 Value savedTime(const MainTimeline& root) {
     return root.serverTimeObtained ? root.serverTimeStamp : root.savedTimeStamp;
@@ -61,6 +64,7 @@ void loadValue(const StateField& field, Value& target, const Value& stored) {
     case Load::Number:
         if (stored.isNumber()) target = stored; else warnKept(field, stored, "a Number");
         return;
+    case Load::OppositeBoolean: target = stored; return;
     }
 }
 
@@ -112,7 +116,8 @@ void StateField::load(MainTimeline& root, const Value& stored) const {
             } else if constexpr (std::is_same_v<M, double MainTimeline::*>) {
                 root.*member = Convert::coerceToNumber(stored);
             } else if constexpr (std::is_same_v<M, bool MainTimeline::*>) {
-                root.*member = Convert::coerceToBoolean(stored);
+                if (coercion == Load::OppositeBoolean) root.*member = stored.isBool() && !stored.toBoolean();
+                else root.*member = Convert::coerceToBoolean(stored);
             } else if constexpr (std::is_same_v<M, std::string MainTimeline::*>) {
                 root.*member = Convert::coerceToString(stored).value_or(std::string());
             } else if constexpr (std::is_same_v<M, std::optional<std::string> MainTimeline::*>) {
@@ -190,7 +195,7 @@ const std::vector<StateField>& stateTable() {
         saved("musicOn", &MainTimeline::musicOn),
         saved("soundOn", &MainTimeline::soundOn),
         saved("notificationsOn", &MainTimeline::notificationsOn),
-        written("vibrationOn", Value()),
+        saved("vibrationOn", &MainTimeline::vibrationOff, Load::OppositeBoolean, &vibrationOnOf),
         saved("totalShotsFired", &MainTimeline::totalShotsFired),
         saved("totalShotsHit", &MainTimeline::totalShotsHit),
         saved("totalMissionsCompleted", &MainTimeline::totalMissionsCompleted),

@@ -38,6 +38,9 @@ struct StateField {
         Array,
         Object,
         Number,
+        // A Boolean field saved as its opposite: true only when the stored
+        // value is the Boolean false (anything else, or nothing, gives false).
+        OppositeBoolean,
     };
 
     const char* name;

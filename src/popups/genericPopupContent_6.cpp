@@ -14,7 +14,7 @@ genericPopupContent_6::genericPopupContent_6() {
     // Frames 3, 9, 22 and 42 to 45 carry no script.
     // The offer kinds (frames 12 to 15) are run by their page, a child of their frame.
     for (int index : {1, 4, 5, 6, 7, 9, 10, 16, 17, 18, 19, 20, 22, 26, 29, 30, 31, 32, 33, 34, 35,
-                      36, 37, 38, 40, 45})
+                      36, 37, 38, 40})
         addFrameScript(index, &genericPopupContent_6::noticeFrame);
     addFrameScript(3, &genericPopupContent_6::frameUpdate, 15, &genericPopupContent_6::frameRateGame, 27,
                    &genericPopupContent_6::frameNotificationPerm, 28,
@@ -27,7 +27,7 @@ genericPopupContent_6::genericPopupContent_6() {
     addFrameScript(20, &genericPopupContent_6::frameRefillEnergy, 22, &genericPopupContent_6::frameConfirmEnergyBuy, 26,
                    &genericPopupContent_6::frameAlreadyFullEnergy);
     for (int index : {23, 24, 25}) addFrameScript(index, &genericPopupContent_6::frameRefillPowerUp);
-    addFrameScript(10, &genericPopupContent_6::frameSettings);
+    addFrameScript(10, &genericPopupContent_6::frameSettings, 45, &genericPopupContent_6::frameDebug);
     addFrameScript(18, &genericPopupContent_6::frameTellAFriendReward, 19, &genericPopupContent_6::frameGoldReward, 29,
                    &genericPopupContent_6::frameLevelUp, 30, &genericPopupContent_6::frameLevelUpRewardScreen, 31,
                    &genericPopupContent_6::frameConnectionTimeout);

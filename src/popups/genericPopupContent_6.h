@@ -76,6 +76,41 @@ public:
     void leaveMission(platform::Event& event);
     void tryagainFunc(platform::Event& event);
 
+    // Developer panel (genericPopupContent_6_debug.cpp).
+    void frameDebug();
+    void resetGame(platform::Event& event);
+    void resetWeapons(platform::Event& event);
+    void increase_mprogress(platform::Event& event);
+    void decrease_mprogress(platform::Event& event);
+    void increase_mprogress2(platform::Event& event);
+    void decrease_mprogress2(platform::Event& event);
+    void increase_totalProgress(platform::Event& event);
+    void decrease_totalProgress(platform::Event& event);
+    void increase_money(platform::Event& event);
+    void decrease_money(platform::Event& event);
+    void increase_energy(platform::Event& event);
+    void decrease_energy(platform::Event& event);
+    void increase_mprogress_EnterFrame(platform::Event& event);
+    void decrease_mprogress_EnterFrame(platform::Event& event);
+    void increase_mprogress2_EnterFrame(platform::Event& event);
+    void decrease_mprogress2_EnterFrame(platform::Event& event);
+    void increase_totalProgress_EnterFrame(platform::Event& event);
+    void decrease_totalProgress_EnterFrame(platform::Event& event);
+    void increase_money_EnterFrame(platform::Event& event);
+    void decrease_money_EnterFrame(platform::Event& event);
+    void increase_energy_EnterFrame(platform::Event& event);
+    void decrease_energy_EnterFrame(platform::Event& event);
+    void increase_mprogress3(platform::Event& event);
+    void decrease_mprogress3(platform::Event& event);
+    // Ends every repeat and shows the new counters on the player bar.
+    void removeAllEnterFrames(platform::Event& event);
+    void setEnergyTimeTo30(platform::Event& event);
+    void spawnHostagebyButton(platform::Event& event);
+    void forceCrashButton(platform::Event& event);
+    void throwException_click(platform::Event& event);
+    void addGold(platform::Event& event);
+    void simulateDailyBonus(platform::Event& event);
+
     // Actions.
     void closeAction(platform::Event& event);
     void updateGame(platform::Event& event);
@@ -112,6 +147,9 @@ public:
     double goldPrice = NaN;
     // "rateGame": the review page the answer "yes" opens.
     std::string rateUrl;
+    // The developer panel's bounds of the first two dealers' progress.
+    int totalMissionsCap = 0;
+    int totalMissionsCap2 = 0;
     // "refillEnergy": the value it was opened with and where that was.
     int refillLocationID = 0;
     std::optional<std::string> refillLocationString;
@@ -147,11 +185,44 @@ public:
     platform::NamedChild<platform::TextField> levelUpsubtitle_txt{this, "levelUpsubtitle_txt"};
     platform::NamedChild<platform::MovieClip> tryagain_btn{this, "tryagain_btn"};
     platform::NamedChild<platform::MovieClip> leave_btn{this, "leave_btn"};
+    platform::NamedChild<platform::TextField> mprogress1_txt{this, "mprogress1_txt", 46};
+    platform::NamedChild<platform::TextField> mprogress2_txt{this, "mprogress2_txt", 46};
+    platform::NamedChild<platform::TextField> money_txt{this, "money_txt", 46};
+    platform::NamedChild<platform::TextField> energy_txt{this, "energy_txt", 46};
+    platform::NamedChild<platform::TextField> totalProgress_txt{this, "totalProgress_txt", 46};
+    platform::NamedChild<platform::TextField> reset_txt{this, "reset_txt", 46};
+    platform::NamedChild<platform::MovieClip> resetGame_btn{this, "resetGame_btn", 46};
+    platform::NamedChild<platform::MovieClip> resetWeapons_btn{this, "resetWeapons_btn", 46};
+    platform::NamedChild<platform::MovieClip> plus_mprogress_btn{this, "plus_mprogress_btn", 46};
+    platform::NamedChild<platform::MovieClip> minus_mprogress_btn{this, "minus_mprogress_btn", 46};
+    platform::NamedChild<platform::MovieClip> plus_mprogress2_btn{this, "plus_mprogress2_btn", 46};
+    platform::NamedChild<platform::MovieClip> minus_mprogress2_btn{this, "minus_mprogress2_btn", 46};
+    platform::NamedChild<platform::MovieClip> plus_mprogress3_btn{this, "plus_mprogress3_btn", 46};
+    platform::NamedChild<platform::MovieClip> minus_mprogress3_btn{this, "minus_mprogress3_btn", 46};
+    platform::NamedChild<platform::MovieClip> plus_totalProgress_btn{this, "plus_totalProgress_btn", 46};
+    platform::NamedChild<platform::MovieClip> minus_totalProgress_btn{this, "minus_totalProgress_btn", 46};
+    platform::NamedChild<platform::MovieClip> money_btn_plus{this, "money_btn_plus", 46};
+    platform::NamedChild<platform::MovieClip> money_btn_minus{this, "money_btn_minus", 46};
+    platform::NamedChild<platform::MovieClip> energy_btn_plus{this, "energy_btn_plus", 46};
+    platform::NamedChild<platform::MovieClip> energy_btn_minus{this, "energy_btn_minus", 46};
+    platform::NamedChild<platform::MovieClip> btn_setEnergyTime{this, "btn_setEnergyTime", 46};
+    platform::NamedChild<platform::MovieClip> btn_spawnHostage{this, "btn_spawnHostage", 46};
+    platform::NamedChild<platform::MovieClip> btn_forceCrash{this, "btn_forceCrash", 46};
+    platform::NamedChild<platform::MovieClip> btn_throwException{this, "btn_throwException", 46};
+    platform::NamedChild<platform::MovieClip> btn_addGold{this, "btn_addGold", 46};
+    platform::NamedChild<platform::MovieClip> btn_simulateDB{this, "btn_simulateDB", 46};
     // The "dailyBonus" frame's calendar.
     DailyBonusCalendar dailyBonus{*this};
 
 private:
     std::string kindShown() const;
+    // The developer panel's repeats: one starts with a press, each step
+    // tests its bound first.
+    void holdRepeat(platform::Event& event, void (genericPopupContent_6::*step)(platform::Event&));
+    void counterStep(bool canStep, const std::function<double()>& step, platform::TextField* text,
+                     void (genericPopupContent_6::*self)(platform::Event&));
+    void endRepeats();
+    platform::Stage* repeatStage_ = nullptr;
 };
 
 }  // namespace longshot

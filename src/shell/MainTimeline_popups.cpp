@@ -16,6 +16,10 @@ void MainTimeline::promptTOFPP() {
 // text reach popupContent, genericPopupValue and string2 when it shows.
 void MainTimeline::genericPopup(const std::string& kind, int value, const std::string& text) {
     setCrashTags("genericPopup_" + kind);
+    if (kind == "debug" && !devMode) {
+        log("genericPopup: the developer panel needs developer mode");
+        return;
+    }
     PopupQueue::current().request({kind, value, text});
 }
 

@@ -13,6 +13,7 @@ std::vector<platform::PlainClip> weaponClips() {
         {"ic_wpnOwned", {stop(1)}},
         {"ic_currencyBox", {stop(1)}},
         {"btn_confirmExit", {stop(1)}},
+        {"tutorial_guideRing", {stop(1), gotoAndPlay(41, "2 cunts"), gotoAndPlay(101, "3 cunts")}},
     };
     // The ten rifles' part clips: four levels each, resting on level 1.
     for (const char* part :

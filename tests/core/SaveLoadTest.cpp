@@ -135,7 +135,7 @@ const std::vector<std::pair<std::string, Kind>> kSavedFields = {
     {"musicOn", Kind::Boolean},
     {"soundOn", Kind::Boolean},
     {"notificationsOn", Kind::Boolean},
-    {"vibrationOn", Kind::Undefined},
+    {"vibrationOn", Kind::Boolean},
     {"totalShotsFired", Kind::Number},
     {"totalShotsHit", Kind::Number},
     {"totalMissionsCompleted", Kind::Number},
@@ -326,11 +326,9 @@ TEST(SaveLoad, EverySavedFieldComesBackInTheNextRun) {
     EXPECT_TRUE(m.gameSaved);
     fill(m, false);
     m.localLoadComplete = false;
-    m.vibrationOff = true;
     // The unused fields are not read back.
     record().set("ownSafehouse", false);
     record().set("missionData", json(R"({"money":1})"));
-    record().set("vibrationOn", true);
 
     std::vector<std::string> traced;
     {
@@ -343,7 +341,6 @@ TEST(SaveLoad, EverySavedFieldComesBackInTheNextRun) {
     ASSERT_EQ(loaded.size(), expected.size());
     for (std::size_t i = 0; i < loaded.size(); ++i) EXPECT_EQ(loaded[i], expected[i]);
     EXPECT_TRUE(m.localLoadComplete);
-    EXPECT_TRUE(m.vibrationOff);
     EXPECT_EQ(traced, std::vector<std::string>{"Game is loaded!" + std::string(57, '_')});
 }
 
@@ -758,6 +755,32 @@ TEST(SaveLoadDamaged, HugeAndStrangeValuesStartTheGame) {
     EXPECT_EQ(m.cutscenes_mainStory.asArray().size(), 1u) << "one record appended";
     m.saveGame();
     EXPECT_TRUE(stored(dir).get("saved").asBool());
+}
+
+// The saved game says whether vibration is on; only the Boolean false
+// turns it off, whatever else is stored.
+TEST(SaveLoad, VibrationIsSavedAsOnAndOnlyFalseTurnsItOff) {
+    struct Case {
+        const char* stored;  // JSON, "" for no entry
+        bool off;
+    };
+    const std::vector<Case> cases = {
+        {"true", false}, {"false", true}, {"", false}, {"\"false\"", false}, {"0", false}, {"null", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TempDir dir;
+        {
+            auto game = startGame(dir.str());
+            game->main().vibrationOff = !c.off;
+            SaveLoad::save(game->main());
+            EXPECT_EQ(record().get("vibrationOn").asBool(), c.off);
+        }
+        auto game = startGame(dir.str());
+        record().set("vibrationOn", std::string(c.stored).empty() ? Value() : json(c.stored));
+        game->main().vibrationOff = !c.off;
+        EXPECT_TRUE(SaveLoad::load(game->main()));
+        EXPECT_EQ(game->main().vibrationOff, c.off);
+    }
 }
 
 }  // namespace

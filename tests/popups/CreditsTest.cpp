@@ -10,7 +10,7 @@
 #include "popups/PopupTestSupport.h"
 #include "popups/credits_holder_157.h"
 
-namespace {
+namespace credits_tests {
 
 using longshot::credits_holder_157;
 using longshot::MainTimeline;
@@ -110,4 +110,4 @@ TEST(Credits, StripScrollsVerticallyWithinItsRange) {
     EXPECT_LT(credits.credits_mc->y(), credits.menu->menuRectangle.y);
 }
 
-}  // namespace
+}  // namespace credits_tests

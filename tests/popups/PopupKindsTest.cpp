@@ -164,7 +164,7 @@ TEST(PopupKinds, SettingsSwitchesSaveAtOnce) {
         EXPECT_EQ(content.btn_sound->currentFrameLabel().value_or(""), "true");
         EXPECT_EQ(content.btn_vibration->currentFrameLabel().value_or(""), m.vibrationOff ? "false" : "true");
         EXPECT_EQ(content.versionNumber_txt->text(), "v" + m.thisVersionNumber);
-        for (const char* name : {"btn_sound", "btn_music", "btn_notifications"}) {
+        for (const char* name : {"btn_sound", "btn_music", "btn_notifications", "btn_vibration"}) {
             clearTrail(p);
             p.tap(std::string(kContent) + name);
             EXPECT_TRUE(has(trail(p), "saveGame")) << name;
@@ -172,6 +172,7 @@ TEST(PopupKinds, SettingsSwitchesSaveAtOnce) {
         EXPECT_FALSE(m.soundOn);
         EXPECT_FALSE(m.musicOn);
         EXPECT_TRUE(m.notificationsOn);
+        EXPECT_TRUE(m.vibrationOff);
         p.advanceFrames(8);
         EXPECT_EQ(content.btn_sound->currentFrameInTimeline(), 14) << "the slide to off ends and stops";
         // Support and privacy leave the popup open.
@@ -187,6 +188,7 @@ TEST(PopupKinds, SettingsSwitchesSaveAtOnce) {
     EXPECT_FALSE(again.main().soundOn);
     EXPECT_FALSE(again.main().musicOn);
     EXPECT_TRUE(again.main().notificationsOn);
+    EXPECT_TRUE(again.main().vibrationOff);
 }
 
 // Outside pages: from the settings' address, https only, nothing for an

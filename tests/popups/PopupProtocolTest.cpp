@@ -86,7 +86,7 @@ TEST(PopupProtocol, EveryKindShowsItsFrameAndItsButtonCloses) {
         "specialOffer", "specialOffer2", "confirm_declineoffer", "confirm_declineoffer2",
         "rate_reward", "fb_reward", "tellAFriendReward", "goldReward", "bought_package1",
         "bought_package2", "bought_package3", "bought_package4", "bought_special1", "bought_special2",
-        "bought_gold", "noEnergyMessage", "debug"};
+        "bought_gold", "noEnergyMessage"};
     GameTestPlayer p;
     p.runToHub();
     MainTimeline& m = p.main();

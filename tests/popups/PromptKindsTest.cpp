@@ -10,7 +10,7 @@
 #include "platform/net/Browser.h"
 #include "popups/PopupTestSupport.h"
 
-namespace {
+namespace prompt_kinds_tests {
 
 using longshot::MainTimeline;
 using popup_tests::clearTrail;
@@ -180,4 +180,4 @@ TEST(PromptKinds, RatingThanksOpensByLinkAndClosesByOk) {
     EXPECT_TRUE(traceHas(trail(p), "popup: rate_reward - cleanUpPopup")) << trail(p);
 }
 
-}  // namespace
+}  // namespace prompt_kinds_tests

@@ -172,6 +172,60 @@ def credits(s):
         text(0, 15, 1136, 30, "CREDITS", 22, BRASS, bold=True)]}]}
 
 
+# The developer panel: counters in two columns (label, minus, value, plus),
+# the two resets and the six test actions. Returns the rows of the panel's
+# frame in the popup content.
+DEBUG_COUNTERS = [
+    ("DEALER 1", "minus_mprogress_btn", "mprogress1_txt", "plus_mprogress_btn"),
+    ("DEALER 2", "minus_mprogress2_btn", "mprogress2_txt", "plus_mprogress2_btn"),
+    ("STORY", "minus_totalProgress_btn", "totalProgress_txt", "plus_totalProgress_btn"),
+    ("WANTED", "minus_mprogress3_btn", None, "plus_mprogress3_btn"),
+    ("BUCKS", "money_btn_minus", "money_txt", "money_btn_plus"),
+    ("ENERGY", "energy_btn_minus", "energy_txt", "energy_btn_plus"),
+]
+DEBUG_ACTIONS = [
+    ("btn_setEnergyTime", "ENERGY IN 30 S"), ("btn_spawnHostage", "SPAWN HOSTAGE"),
+    ("btn_forceCrash", "FORCE CRASH"), ("btn_throwException", "THROW ERROR"),
+    ("btn_addGold", "+1000 GOLD"), ("btn_simulateDB", "DAILY BONUS"),
+]
+
+
+def small_button(caption, fill, edge, color, w, h, size=16):
+    return {"art": [{"shapes": [rrect(0, 0, w, h, 8, fill, stroke=edge, strokeWidth=2),
+                                text(0, (h - (int(-(-size * 1.17 // 1)) + 4)) / 2, w, int(-(-size * 1.17 // 1)) + 4,
+                                     caption, size, color, bold=True)]}]}
+
+
+def debug_panel(s):
+    s["debug_btnMinus"] = {"_note": "Minus of a developer counter.", **small_button("-", STEEL, STEEL_EDGE, DARK, 40, 36, 20)}
+    s["debug_btnPlus"] = {"_note": "Plus of a developer counter.", **small_button("+", STEEL, STEEL_EDGE, DARK, 40, 36, 20)}
+    s["debug_btnResetGame"] = {"_note": "Game reset of the developer panel.",
+                               **small_button("RESET GAME", DANGER, "#b2362b", LIGHT, 180, 40)}
+    s["debug_btnResetRifles"] = {"_note": "Rifle reset of the developer panel.",
+                                 **small_button("RESET RIFLES", DANGER, "#b2362b", LIGHT, 180, 40)}
+    for name, caption in DEBUG_ACTIONS:
+        s["debug_" + name] = {"_note": caption + " of the developer panel.",
+                              **small_button(caption, STEEL, STEEL_EDGE, DARK, 184, 40, 14)}
+    s["popup_debugValue"] = text_symbol("", 16, BRASS, 84, bold=True)
+    s["popup_debugStatus"] = text_symbol("", 16, BRASS, 220, bold=True, align="left")
+    shapes, rows = [], []
+    for k, (label, minus, value, plus) in enumerate(DEBUG_COUNTERS):
+        x, y = 24 + (k % 2) * 304, 64 + (k // 2) * 48
+        shapes += [rrect(x - 8, y - 6, 296, 48, 8, DUSK), text(x, y + 7, 100, 23, label, 16, LIGHT, align="left")]
+        rows += [{"symbol": "debug_btnMinus", "name": minus, "x": x + 104, "y": y},
+                 {"symbol": "debug_btnPlus", "name": plus, "x": x + 236, "y": y}]
+        if value:
+            rows.append({"symbol": "popup_debugValue", "name": value, "x": x + 148, "y": y + 6})
+    shapes.append(text(24, 372, 592, 19, "Developer mode only. Tap outside to close.", 12, DIM))
+    s["popupArt_debug"] = {"_note": "Labels and rows of the developer panel.", "art": [{"shapes": shapes}]}
+    rows += [{"symbol": "debug_btnResetGame", "name": "resetGame_btn", "x": 24, "y": 216},
+             {"symbol": "debug_btnResetRifles", "name": "resetWeapons_btn", "x": 216, "y": 216},
+             {"symbol": "popup_debugStatus", "name": "reset_txt", "x": 410, "y": 222}]
+    for k, (name, _) in enumerate(DEBUG_ACTIONS):
+        rows.append({"symbol": "debug_" + name, "name": name, "x": 24 + (k % 3) * 200, "y": 272 + (k // 3) * 48})
+    return rows
+
+
 def main():
     s = {}
     s["btn_popupGetGold"] = {"_note": "GET GOLD of the not-enough-gold popup.", **button("GET GOLD")}
@@ -272,12 +326,34 @@ def main():
         "shapes": bell(320, 116) + [text(24, 196, 592, 27, "Stay in the loop", 20, BRASS, bold=True),
                                     text(24, 228, 592, 44, "Get a reminder when your energy is full again?",
                                          16, LIGHT)]}]}
+    # ---- developer panel ----
+    debug_rows = debug_panel(s)
     # ---- credits ----
     credits(s)
     out = {"_note": "Written by tools/popupart/make_popups_content.py; edit the script, not this file.",
            "symbols": s}
     with open(os.path.join("assets", "movie", "popups_content.json"), "w", encoding="utf-8") as f:
         json.dump(out, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+    place_debug_rows(debug_rows)
+
+
+def place_debug_rows(rows):
+    """The panel's controls are children of the popup content itself (the
+    code reaches them by name there): its frame 46 rows in popups.json."""
+    path = os.path.join("assets", "movie", "popups.json")
+    with open(path, encoding="utf-8") as f:
+        movie = json.load(f)
+    children = movie["symbols"]["genericPopupContent_6"]["children"]
+    kept = [c for c in children if c["from"] != 46]
+    at = next((i for i, c in enumerate(children) if c["from"] == 46), len(kept))
+    frame = [{"depth": 20, "symbol": "popupArt_debug", "from": 46, "to": 46}]
+    for k, row in enumerate(rows):
+        frame.append({"depth": 21 + k, "symbol": row["symbol"], "name": row["name"], "from": 46, "to": 46,
+                      "x": row["x"], "y": row["y"]})
+    children[:] = kept[:at] + frame + kept[at:]
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(movie, f, indent=1, ensure_ascii=False)
         f.write("\n")
 
 
