@@ -10,6 +10,7 @@
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/value/NumberFormat.h"
+#include "platform/value/ValueArray.h"
 #include "popups/PopupTestSupport.h"
 #include "support/TempDir.h"
 
