@@ -349,6 +349,27 @@ TEST(StoreDragMenu, TheStripMovesWithinItsBoundsFlingsAndSpringsBack) {
     EXPECT_DOUBLE_EQ(menu.x(), rest);
 }
 
+// A quick swipe inside the range flings on by its whole length again: the
+// velocity is the distance since the press's sample, not the last frame's step.
+TEST(StoreDragMenu, AQuickSwipeFlingsOnByItsWholeLength) {
+    StoreScreen s;
+    s.openPage(nullptr);
+    auto& screen = s.screen();
+    auto& menu = *screen.holder_menu;
+    s.player.advanceMs(1200);
+    const double rest = screen.menu->menuRectangle.x;
+    ASSERT_LT(screen.menu->menuRectangle.width, -400);
+    s.player.mouseDown(560, 330);
+    s.player.mouseMove(460, 330);
+    s.player.advanceFrames(1);
+    s.player.mouseMove(360, 330);
+    s.player.advanceFrames(1);
+    s.player.mouseUp(360, 330);
+    s.player.advanceMs(1500);
+    EXPECT_DOUBLE_EQ(menu.x(), rest - 400);
+    EXPECT_EQ(screen.menu->myTimeoutEase, 0u) << "a fling that ends inside the range needs no spring-back";
+}
+
 TEST(StoreDragMenu, APressBeforeTheStripIsMeasuredIsIgnored) {
     StoreScreen s;
     s.main().productsLoaded = false;
