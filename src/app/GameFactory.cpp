@@ -53,6 +53,7 @@ std::string defaultManufacturer(CommandLine::Platform platform) {
 
 GameFactory::GameFactory()
     : libraryDir(platform::sourceAssetDir() + "/movie"),
+      libraryIndex(platform::buildAssetDir().empty() ? std::string() : platform::buildAssetDir() + "/movie.index"),
       registerClasses(longshot::registerGameClasses),
       configCandidates(defaultConfigCandidates(executableDir())) {}
 
@@ -112,7 +113,8 @@ std::unique_ptr<Player> GameFactory::makePlayer(const CommandLine& commandLine, 
 
     std::shared_ptr<SymbolLibrary> movie;
     try {
-        movie = library();
+        // A strict run checks the whole library before it starts.
+        movie = library(commandLine.strict);
     } catch (const LibraryError& e) {
         throw HostError(HostError::kFailed, std::string("longshot: the movie could not be loaded: ") + e.what());
     }
@@ -124,9 +126,10 @@ std::unique_ptr<Player> GameFactory::makePlayer(const CommandLine& commandLine, 
     return std::make_unique<Player>(std::move(movie), std::move(classes), std::move(options));
 }
 
-std::shared_ptr<SymbolLibrary> GameFactory::library() const {
+std::shared_ptr<SymbolLibrary> GameFactory::library(bool checked) const {
     auto movie = std::make_shared<SymbolLibrary>();
-    movie->loadDirectory(libraryDir);
+    movie->loadDirectory(libraryDir, libraryIndex);
+    if (checked) movie->validate();
     return movie;
 }
 
