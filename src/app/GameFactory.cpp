@@ -120,8 +120,12 @@ std::unique_ptr<Player> GameFactory::makePlayer(const CommandLine& commandLine, 
     }
     // The classes and plain-clip rows against the loaded symbols: each mismatch
     // is logged; with --strict the run stops before the movie starts.
+    // The build checked them against these very files when it wrote the index
+    // (unless the classes differ from the ones it checked).
     std::shared_ptr<SymbolRegistry> classes = registry();
-    if (!RegistryCheck::logProblems(movie, classes) && commandLine.strict)
+    const bool checkedAtBuild =
+        !commandLine.strict && movie->checkedClasses() != 0 && movie->checkedClasses() == classes->fingerprint();
+    if (!checkedAtBuild && !RegistryCheck::logProblems(movie, classes) && commandLine.strict)
         throw HostError(HostError::kFailed, "longshot: the symbol classes do not match the movie (see the log)");
     return std::make_unique<Player>(std::move(movie), std::move(classes), std::move(options));
 }

@@ -9,6 +9,8 @@
 
 #include "platform/library/LibraryError.h"
 #include "platform/library/LibraryParser.h"
+#include "platform/library/RegistryCheck.h"
+#include "platform/library/SymbolRegistry.h"
 #include "platform/library/SymbolLibrary.h"
 
 namespace platform {
@@ -17,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kIndexMagic[8] = {'L', 'S', 'M', 'O', 'V', 'I', 'X', '1'};
+constexpr char kIndexMagic[8] = {'L', 'S', 'M', 'O', 'V', 'I', 'X', '2'};
 
 // The folder as the index names it: absolute and without "." or "..".
 std::string indexedFolder(const std::string& folder) {
@@ -80,14 +82,15 @@ std::string readFileBytes(const std::string& path) {
 
 }  // namespace
 
-void LibraryIndex::write(const std::string& folder, const std::string& indexPath) {
+void LibraryIndex::write(const std::string& folder, const std::string& indexPath, const SymbolRegistry* classes) {
     std::error_code ec;
     fs::remove(indexPath, ec);
     if (const fs::path parent = fs::path(indexPath).parent_path(); !parent.empty()) fs::create_directories(parent, ec);
     const std::vector<LibraryFile> files = listLibraryFolder(folder);
     // The texts are read once, checked and indexed from the same bytes; a file
     // that changes meanwhile leaves the index out of date, so it is not used.
-    SymbolLibrary check;
+    auto shared = std::make_shared<SymbolLibrary>();
+    SymbolLibrary& check = *shared;
     std::map<std::string, std::pair<uint32_t, LibraryParser::SymbolSpan>> spans;
     for (uint32_t i = 0; i < files.size(); ++i) {
         const std::string text = readFileBytes(files[i].path);
@@ -99,10 +102,17 @@ void LibraryIndex::write(const std::string& folder, const std::string& indexPath
     }
     check.validate();
     if (spans.size() != check.size()) throw LibraryError(folder, "cannot find every symbol in the text for the index");
+    uint64_t checkedClasses = 0;
+    if (classes) {
+        // Not owned: the registry outlives the check.
+        const std::shared_ptr<const SymbolRegistry> registry(classes, [](const SymbolRegistry*) {});
+        if (RegistryCheck::problems(shared, registry).empty()) checkedClasses = classes->fingerprint();
+    }
 
     IndexWriter out;
     out.raw(kIndexMagic, sizeof kIndexMagic);
     out.text(indexedFolder(folder));
+    out.u64(checkedClasses);
     out.u32(uint32_t(files.size()));
     for (const LibraryFile& file : files) {
         out.text(file.name);
@@ -135,7 +145,7 @@ std::unique_ptr<LibraryIndex> LibraryIndex::read(const std::string& folder, cons
     char magic[sizeof kIndexMagic];
     std::string_view indexed;
     if (!in.take(magic, sizeof magic) || std::memcmp(magic, kIndexMagic, sizeof magic) != 0 || !in.text(indexed) ||
-        indexed != indexedFolder(folder))
+        indexed != indexedFolder(folder) || !in.u64(index->checkedClasses_))
         return nullptr;
 
     std::vector<LibraryFile> files;

@@ -164,6 +164,10 @@ size_t SymbolLibrary::symbolsRead() const {
     return symbols_.size() + (deferred_ ? deferred_->read : 0);
 }
 
+uint64_t SymbolLibrary::checkedClasses() const {
+    return deferred_ ? deferred_->index->checkedClasses() : 0;
+}
+
 std::vector<SymbolDef> SymbolLibrary::parseFile(const std::string& path) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) throw LibraryError(path, "is a folder, not a library file");

@@ -51,6 +51,9 @@ public:
     size_t size() const;
     // Symbols read so far (all of them unless loaded through an index).
     size_t symbolsRead() const;
+    // The fingerprint of the classes checked against this library when its
+    // index was written (LibraryIndex::checkedClasses); 0 without an index.
+    uint64_t checkedClasses() const;
 
 private:
     using SymbolMap = std::map<std::string, SymbolDef, std::less<>>;

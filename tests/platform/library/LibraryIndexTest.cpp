@@ -12,7 +12,9 @@
 
 #include "platform/library/LibraryError.h"
 #include "platform/library/LibraryIndex.h"
+#include "platform/library/PlainClip.h"
 #include "platform/library/SymbolLibrary.h"
+#include "platform/library/SymbolRegistry.h"
 #include "platform/player/Log.h"
 #include "platform/player/SourcePaths.h"
 #include "support/TempDir.h"
@@ -184,6 +186,28 @@ TEST(LibraryIndex, AFaultyFolderGetsNoIndex) {
     EXPECT_THROW(LibraryIndex::write(copy.folder.string(), copy.index), LibraryError);
     EXPECT_FALSE(fs::exists(copy.index));
     EXPECT_NE(failureOf(copy.folder.string(), copy.index).find("not valid JSON"), std::string::npos);
+}
+
+// The index tells which classes passed the check against its files, so the
+// game need not check them again as it starts.
+TEST(LibraryIndex, ItNamesTheClassesThatPassedTheCheck) {
+    using namespace moves;
+    SymbolRegistry fitting;
+    fitting.add({{"MainTimeline", {stop(2)}}});
+    SymbolRegistry misfit;
+    misfit.add({{"MainTimeline", {stop(2), gotoAndPlay(2, 9)}}});
+    ASSERT_NE(fitting.fingerprint(), misfit.fingerprint());
+
+    IndexedCopy copy;
+    for (const SymbolRegistry* classes : {&fitting, &misfit}) {
+        LibraryIndex::write(copy.folder.string(), copy.index, classes);
+        SymbolLibrary lib;
+        lib.loadDirectory(copy.folder.string(), copy.index);
+        EXPECT_EQ(lib.checkedClasses(), classes == &fitting ? fitting.fingerprint() : 0u);
+    }
+    SymbolLibrary full;
+    full.loadDirectory(copy.folder.string());
+    EXPECT_EQ(full.checkedClasses(), 0u);
 }
 
 }  // namespace
