@@ -11,8 +11,14 @@
 #include <exception>
 
 #include "app/GameClasses.h"
+#include "app/LeakSuppressions.h"
 #include "platform/library/LibraryIndex.h"
 #include "platform/library/SymbolRegistry.h"
+
+// Under the leak checker the tool runs in the build: the system libraries'
+// caches are not its leaks, as for the game.
+extern "C" const char* __lsan_default_suppressions() { return platform::kLeakSuppressions; }
+extern "C" const char* __lsan_default_options() { return platform::kLeakCheckOptions; }
 
 int main(int argc, char** argv) {
     if (argc != 3) {
