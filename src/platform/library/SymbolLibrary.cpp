@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <unistd.h>
 
 #include "platform/library/LibraryError.h"
@@ -19,9 +18,9 @@ namespace platform {
 namespace fs = std::filesystem;
 
 struct SymbolLibrary::Deferred {
-    struct Slot {
+    struct Slot {  // small: there is one per symbol of the library
         std::unique_ptr<SymbolDef> def;
-        std::optional<LibraryError> error;
+        std::unique_ptr<LibraryError> error;
     };
     std::unique_ptr<LibraryIndex> index;
     std::vector<Slot> slots;   // one per index entry
@@ -106,7 +105,7 @@ const SymbolDef& SymbolLibrary::readDeferred(size_t entry) const {
         ++d.read;
         return *slot.def;
     } catch (const LibraryError& error) {
-        slot.error = error;
+        slot.error = std::make_unique<LibraryError>(error);
         throw;
     }
 }
