@@ -46,6 +46,14 @@ void registerLaterStoryCasts(platform::SymbolRegistry& registry) {
     registry.add<target_model_all>("target_model_all");
     registry.add<target_model_idle_650>("target_model_idle_650");
     registry.add<target_model_escape_651>("target_model_escape_651");
+    // The balloon clown and his audience.
+    registry.add<target_balloonclown_all_256>("target_balloonclown_all_256");
+    registry.add<target_extrakid01_all_249>("target_extrakid01_all_249");
+    registry.add<target_extrakid02_all_241>("target_extrakid02_all_241");
+    registry.add<target_extrakid03_all_245>("target_extrakid03_all_245");
+    registry.add<target_extrakid04_all_253>("target_extrakid04_all_253");
+    registry.add<target_extrakid05_all_236>("target_extrakid05_all_236");
+    registry.add<target_propellerkid_all_264>("target_propellerkid_all_264");
 
     using namespace platform::moves;
     registry.add(std::vector<platform::PlainClip>{
@@ -59,6 +67,28 @@ void registerLaterStoryCasts(platform::SymbolRegistry& registry) {
         {"target_tightrope_death_680", {stop(175)}},
         {"target_photographer_death_669", {stop(97)}},
         {"target_model_death_652", {stop(83)}},
+        // The balloon clown: a long idle loop; alert, accident, success and
+        // death hold their last frame.
+        {"target_balloonclown_idle_257", {gotoAndPlay(1531, 1)}},
+        {"target_balloonclown_alert_262", {stop(42)}},
+        {"target_balloonclown_laststraw_261", {stop(782)}},
+        {"target_balloonclown_success_260", {stop(72)}},
+        {"target_balloonclown_death_263", {stop(101)}},
+        // The children watch the show and, startled, hold their alert pose.
+        {"target_extrakid01_watchclown_251", {stop(900)}},
+        {"target_extrakid02_watchclown_243", {stop(900)}},
+        {"target_extrakid03_watchclown_247", {stop(900)}},
+        {"target_extrakid04_watchclown_255", {stop(900)}},
+        {"target_extrakid05_watchclown_239", {stop(900)}},
+        {"target_extrakid01_alert_252", {stop(208)}},
+        {"target_extrakid02_alert_244", {stop(132)}},
+        {"target_extrakid03_alert_248", {stop(179)}},
+        {"target_extrakid05_alert_240", {stop(147)}},
+        // The propeller kid throws ice lollies: the first 335 frames loop;
+        // entered further on, the clip runs to 1066 and loops from there.
+        {"target_propellerkid_throwpopsicle_265", {gotoAndPlay(335, 1), gotoAndPlay(1066, 1)}},
+        {"target_propellerkid_alert_268", {stop(150)}},
+        {"target_propellerkid_laststraw_267", {stop(900)}},
     });
 }
 

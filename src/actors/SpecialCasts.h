@@ -22,6 +22,13 @@ struct Photographer;
 struct MetalSheetGuy;
 struct Model;
 struct EngineerTurbine;
+struct BalloonClown;
+struct ExtraKid01;
+struct ExtraKid02;
+struct ExtraKid03;
+struct ExtraKid04;
+struct ExtraKid05;
+struct PropellerKid;
 }  // namespace casts
 
 // The spy kite and the spy drone, and the sunbather under them.
@@ -57,5 +64,15 @@ using target_model_escape_651 = EscapeAtEnd<casts::Model>;
 // The wind-turbine engineer (his idle clip has a class of its own).
 using target_engineerturbine_all = LooksContainer<EngineerTurbineLooks>;
 using target_engineerturbine_escape_607 = EscapeAtEnd<casts::EngineerTurbine>;
+
+// The balloon clown, the five children watching him and the propeller kid:
+// registered witnesses whose clips write no flag and never run off.
+using target_balloonclown_all_256 = RegisteringContainer<casts::BalloonClown>;
+using target_extrakid01_all_249 = RegisteringContainer<casts::ExtraKid01>;
+using target_extrakid02_all_241 = RegisteringContainer<casts::ExtraKid02>;
+using target_extrakid03_all_245 = RegisteringContainer<casts::ExtraKid03>;
+using target_extrakid04_all_253 = RegisteringContainer<casts::ExtraKid04>;
+using target_extrakid05_all_236 = RegisteringContainer<casts::ExtraKid05>;
+using target_propellerkid_all_264 = RegisteringContainer<casts::PropellerKid>;
 
 }  // namespace longshot

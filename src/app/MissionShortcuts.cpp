@@ -122,24 +122,35 @@ bool MissionShortcuts::playToHub(Player& player) {
     return player.root().currentFrameInTimeline() == kHubFrame;
 }
 
-void MissionShortcuts::enterMission(Player& player, const std::string& label) {
+void MissionShortcuts::enterMission(Player& player, const std::string& label, const std::optional<Conditions>& conditions) {
     auto* main = dynamic_cast<MainTimeline*>(&player.root());
     if (!main) throw Refused("mission: the movie is not the game");
     if (main->currentFrameInTimeline() > kHubFrame)
         throw Refused("mission " + label + ": only from the start-up or the hub (the game is at frame " +
                       std::to_string(main->currentFrameInTimeline()) + ")");
     if (!playToHub(player)) throw Refused("mission " + label + ": the hub was not reached");
-    if (label == "wanted_mission" && !main->allObjectsSceneArray.isArray()) prepareWantedFixture(*main);
-    startMission(*main, catalogueStart(*main, label));
+    // The hub prepares the wanted rows; without them (none, or an empty
+    // list) the mission takes the fixture's.
+    const bool noWantedRows =
+        !main->allObjectsSceneArray.isArray() || main->allObjectsSceneArray.asArray().empty();
+    if (label == "wanted_mission" && noWantedRows) prepareWantedFixture(*main);
+    Start start = catalogueStart(*main, label);
+    if (conditions) {
+        start.distance = conditions->distance;
+        start.wind = conditions->wind;
+    }
+    startMission(*main, start);
     if (!main->missionHolder() || main->missionLabel != label)
         throw Refused("mission " + label + ": the mission frame was not reached");
 }
 
-void MissionShortcuts::prepareWantedFixture(MainTimeline& main) {
-    main.MNR = 0;
+void MissionShortcuts::prepareWantedFixture(MainTimeline& main, int layoutIndex) {
+    main.MNR = layoutIndex;
     main.allObjectsSceneArray = longshot::Value::array();
-    if (!main.wantedScenesArray.isArray() || main.wantedScenesArray.asArray().empty()) return;
-    const longshot::Value layout = main.wantedScenesArray.at(0);
+    if (!main.wantedScenesArray.isArray() || layoutIndex < 0 ||
+        size_t(layoutIndex) >= main.wantedScenesArray.asArray().size())
+        return;
+    const longshot::Value layout = main.wantedScenesArray.at(layoutIndex);
     std::vector<longshot::Value> rows;
     for (const char* list : {"posArray", "objectArray"}) {
         const longshot::Value part = layout.get(list);

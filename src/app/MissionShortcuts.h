@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -42,9 +43,17 @@ public:
     // tutorials and cut-scenes are skipped and the terms accepted. False when
     // the hub was not reached.
     static bool playToHub(Player& player);
-    // `mission LABEL`: from the start-up or the hub, into the mission with
-    // that label (catalogueStart). Refused elsewhere.
-    static void enterMission(Player& player, const std::string& label);
+    // The distance (m) and wind a developer starts a mission with, in place
+    // of the catalogue's.
+    struct Conditions {
+        int distance = 0;
+        int wind = 0;
+    };
+    // `mission LABEL [DISTANCE WIND]`: from the start-up or the hub, into the
+    // mission with that label (catalogueStart, its distance and wind replaced
+    // by `conditions` when given). Refused elsewhere.
+    static void enterMission(Player& player, const std::string& label,
+                             const std::optional<Conditions>& conditions = std::nullopt);
 
     // The pointer of the host that pans: press, move and release at stage
     // coordinates, and one frame played.
@@ -53,9 +62,9 @@ public:
         std::function<void()> frame;
     };
     // The rows of a wanted mission when the hub prepared none: every row of
-    // the first wanted layout, sorted by layer, the people in random looks
-    // and the first of them the wanted target; scene index 0.
-    static void prepareWantedFixture(longshot::MainTimeline& main);
+    // wanted layout `layoutIndex` (the first by default), sorted by layer, the
+    // people in random looks and the first of them the wanted target.
+    static void prepareWantedFixture(longshot::MainTimeline& main, int layoutIndex = 0);
 
     // `aim NAME [ZONE]`: pans through the scope view's own drag until the
     // bullet's impact point (the camera centre plus the wind drift and the

@@ -33,7 +33,7 @@ using Op = ScriptRunner::Command::Op;
 
 struct Syntax {
     Op op;
-    enum class Args { None, Numbers, Token, TokenAndOptional, Rest, OptionalRest } args;
+    enum class Args { None, Numbers, Token, TokenAndOptional, TokenAndNumbers, Rest, OptionalRest } args;
     size_t count;       // numbers to read
     const char* usage;  // shown for a bad line
 };
@@ -51,7 +51,7 @@ const std::map<std::string, Syntax, std::less<>>& syntaxTable() {
         {"tree", {Op::Tree, Syntax::Args::Rest, 0, "tree FILE"}},
         {"state", {Op::State, Syntax::Args::Rest, 0, "state FILE"}},
         {"quit", {Op::Quit, Syntax::Args::None, 0, "quit"}},
-        {"mission", {Op::Mission, Syntax::Args::Token, 0, "mission LABEL (with --dev)"}},
+        {"mission", {Op::Mission, Syntax::Args::TokenAndNumbers, 2, "mission LABEL [DISTANCE WIND] (with --dev)"}},
         {"aim", {Op::Aim, Syntax::Args::TokenAndOptional, 0, "aim NAME [head|body|accident] (with --dev)"}},
     };
     return table;
@@ -81,6 +81,9 @@ std::vector<std::string_view> tokens(std::string_view s) {
 
 // A script plays at most one day of virtual time per wait or drag.
 constexpr double kLongestPlayMs = 24.0 * 60 * 60 * 1000;
+
+// The largest distance (m) or wind a developer may start a mission with.
+constexpr double kLargestMissionFigure = 10000;
 
 bool playableMs(double ms) {
     return ms >= 0 && ms <= kLongestPlayMs && std::floor(ms) == ms;
@@ -144,6 +147,18 @@ std::vector<ScriptRunner::Command> ScriptRunner::parse(std::string_view text, co
             if (words.size() != 2 && words.size() != 3) throw fail(usage);
             command.text = words[1];
             if (words.size() == 3) command.zone = words[2];
+            break;
+        case Syntax::Args::TokenAndNumbers:
+            // The token alone, or the token and all of its numbers.
+            if (words.size() != 2 && words.size() != syntax.count + 2) throw fail(usage);
+            command.text = words[1];
+            for (size_t i = 2; i < words.size(); ++i) {
+                auto n = number(words[i]);
+                if (!n || *n < 0 || *n > kLargestMissionFigure || std::floor(*n) != *n)
+                    throw fail("'" + std::string(words[i]) + "' is not a whole number from 0 to " +
+                               std::to_string(int(kLargestMissionFigure)) + "; " + usage);
+                command.numbers.push_back(*n);
+            }
             break;
         case Syntax::Args::Rest:
             if (rest.empty()) throw fail(usage);
@@ -286,7 +301,10 @@ void ScriptRunner::developerCommand(const Command& command) {
         throw HostError(HostError::kUsage, at(command) + ": " + name + " needs --dev");
     try {
         if (command.op == Op::Mission) {
-            MissionShortcuts::enterMission(player_, command.text);
+            std::optional<MissionShortcuts::Conditions> conditions;
+            if (command.numbers.size() == 2)
+                conditions = MissionShortcuts::Conditions{int(command.numbers[0]), int(command.numbers[1])};
+            MissionShortcuts::enterMission(player_, command.text, conditions);
             return;
         }
         MissionShortcuts::Hand hand;

@@ -29,7 +29,9 @@ class Renderer;
 //   quit                       stop here
 //
 // With --dev only:
-//   mission LABEL              from the start-up or the hub into that mission
+//   mission LABEL [DISTANCE WIND]
+//                              from the start-up or the hub into that mission,
+//                              at the catalogue's distance and wind unless given
 //   aim NAME [ZONE]            pan until a shot lands on the actor's zone
 //                              (head, the default; body; accident)
 //
@@ -46,7 +48,7 @@ public:
         int line = 0;
         std::string text;             // path, file, link, mission label or actor name
         std::string zone;             // aim: the zone, empty for the default
-        std::vector<double> numbers;  // wait: ms; touch: x y; drag: x1 y1 x2 y2 ms
+        std::vector<double> numbers;  // wait: ms; touch: x y; drag: x1 y1 x2 y2 ms; mission: distance wind
     };
 
     // The whole script, or a HostError (exit 2) for its first bad line.

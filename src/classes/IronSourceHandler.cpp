@@ -44,7 +44,10 @@ void IronSourceHandler::validateIntegration() {
 }
 
 void IronSourceHandler::showRewardedVideo() {
-    if (isRewardedVideoAvailable()) IronSource::instance().showRewardedVideo();
+    if (!isRewardedVideoAvailable()) return;
+    viewRunning_ = true;
+    viewRewarded_ = false;
+    IronSource::instance().showRewardedVideo();
 }
 
 bool IronSourceHandler::isRewardedVideoAvailable() {
@@ -53,6 +56,7 @@ bool IronSourceHandler::isRewardedVideoAvailable() {
 
 void IronSourceHandler::onRewardedVideoAdShowFailed(platform::DataEvent&) {
     platform::trace("IRONSOURCE: onRewardedVideoAdShowFailed");
+    endView();
 }
 
 void IronSourceHandler::onRewardedVideoAdOpened(platform::DataEvent&) {
@@ -63,6 +67,7 @@ void IronSourceHandler::onRewardedVideoAdClosed(platform::DataEvent&) {
     platform::trace("IRONSOURCE: onRewardedVideoAdClosed");
     platform::Event closed(VIDEO_AD_CLOSED);
     dispatchEvent(closed);
+    endView();
 }
 
 void IronSourceHandler::onRewardedVideoAvailabilityChanged(platform::DataEvent&) {
@@ -79,8 +84,17 @@ void IronSourceHandler::onRewardedVideoAdEnded(platform::DataEvent&) {
 
 void IronSourceHandler::onRewardedVideoAdRewarded(platform::DataEvent&) {
     platform::trace("IRONSOURCE: onRewardedVideoAdRewarded");
+    // One reward per view shown: a repeated notice, or one without a view, pays nothing.
+    if (!viewRunning_ || viewRewarded_) return;
+    viewRewarded_ = true;
     platform::Event rewarded(VIDEO_AD_REWARDED);
     dispatchEvent(rewarded);
+}
+
+void IronSourceHandler::endView() {
+    if (viewRunning_ && !viewRewarded_) removeEventListeners(VIDEO_AD_REWARDED);
+    viewRunning_ = false;
+    viewRewarded_ = false;
 }
 
 void IronSourceHandler::onRewardedVideoAdClicked(platform::DataEvent&) {

@@ -10,9 +10,10 @@ class DataEvent;
 
 namespace longshot {
 
-// The rewarded-video wrapper. It dispatches "VIDEO_AD_REWARDED" when a video
-// was watched to its reward and "VIDEO_AD_CLOSED" when a video closed (after
-// its reward, if it earned one).
+// The rewarded-video wrapper. It dispatches "VIDEO_AD_REWARDED" once when the
+// video it showed was watched to its reward and "VIDEO_AD_CLOSED" when a video
+// closed (after its reward, if it earned one). A view that ends without its
+// reward drops the reward listeners, so a later view never pays them.
 class IronSourceHandler : public platform::EventDispatcher {
 public:
     static constexpr const char* VIDEO_AD_REWARDED = "VIDEO_AD_REWARDED";
@@ -44,7 +45,13 @@ public:
     bool initialised() const { return initialised_; }
 
 private:
+    // Ends the running view; one that earned nothing drops the reward listeners.
+    void endView();
+
     bool initialised_ = false;
+    // The view started by showRewardedVideo, and whether it paid.
+    bool viewRunning_ = false;
+    bool viewRewarded_ = false;
 };
 
 }  // namespace longshot

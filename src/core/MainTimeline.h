@@ -280,6 +280,31 @@ public:
     void notifications_selectedHandler(platform::Event& event);
     void authorisationChangedHandler(platform::Event& event);
     void deepLinkHandler(platform::Event& event);
+    // Leaderboard sign-in, score reports and the board view.
+    void AuthSignInGameServices();
+    void AuthSignInGameServices_button(platform::Event& event);
+    void onAuthSucceeded(platform::Event& event);
+    void onAuthFailed(platform::Event& event);
+    void addLeaderBoardsEventListeners();
+    std::string getBoardID(const std::string& name);
+    void reportNewHighScore(const std::string& board, int score);
+    void onScoreReported(platform::Event& event);
+    void onScoreFailed(platform::Event& event);
+    void openLeaderBoard(const std::string& board);
+    // The social event of a won mission (every platform).
+    void fbEvent_level_achieved();
+    // Notched screens follow the device's two landscape orientations.
+    void onOrientationChanging(platform::Event& event);
+    // The reminders, one builder each.
+    void sendNotification(int id, const std::string& alert, const std::string& title, const std::string& body,
+                          const std::string& sound, double delay);
+    void fullEnergyNotification();
+    void oneDayNotification();
+    void oneWeekNotification();
+    void threeWeekNotification();
+    void oneMinuteNotification();
+    void spawnHostageNotification();
+    void setBadgeNumber(int number);
 
     // ---- popups, progression, sounds, utilities --------------------------
     void promptTOFPP();
@@ -313,6 +338,8 @@ public:
     void prepareImpactFeedback();
     void performImpactFeedback();
     void zoomClick();
+    void prepareVibGenerator();
+    void performVibFeedback();
     // setup() was asked of the store; a reload may query it again.
     bool iAPSetupRequested = false;
     // The value of one field of the current deep link ("scene=", ...).
@@ -929,6 +956,9 @@ public:
     int zombieMode_difficulty = 0;
     int scorePerZombie = 0;
     int XPPerZombieKilled = 0;
+    int killScore = 0;
+    int zombieModeScore = 0;
+    int maxScore = 0;
     int halloweenCoins = 0;
     int halloweenCoinsReward = 0;
     Value halloweenCoinsThresholds = Value::null();
@@ -965,6 +995,7 @@ public:
     std::string appStoreLink;
     Value googlePlayStoreLink;
     Value googlePlayReviewLink;
+    Value appStoreReviewLink;
 
     // Server fetches: the loader and guard of the latest fetch of each kind
     std::shared_ptr<platform::URLLoader> serverTimeStampLoader;
@@ -1013,6 +1044,36 @@ public:
     };
     // The offer's mission for a random factor r at a total progress p.
     static HostageTerms hostageTerms(double r, int progress);
+    // wanted mission:
+    void prepareWantedMission();
+    void setupWantedTargets();
+    void generateLooksWantedMissions();
+    void generateWantedDescription();
+    void getCrimes();
+    void randomizeRewards();
+    std::string randomFromArray(const Value& list);
+    void goWantedMission(platform::Event& event);
+    void setupWantedMissionData();
+    void updateWantedMissionUI();
+    struct WantedTerms {
+        int distance, wind, coins, xp;
+    };
+    // The wanted mission after n caught, for a random factor r, within the reward bounds.
+    WantedTerms wantedTerms(int n, double r) const;
+    // How many of a layout's people a draw (0 to 1) keeps: half of them up to all but one, at least one.
+    static std::size_t wantedRowsKept(std::size_t rows, double draw);
+    // Puts the rows in a random order, every order equally likely.
+    static void shuffleRows(std::vector<Value>& rows);
+    Value wantedDescrArray_lastSeenAt = Value::null();
+    Value wantedDescrArray_crimes = Value::null();
+    std::string crime1;
+    std::string crime2;
+    int coins_cap_min = 0;
+    int coins_cap_max = 0;
+    int XP_cap_min = 0;
+    int XP_cap_max = 0;
+    int randomizerForRewardsCoins = 0;
+    int randomizerForRewardsXP = 0;
     // The map's buttons, in the order the presses reset them.
     std::vector<platform::MovieClip*> cityMapButtons() const;
     std::shared_ptr<platform::TweenMax> myHeliTween;
@@ -1171,6 +1232,25 @@ public:
     // rewards: the chests
     ChestDrop chestDrop_calculation(int partLevel, const std::string& chestType);
     void givePart(const ChestDrop& chestDrop);
+    // rewards: the zombie-mode result (frame 51) and its Halloween-coin bar
+    void giveZombieModeRewards();
+    void UICode();
+    int getHalloweenCoinsReward(int score) const;
+    void setupRewardBar();
+    void setScoreBar(platform::MovieClip* bar, int score, int max);
+    void checkCurrentHalloweenCoinReward(platform::Event& event);
+    void removeHalloweenCoinsCheck();
+    void goHomeFromZombieResult(platform::Event& event);
+    // Stops what frame 51 started: the readout, the count-up, the bar's tweens.
+    void cleanUpZombieResult();
+    void zombieResultLeft(platform::Event& event);
+    unsigned zombieUITimeout = 0;
+    // Frames a connection waited; the connection time-out's retry resets it.
+    int timeOutFrames = 0;
+    std::shared_ptr<platform::TweenMax> scoreBarTween;
+    std::shared_ptr<platform::TweenMax> halloweenCoinTween;
+    platform::NamedChild<platform::MovieClip> score_bar{this, "score_bar"};
+    platform::NamedChild<platform::MovieClip> bar_score_bg{this, "bar_score_bg"};
 };
 
 }  // namespace longshot

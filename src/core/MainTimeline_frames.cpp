@@ -5,8 +5,6 @@
 
 namespace longshot {
 
-void MainTimeline::frame51() { stop(); }
-
 void MainTimeline::frame52() {}
 
 void MainTimeline::frame53() {}

@@ -139,6 +139,7 @@ void MainTimeline::frame31() {
     appStoreLink = setting("links.appStore");
     googlePlayStoreLink = setting("links.googlePlayStore");
     googlePlayReviewLink = setting("links.googlePlayReview");
+    appStoreReviewLink = setting("links.appStoreReview");
     log("118, NewloadExternal");
 
     localLoadComplete = false;

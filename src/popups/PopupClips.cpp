@@ -10,6 +10,8 @@ std::vector<platform::PlainClip> popupClips() {
         {"popup_toggle", {stop(1), stop(2), stop(8), stop(14)}},
         {"btn_popupNo", {stop(1)}},
         {"btn_popupWatchAd", {stop(1)}},
+        {"btn_popupLater", {stop(1)}},
+        {"credits_mc_158", {stop(1)}},
     };
 }
 

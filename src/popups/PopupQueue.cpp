@@ -19,6 +19,11 @@ bool PopupQueue::asked(const PopupRequest& request) const {
     return std::find(waiting_.begin(), waiting_.end(), request) != waiting_.end();
 }
 
+bool PopupQueue::askedKind(const std::string& kind) const {
+    if (shown_ && shown_->kind == kind) return true;
+    return std::any_of(waiting_.begin(), waiting_.end(), [&](const PopupRequest& r) { return r.kind == kind; });
+}
+
 void PopupQueue::request(PopupRequest request) {
     // The main timeline keeps the last request as well; the shown one's
     // values are put back when it shows.
@@ -28,6 +33,8 @@ void PopupQueue::request(PopupRequest request) {
 
     const bool blocking = isBlocking(request.kind);
     if (blocking && asked(request)) return;
+    // A lost connection is reported once: asked again while one shows or waits, it is dropped.
+    if (request.kind == "connectionTimeout" && askedKind(request.kind)) return;
 
     genericPopupHolder_4* holder = root.genericPopup1.get();
     const bool followUp = shown_ && (shownCleanedUp_ || actionOf_ == shownId_);

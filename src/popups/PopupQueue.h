@@ -57,6 +57,7 @@ public:
 private:
     void show(genericPopupHolder_4& holder, PopupRequest request);
     bool asked(const PopupRequest& request) const;
+    bool askedKind(const std::string& kind) const;
 
     std::optional<PopupRequest> shown_;
     uint64_t shownId_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,10 @@
 #include "platform/events/Event.h"
 #include "popups/PopupCleanUp.h"
 #include "rewards/DailyBonusCalendar.h"
+
+namespace platform {
+class TweenMax;
+}
 
 namespace longshot {
 
@@ -29,12 +34,12 @@ public:
     void frame1();
     // A notice: the title and confirm_btn closing the popup.
     void noticeFrame();
+    // Prompts (genericPopupContent_6_prompts.cpp).
     void frameUpdate();
     void frameAcceptTOFPP();
-    // Notices that mark themselves as shown.
-    void frameSpecialOffer();
-    void frameSpecialOffer2();
     void frameRateGame();
+    void frameNotificationPerm();
+    // Notices that mark themselves as shown.
     void frameDailyBonus();
     // Messages and shortfalls (genericPopupContent_6_messages.cpp).
     void frameNoGoldMessage();
@@ -59,12 +64,26 @@ public:
     void muteMusicFunc();
     void toggleNotificationsFunc();
     void toggleVibrationFunc();
+    // Reward notices, the two-step level-up and the connection time-out
+    // (genericPopupContent_6_rewards.cpp).
+    void frameTellAFriendReward();
+    void frameGoldReward();
+    void frameLevelUp();
+    void goLevelUpRewardScreen();
+    void frameLevelUpRewardScreen();
+    void closeLevelUpRewardScreen(platform::Event& event);
+    void frameConnectionTimeout();
+    void leaveMission(platform::Event& event);
+    void tryagainFunc(platform::Event& event);
 
     // Actions.
     void closeAction(platform::Event& event);
     void updateGame(platform::Event& event);
     void acceptTOFPP(platform::Event& event);
     void goLink(platform::Event& event);
+    void goRate(platform::Event& event);
+    void noRate(platform::Event& event);
+    void goNotificationPopup(platform::Event& event);
     void watchVideo(platform::Event& event);
     void buyEnergyAttempt(platform::Event& event);
     void buyEnergy(platform::Event& event);
@@ -91,6 +110,8 @@ public:
     std::optional<std::string> secondText;
     double missingBucks = NaN;
     double goldPrice = NaN;
+    // "rateGame": the review page the answer "yes" opens.
+    std::string rateUrl;
     // "refillEnergy": the value it was opened with and where that was.
     int refillLocationID = 0;
     std::optional<std::string> refillLocationString;
@@ -104,6 +125,8 @@ public:
     platform::NamedChild<platform::TextField> videoAdbtn_txt{this, "videoAdbtn_txt"};
     platform::NamedChild<platform::MovieClip> buy_btn{this, "buy_btn"};
     platform::NamedChild<platform::MovieClip> no_btn{this, "no_btn"};
+    platform::NamedChild<platform::MovieClip> yes_btn{this, "yes_btn"};
+    platform::NamedChild<platform::MovieClip> later_btn{this, "later_btn"};
     platform::NamedChild<platform::TextField> versionNumber_txt{this, "versionNumber_txt"};
     platform::NamedChild<platform::TextField> uuid_txt{this, "uuid_txt"};
     platform::NamedChild<platform::MovieClip> btn_sound{this, "btn_sound"};
@@ -114,6 +137,16 @@ public:
     platform::NamedChild<platform::MovieClip> support_btn{this, "support_btn"};
     platform::NamedChild<platform::MovieClip> restore_btn{this, "restore_btn"};
     platform::NamedChild<platform::TextField> price_txt{this, "price_txt"};
+    // The level-up's fades (the latest in txtTween) and its one 2500 ms step.
+    std::shared_ptr<platform::TweenMax> txtTween;
+    std::shared_ptr<platform::TweenMax> titleTween;
+    unsigned levelupInterval = 0;
+    platform::NamedChild<platform::TextField> txt1{this, "txt1"};
+    platform::NamedChild<platform::TextField> txt2{this, "txt2"};
+    platform::NamedChild<platform::TextField> levelUpTitle_txt{this, "levelUpTitle_txt"};
+    platform::NamedChild<platform::TextField> levelUpsubtitle_txt{this, "levelUpsubtitle_txt"};
+    platform::NamedChild<platform::MovieClip> tryagain_btn{this, "tryagain_btn"};
+    platform::NamedChild<platform::MovieClip> leave_btn{this, "leave_btn"};
     // The "dailyBonus" frame's calendar.
     DailyBonusCalendar dailyBonus{*this};
 

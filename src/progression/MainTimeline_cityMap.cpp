@@ -85,7 +85,8 @@ void placeAt(platform::DisplayObject* object, double x) {
 }  // namespace
 
 void MainTimeline::frame44() {
-    if (performanceHub) performanceHub->startLatencyCheck("CITYMAP");
+    const std::string latencyId = currentLabel().value_or("");
+    if (performanceHub) performanceHub->startLatencyCheck(latencyId);
     stop();
     cityMapShown = true;
     GATracking_screen("cityview");
@@ -112,6 +113,8 @@ void MainTimeline::frame44() {
             button->addEventListener(MouseEvent::MOUSE_DOWN, this, &MainTimeline::goDealer);
     if (auto* button = mapButton(*this, "specDealer_btn"))
         button->addEventListener(MouseEvent::CLICK, this, &MainTimeline::goDealer);
+    if (auto* button = mapButton(*this, "wanted_btn"))
+        button->addEventListener(MouseEvent::CLICK, this, &MainTimeline::goWantedMission);
     if (missionInfo) {
         if (auto* left = missionInfo->getChildByName("switchLeft_btn"))
             left->addEventListener(MouseEvent::MOUSE_DOWN, this, &MainTimeline::switchMissionLeft);
@@ -160,7 +163,7 @@ void MainTimeline::frame44() {
     if (auto* range = mapButton(*this, "shootingRange_btn"))
         range->addEventListener(MouseEvent::CLICK, this, &MainTimeline::goRange);
     setBtn("shootingRange_btn", "range", "RANGE");
-    if (performanceHub) performanceHub->finishLatencyCheck("CITYMAP");
+    if (performanceHub) performanceHub->finishLatencyCheck(latencyId);
 }
 
 void MainTimeline::setBtn(const std::string& name, const std::string& icon, const std::string& caption) {
@@ -293,6 +296,8 @@ void MainTimeline::cleanUpCityView() {
     }
     if (auto* button = mapButton(*this, "dealer2_btn"))
         button->removeEventListener(MouseEvent::CLICK, this, &MainTimeline::presentDealer2);
+    if (auto* button = mapButton(*this, "wanted_btn"))
+        button->removeEventListener(MouseEvent::CLICK, this, &MainTimeline::goWantedMission);
     if (auto* button = mapButton(*this, "shootingRange_btn"))
         button->removeEventListener(MouseEvent::CLICK, this, &MainTimeline::goRange);
     for (const char* name : {"btn_opMission1", "btn_opMission2"})

@@ -73,6 +73,7 @@ void MainTimeline::frame50() {
             calcMissionScore();
             bonusChanceCalculation();
             scoreCounter_ui();
+            reportNewHighScore("topscore", totalScore);
             saveGame();
             GATracking_event(missionLabel == "wanted_mission" ? "wanted_mission" : "mission",
                              missionCompletedBefore && missionLabel != "wanted_mission" ? "success" : "success_first_time",
@@ -80,6 +81,7 @@ void MainTimeline::frame50() {
             GATracking_screen("mission_success");
             firebase_customEvent("missionProgress", totalProgress);
             firebase_customEvent("missionsCompleted", totalMissionsCompleted);
+            fbEvent_level_achieved();
         } else if (missionResult == "fail") {
             givePenalties();
             playSound("missionFailSound");

@@ -1,10 +1,12 @@
 #include "progression/ProgressionSymbols.h"
 
 #include "platform/library/SymbolRegistry.h"
+#include "progression/anim_dealer2Presentation_110.h"
 #include "progression/holder_missionInfo_179.h"
 #include "progression/level_txt_anim_71.h"
 #include "progression/mc_scoreType.h"
 #include "progression/screen_profile_131.h"
+#include "shell/tutorials/anim_tutorialGuide1_98.h"
 
 namespace longshot {
 
@@ -31,6 +33,9 @@ void registerProgression(platform::SymbolRegistry& registry) {
     registry.add<mc_scoreType>("mc_scoreType");
     registry.add<level_txt_anim_71>("level_txt_anim_71");
     registry.add<screen_profile_131>("screen_profile_131");
+    registry.add<anim_dealer2Presentation_110>("anim_dealer2Presentation_110");
+    // The city-map guide leads a new player to the first dealer of the map.
+    registry.add<anim_tutorialGuide1_98>("anim_tutorialGuide1_98");
     registry.add(progressionClips());
 }
 

@@ -1,6 +1,7 @@
 #include "rewards/RewardSymbols.h"
 
 #include "platform/library/SymbolRegistry.h"
+#include "rewards/anim_zombieModeScore_428.h"
 #include "rewards/chest_Legendary_full_416.h"
 
 namespace longshot {
@@ -22,6 +23,7 @@ std::vector<platform::PlainClip> rewardClips() {
 
 void registerRewards(platform::SymbolRegistry& registry) {
     registry.add<chest_Legendary_full_416>("chest_Legendary_full_416");
+    registry.add<anim_zombieModeScore_428>("anim_zombieModeScore_428");
     registry.add(rewardClips());
 }
 

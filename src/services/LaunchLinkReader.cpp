@@ -67,7 +67,8 @@ LaunchLinkReader::Decision LaunchLinkReader::decide(const std::string& link, con
         else d.refusals.push_back("deepLink refused: scene " + scene + " frame " + frame);
     }
     if (!popup.empty()) {
-        const bool allowed = popup == "rateGame" || popup == "settings" ||
+        const bool allowed = popup == "rateGame" || popup == "settings" || popup == "rate_reward" ||
+                             popup == "notificationPerm" ||
                              (popup == "specialOffer" && facts.offer1Running) ||
                              (popup == "specialOffer2" && facts.offer2Running);
         if (allowed) d.popup = popup;

@@ -15,11 +15,20 @@ void MainTimeline::performImpactFeedback() {
         vib_generator_impact->performFeedback();
 }
 
+void MainTimeline::prepareVibGenerator() {
+    if (!vibrationOff && platform::Vibration::isSupported() && vib_generator) vib_generator->prepare();
+}
+
+void MainTimeline::performVibFeedback() {
+    if (!vibrationOff && platform::Vibration::isSupported() && vib_generator) vib_generator->performFeedback();
+}
+
+// One tick per notch crossed: the scope clears `clicked` off the notches.
 void MainTimeline::zoomClick() {
     if (clicked || !platform::Vibration::isSupported()) return;
-    if (!vibrationOff && vib_generator) vib_generator->performFeedback();
+    performVibFeedback();
     clicked = true;
-    if (!vibrationOff && vib_generator) vib_generator->prepare();
+    prepareVibGenerator();
 }
 
 }  // namespace longshot

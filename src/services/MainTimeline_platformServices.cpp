@@ -2,14 +2,20 @@
 // service, device details, social app events, local reminders and deep links.
 #include "core/MainTimeline.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
 
 #include "platform/device/Capabilities.h"
+#include "platform/device/StageOrientation.h"
+#include "platform/device/StageOrientationEvent.h"
+#include "platform/display/Stage.h"
 #include "platform/device/InvokeEvent.h"
 #include "platform/device/Trace.h"
 #include "platform/ext/leaderboard/GameCenter.h"
+#include "platform/ext/leaderboard/GameCenterErrorEvent.h"
+#include "platform/ext/leaderboard/GameCenterEvent.h"
 #include "platform/ext/notifications/NotificationBuilder.h"
 #include "platform/ext/notifications/NotificationEvent.h"
 #include "platform/ext/notifications/Notifications.h"
@@ -20,33 +26,24 @@
 #include "platform/value/NumberFormat.h"
 #include "platform/value/ValueArray.h"
 #include "platform/player/Runtime.h"
+#include "platform/tween/ease/Power2.h"
+#include "platform/tween/greensock/TweenMax.h"
 #include "popups/PopupQueue.h"
 #include "services/LaunchLinkReader.h"
 
 namespace longshot {
 
-namespace {
+namespace services {
 
 constexpr const char* kReminderSound = "assets/sound/Bullet_Ricochet.mp3";
-
-void scheduleReminder(int id, const std::string& title, const std::string& body, double delaySeconds) {
-    if (!platform::Notifications::isSupported()) return;
-    platform::Notifications::service().notify(platform::NotificationBuilder()
-                                                  .setId(id)
-                                                  .setAlert(title)
-                                                  .setTitle(title)
-                                                  .setBody(body)
-                                                  .setSound(kReminderSound)
-                                                  .enableVibration(true)
-                                                  .setDelay(platform::Convert::toInt32(delaySeconds))
-                                                  .build());
-}
+constexpr double kMissionInfoDefaultX = 1252;
+constexpr double kMissionInfoFlippedX = 1208;
 
 void logAppEvent(const char* name) {
     platform::FacebookAPI::service().appEvents().logEvent(platform::FacebookAppEvent(name));
 }
 
-}  // namespace
+}  // namespace services
 
 void MainTimeline::createGameServices() {
     setCrashTags("createGameServices");
@@ -62,6 +59,87 @@ void MainTimeline::createGameServices() {
         GameServicesAvailable = "false";
     }
     log("Gamecenter created");
+    AuthSignInGameServices();
+}
+
+void MainTimeline::AuthSignInGameServices() {
+    setCrashTags("AuthSignInGameServices");
+    if (GameServicesAvailable != "GameCenter") return;
+    platform::GameCenter& gameCenter = platform::GameCenter::gameCenter();
+    gameCenter.addEventListener(platform::GameCenterEvent::AUTH_SUCCEEDED, this, &MainTimeline::onAuthSucceeded);
+    gameCenter.addEventListener(platform::GameCenterErrorEvent::AUTH_FAILED, this, &MainTimeline::onAuthFailed);
+    gameCenter.authenticateLocalUser(false);
+    log("Gamecenter AUTH initiated");
+}
+
+void MainTimeline::AuthSignInGameServices_button(platform::Event& /*event*/) {
+    setCrashTags("AuthSignInGameServices_button");
+    AuthSignInGameServices();
+}
+
+void MainTimeline::onAuthSucceeded(platform::Event& /*event*/) {
+    setCrashTags("onAuthSucceeded");
+    log("Gamecenter LOGGED IN");
+    addLeaderBoardsEventListeners();
+}
+
+void MainTimeline::onAuthFailed(platform::Event& /*event*/) {
+    setCrashTags("onAuthFailed");
+    log("Gamecenter FAIL LOGIN");
+}
+
+void MainTimeline::addLeaderBoardsEventListeners() {
+    setCrashTags("addLeaderBoardsEventListeners");
+}
+
+std::string MainTimeline::getBoardID(const std::string& name) {
+    setCrashTags("getBoardID");
+    if (GameServicesAvailable != "GameCenter") return "false";
+    if (!leaderBoardsIDObjectArray.isArray() || leaderBoardsIDObjectArray.asArray().empty()) return "false";
+    // A name without a record reads the first board.
+    const int index = std::max(0, findObjectIndexInArray(leaderBoardsIDObjectArray, name));
+    return leaderBoardsIDObjectArray.at(static_cast<std::size_t>(index)).get("GameCenterBoardID").toString();
+}
+
+void MainTimeline::reportNewHighScore(const std::string& board, int score) {
+    setCrashTags("reportNewHighScore");
+    if (GameServicesAvailable != "GameCenter") return;
+    platform::GameCenter& gameCenter = platform::GameCenter::gameCenter();
+    gameCenter.addEventListener(platform::GameCenterEvent::SCORE_REPORT_SUCCEEDED, this,
+                                &MainTimeline::onScoreReported);
+    gameCenter.addEventListener(platform::GameCenterErrorEvent::SCORE_REPORT_FAILED, this,
+                                &MainTimeline::onScoreFailed);
+    gameCenter.reportScoreForCategory(score, getBoardID(board), 0);
+}
+
+namespace services {
+
+void stopListeningForScores(MainTimeline& root) {
+    platform::GameCenter& gameCenter = platform::GameCenter::gameCenter();
+    gameCenter.removeEventListener(platform::GameCenterEvent::SCORE_REPORT_SUCCEEDED, &root,
+                                   &MainTimeline::onScoreReported);
+    gameCenter.removeEventListener(platform::GameCenterErrorEvent::SCORE_REPORT_FAILED, &root,
+                                   &MainTimeline::onScoreFailed);
+}
+
+}  // namespace services
+
+void MainTimeline::onScoreReported(platform::Event& /*event*/) {
+    setCrashTags("onScoreReported");
+    log("score submitted!");
+    services::stopListeningForScores(*this);
+}
+
+void MainTimeline::onScoreFailed(platform::Event& /*event*/) {
+    setCrashTags("onScoreFailed");
+    log("an error occurred reporting score.");
+    services::stopListeningForScores(*this);
+}
+
+void MainTimeline::openLeaderBoard(const std::string& board) {
+    setCrashTags("openLeaderBoard");
+    if (GameServicesAvailable != "GameCenter") return;
+    platform::GameCenter::gameCenter().showLeaderboardForCategory(getBoardID(board));
 }
 
 void MainTimeline::createLeaderBoardObject(const std::string& id, const std::string& gameCenterBoardID,
@@ -76,40 +154,115 @@ void MainTimeline::createLeaderBoardObject(const std::string& id, const std::str
 void MainTimeline::getDeviceDetails() {
     setCrashTags("getDeviceDetails");
     const int width = platform::Capabilities::screenResolutionX();
-    if (width == 1792 || width == 2436 || width == 2688) device = "iPhoneX";
+    if (width != 1792 && width != 2436 && width != 2688) return;
+    device = "iPhoneX";
+    if (stage())
+        stage()->addEventListener(platform::StageOrientationEvent::ORIENTATION_CHANGE, this,
+                                  &MainTimeline::onOrientationChanging);
+}
+
+void MainTimeline::onOrientationChanging(platform::Event& /*event*/) {
+    setCrashTags("onOrientationChanging");
+    if (!stage()) return;
+    const std::string& orientation = stage()->deviceOrientation;
+    double from = 0;
+    double to = 0;
+    if (orientation == platform::StageOrientation::ROTATED_RIGHT) {
+        stageOrientation = "flipped";
+        from = services::kMissionInfoDefaultX;
+        to = services::kMissionInfoFlippedX;
+    } else if (orientation == platform::StageOrientation::ROTATED_LEFT) {
+        stageOrientation = "default";
+        from = services::kMissionInfoFlippedX;
+        to = services::kMissionInfoDefaultX;
+    } else {
+        return;
+    }
+    // The panel moves only from its resting place, never mid-animation.
+    auto* info = getChildByName("missionInfo");
+    if (!info || info->x() != from) return;
+    platform::TweenMax::to(info, 0.5, platform::TweenVars().x(to).ease(platform::Power2::easeOut));
 }
 
 void MainTimeline::fbEvent_application_activated() {
     log("fbEvent_application_activated");
     if (!manualLoggingAndroid || platform != "Android") return;
     setCrashTags("fbEvent_application_activated");
-    logAppEvent(platform::FacebookAppEvent::ACTIVATED_APP);
+    services::logAppEvent(platform::FacebookAppEvent::ACTIVATED_APP);
 }
 
 void MainTimeline::fbEvent_application_deactivated() {
     if (!manualLoggingAndroid || platform != "Android") return;
-    logAppEvent(platform::FacebookAppEvent::DEACTIVATED_APP);
+    services::logAppEvent(platform::FacebookAppEvent::DEACTIVATED_APP);
 }
+
+void MainTimeline::fbEvent_level_achieved() {
+    platform::FacebookAPI::service().appEvents().logEvent(
+        platform::FacebookAppEvent(platform::FacebookAppEvent::ACHIEVED_LEVEL)
+            .setParameter(platform::FacebookAppEvent::LEVEL, platform::NumberFormat::toString(totalProgress)));
+}
+
+void MainTimeline::sendNotification(int id, const std::string& alert, const std::string& title,
+                                    const std::string& body, const std::string& sound, double delay) {
+    if (!platform::Notifications::isSupported()) return;
+    platform::Notifications::service().notify(platform::NotificationBuilder()
+                                                  .setId(id)
+                                                  .setAlert(alert)
+                                                  .setTitle(title)
+                                                  .setBody(body)
+                                                  .setSound(sound)
+                                                  .enableVibration(true)
+                                                  .setDelay(platform::Convert::toInt32(delay))
+                                                  .build());
+}
+
+void MainTimeline::fullEnergyNotification() {
+    const int missingUnits = platform::Convert::toInt32(energyMax.toNumber() - energy.toNumber());
+    const int delay = missingUnits * secondsPerEnergyBarToRefill - (secondsPerEnergyBarToRefill - energyCurrentTime);
+    if (delay <= 0) return;
+    sendNotification(1, "Full Energy!", "Full Energy!", "Energy is full, come shoot something.",
+                     services::kReminderSound, delay);
+    log("fullEnergyNotification sent: " + std::to_string(delay));
+}
+
+void MainTimeline::oneDayNotification() {
+    sendNotification(2, "Let's go!", "Let's go!", "Hey, I've got some important work for you.",
+                     services::kReminderSound, 86400);
+}
+
+void MainTimeline::oneWeekNotification() {
+    sendNotification(3, "Got some?", "Got some?", "Hey, my trigger finger is itching!", services::kReminderSound,
+                     604800);
+}
+
+void MainTimeline::threeWeekNotification() {
+    sendNotification(4, "Shoot!", "Shoot!", "I think I've spotted the perfect head!", services::kReminderSound,
+                     1814400);
+}
+
+void MainTimeline::oneMinuteNotification() {
+    sendNotification(5, "Let's go!", "Let's go!", "Hey, I've got some important work for you.",
+                     services::kReminderSound, 60);
+}
+
+void MainTimeline::spawnHostageNotification() {}
+
+void MainTimeline::setBadgeNumber(int /*number*/) {}
 
 void MainTimeline::sendNotifications() {
     if (!notificationsOn || !platform::Notifications::isSupported()) return;
-
-    const int missingUnits = platform::Convert::toInt32(energyMax.toNumber() - energy.toNumber());
-    const int fullEnergyDelay =
-        missingUnits * secondsPerEnergyBarToRefill - (secondsPerEnergyBarToRefill - energyCurrentTime);
-    if (fullEnergyDelay > 0) {
-        scheduleReminder(1, "Full Energy!", "Energy is full, come shoot something.", fullEnergyDelay);
-        log("fullEnergyNotification sent: " + std::to_string(fullEnergyDelay));
-    }
-    scheduleReminder(2, "Let's go!", "Hey, I've got some important work for you.", 86400);
-    scheduleReminder(3, "Got some?", "Hey, my trigger finger is itching!", 604800);
-    scheduleReminder(4, "Shoot!", "I think I've spotted the perfect head!", 1814400);
+    fullEnergyNotification();
+    oneDayNotification();
+    oneWeekNotification();
+    threeWeekNotification();
+    spawnHostageNotification();
     log("sendNotifications finished.");
 }
 
 void MainTimeline::cancelAllNotifications() {
     if (!platform::Notifications::isSupported()) return;
     platform::Notifications::service().cancelAll();
+    setBadgeNumber(0);
 }
 
 void MainTimeline::checkAndRegisterAuthorisation() {

@@ -49,12 +49,17 @@ void placeAt(platform::MovieClip* clip, double x) {
 }  // namespace
 
 // The hub entry frame: the tutorial guides, then the cutscenes, run here
-// before the playhead plays on into the hub.
+// before the playhead plays on into the hub; then the wanted mission is
+// prepared, unless one is still on offer.
 void MainTimeline::frame42() {
+    const std::string label = currentLabel().value_or("");
+    if (performanceHub) performanceHub->startLatencyCheck(label);
     if (!skipTutorialsAndCutscenes) {
         checkTutorialGuides();
         checkAndPlayCutscenes();
     }
+    prepareWantedMission();
+    if (performanceHub) performanceHub->finishLatencyCheck(label);
 }
 
 void MainTimeline::frame43() {
@@ -75,12 +80,14 @@ void MainTimeline::frame43() {
         genericPopup("specialOffer", kOfferRunSeconds);
         refreshOfferButton(specialOffer_btn.get());
     }
-    // The offer starts, and a rating prompt counts as asked, when its popup
-    // is actually shown (the popup's frame sets them).
+    // Offer 2 starts here, whether or not its landing has to wait its turn;
+    // a rating prompt counts as asked when its popup is actually shown.
     if (totalProgress >= 30 && !specialOffer2Active && !specialOffer2Ended && !desktop &&
-        !rifleOwned(*this, kBadassIndex) && !popupPending("specialOffer2")) {
-        genericPopup("specialOffer2", kOfferRunSeconds);
+        !rifleOwned(*this, kBadassIndex)) {
+        specialOffer2CurrentTime = kOfferRunSeconds;
+        genericPopup("specialOffer2", 0);
         refreshOfferButton(specialOffer2_btn.get());
+        specialOffer2Active = true;
     }
     const double dealerProgress = dprogressArray.at(0).toNumber();
     if (!popupPending("rateGame")) {

@@ -3,7 +3,6 @@
 #include "core/MainTimeline.h"
 
 #include "platform/events/MouseEvent.h"
-#include "platform/ext/leaderboard/GameCenter.h"
 #include "platform/net/Browser.h"
 #include "platform/net/URLRequest.h"
 #include "platform/player/Runtime.h"
@@ -74,8 +73,7 @@ void MainTimeline::cleanUpSafehouse() {
 void MainTimeline::openLeaderBoard_topScore_mouse(platform::Event&) {
     setCrashTags("openLeaderBoard_topScore_mouse");
     playSound("generalButtonTap");
-    if (GameServicesAvailable != "GameCenter") return;
-    platform::GameCenter::gameCenter().showLeaderboardForCategory(platform::GameCenter::topscoreId());
+    openLeaderBoard("topscore");
 }
 
 void MainTimeline::updatePlayerBar_goldAnim() {

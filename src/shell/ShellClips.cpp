@@ -10,7 +10,6 @@ std::vector<platform::PlainClip> shellClips() {
         {"anim_carnivalRifleDrop_322", {stop(63)}},
         {"anim_dealer1_99", {stop(1), gotoAndPlay(360, 2)}},
         {"anim_dealer2_106", {stop(209), gotoAndPlay(711, "eyeloop"), gotoAndPlay(1215, "eyeloop2")}},
-        {"anim_dealer2Presentation_110", {stop(369)}},
         {"anim_dealer3_111", {stop(280)}},
         {"anim_flashfx_409", {stop(1)}},
         {"anim_golfball_334", {stop(1), stop(80)}},

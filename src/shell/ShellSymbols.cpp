@@ -6,7 +6,6 @@
 #include "shell/cutscenes/subtitle_holder_434.h"
 #include "shell/hub/btn_specialOffer2_129.h"
 #include "shell/hub/btn_specialOffer_128.h"
-#include "shell/hub/credits_holder_157.h"
 #include "shell/ic_currencies.h"
 #include "shell/playerBar_117.h"
 #include "shell/symbols/FG_line_212.h"
@@ -62,7 +61,6 @@ void registerShell(platform::SymbolRegistry& registry) {
     registry.add<playerBar_117>("playerBar_117");
     registry.add<btn_specialOffer_128>("btn_specialOffer_128");
     registry.add<btn_specialOffer2_129>("btn_specialOffer2_129");
-    registry.add<credits_holder_157>("credits_holder_157");
     registry.add<screen_tutorial_97>("screen_tutorial_97");
     registry.add<tutorial_missionGuide_385>("tutorial_missionGuide_385");
     registry.add<tutorial_fade_holder_104>("tutorial_fade_holder_104");

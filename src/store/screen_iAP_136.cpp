@@ -63,6 +63,7 @@ screen_iAP_136::~screen_iAP_136() {
     platform::clearInterval(regXinterval);
     platform::clearTimeout(myTimeoutEase);
     platform::clearTimeout(mytimeOutBlocker);
+    for (unsigned timeout : giveRewardTimeout) platform::clearTimeout(timeout);
     if (myMenuTween) myMenuTween->stop();
 }
 
@@ -358,41 +359,125 @@ void screen_iAP_136::frame4() {
     viewFreeGoldPacks();
 }
 
+namespace {
+
+// The free-gold page's items: picture, title, the flag that marks the reward
+// taken, the reward, the tap, the return from "processing" and the action.
+struct StoreFreeGoldItem {
+    const char* name;
+    int picture;
+    const char* title;
+    bool MainTimeline::*taken;
+    int MainTimeline::*reward;
+    void (screen_iAP_136::*tap)(Event&);
+    void (screen_iAP_136::*back)();
+    void (MainTimeline::*action)();
+};
+const std::array<StoreFreeGoldItem, 3> kStoreFreeGoldItems{{
+    {"iap1_btn", 1, "LIKE US ON FACEBOOK!", &MainTimeline::facebookLiked, &MainTimeline::faceBookLikeReward,
+     &screen_iAP_136::getFreeGold_facebook, &screen_iAP_136::fb_popup_reward_iap, &MainTimeline::getFreeGold_facebook},
+    {"iap2_btn", 3, "LIKE US ON INSTAGRAM BRO!", &MainTimeline::instagramLiked, &MainTimeline::instagramLikeReward,
+     &screen_iAP_136::getFreeGold_instagram_iap, &screen_iAP_136::backFromLike_insta,
+     &MainTimeline::getFreeGold_instagram},
+    {"iap3_btn", 4, "FOLLOW US ON TWITTER!", &MainTimeline::twitterLiked, &MainTimeline::twitterLikeReward,
+     &screen_iAP_136::getFreeGold_twitter_iap, &screen_iAP_136::backFromLike_twitter,
+     &MainTimeline::getFreeGold_twitter},
+}};
+constexpr double kFreeGoldProcessingMs = 1000;
+
+void showFreeGoldItemTaken(platform::MovieClip& item, bool taken) {
+    if (auto* mark = item.getChildByName("collected_mc")) mark->setVisible(taken);
+    auto* board = dynamic_cast<platform::MovieClip*>(item.getChildByName("board"));
+    if (auto* plate = board ? dynamic_cast<platform::MovieClip*>(board->getChildByName("btn")) : nullptr)
+        taken ? plate->gotoAndStop("grey") : plate->gotoAndStop(1);
+}
+
+}  // namespace
+
 void screen_iAP_136::viewFreeGoldPacks() {
     MainTimeline& root = MainTimeline::root();
     root.setCrashTags("viewFreeGoldPacks");
     if (!holder_menu) return;
-    struct Item {
-        const char* name;
-        int picture;
-        const char* title;
-        bool taken;
-        int reward;
-    };
-    const std::array<Item, 3> items{
-        {{"iap1_btn", 1, "LIKE US ON FACEBOOK!", root.facebookLiked, root.faceBookLikeReward},
-         {"iap2_btn", 3, "LIKE US ON INSTAGRAM BRO!", root.instagramLiked, root.instagramLikeReward},
-         {"iap3_btn", 4, "FOLLOW US ON TWITTER!", root.twitterLiked, root.twitterLikeReward}}};
-    for (const Item& it : items) {
+    for (const StoreFreeGoldItem& it : kStoreFreeGoldItems) {
         auto* item = dynamic_cast<platform::MovieClip*>(holder_menu->getChildByName(it.name));
         if (!item) continue;
         if (auto* picture = dynamic_cast<platform::MovieClip*>(item->getChildByName("holder_image"))) {
             picture->gotoAndStop(it.picture);
             for (const char* field : {"txt1", "txt2"})
                 setStoreText(dynamic_cast<platform::TextField*>(picture->getChildByName(field)),
-                             std::to_string(it.reward));
+                             std::to_string(root.*it.reward));
         }
         setStoreText(dynamic_cast<platform::TextField*>(item->getChildByName("title_txt")), it.title);
-        if (auto* mark = item->getChildByName("collected_mc")) mark->setVisible(it.taken);
-        auto* board = dynamic_cast<platform::MovieClip*>(item->getChildByName("board"));
-        if (auto* plate = board ? dynamic_cast<platform::MovieClip*>(board->getChildByName("btn")) : nullptr)
-            plate->gotoAndStop(it.taken ? 2 : 1);
+        const bool taken = root.*it.taken;
+        showFreeGoldItemTaken(*item, taken);
+        if (!taken) item->addEventListener(MouseEvent::CLICK, this, it.tap);
     }
+}
+
+// A tap takes its handler away first, so a second tap in the processing
+// second reaches nothing; the action pays.
+void screen_iAP_136::takeFreeGold(std::size_t index) {
+    const StoreFreeGoldItem& it = kStoreFreeGoldItems[index];
+    MainTimeline& root = MainTimeline::root();
+    root.setCrashTags(index == 0 ? "getFreeGold_facebook" : index == 1 ? "getFreeGold_instagram_iap"
+                                                                       : "getFreeGold_twitter_iap");
+    auto* item = holder_menu ? dynamic_cast<platform::MovieClip*>(holder_menu->getChildByName(it.name)) : nullptr;
+    if (!item) return;
+    item->removeEventListener(MouseEvent::CLICK, this, it.tap);
+    (root.*it.action)();
+    item->gotoAndStop("processing");
+    platform::clearTimeout(giveRewardTimeout[index]);
+    giveRewardTimeout[index] = platform::setTimeout(this, it.back, kFreeGoldProcessingMs);
+}
+
+// The return from "processing": only the look; nothing once the page was left.
+void screen_iAP_136::showFreeGoldTaken(std::size_t index) {
+    giveRewardTimeout[index] = 0;
+    if (currentFrameLabel().value_or("") != "freeGold" || !holder_menu) return;
+    auto* item = dynamic_cast<platform::MovieClip*>(holder_menu->getChildByName(kStoreFreeGoldItems[index].name));
+    if (!item) return;
+    item->gotoAndStop(1);
+    showFreeGoldItemTaken(*item, true);
+}
+
+void screen_iAP_136::getFreeGold_facebook(Event&) {
+    takeFreeGold(0);
+}
+
+void screen_iAP_136::getFreeGold_instagram_iap(Event&) {
+    takeFreeGold(1);
+}
+
+void screen_iAP_136::getFreeGold_twitter_iap(Event&) {
+    takeFreeGold(2);
+}
+
+void screen_iAP_136::fb_popup_reward_iap() {
+    MainTimeline::root().setCrashTags("fb_popup_reward_iap");
+    showFreeGoldTaken(0);
+}
+
+void screen_iAP_136::backFromLike_insta() {
+    MainTimeline::root().setCrashTags("backFromLike_insta");
+    showFreeGoldTaken(1);
+}
+
+void screen_iAP_136::backFromLike_twitter() {
+    MainTimeline::root().setCrashTags("backFromLike_twitter");
+    showFreeGoldTaken(2);
 }
 
 void screen_iAP_136::cleanUpiAP_freegold() {
     unwirePage(&screen_iAP_136::goGold_freeGold, gold_btn.get(), &screen_iAP_136::goPackages_freeGold,
                packages_btn.get(), &screen_iAP_136::exit_iAP_freeGold);
+    for (unsigned& timeout : giveRewardTimeout) {
+        platform::clearTimeout(timeout);
+        timeout = 0;
+    }
+    if (!holder_menu) return;
+    for (const StoreFreeGoldItem& it : kStoreFreeGoldItems)
+        if (auto* item = holder_menu->getChildByName(it.name))
+            item->removeEventListener(MouseEvent::CLICK, this, it.tap);
 }
 
 void screen_iAP_136::goGold_freeGold(Event&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,12 @@ public:
     void cleanUpiAP_packages();
     // free-gold page
     void viewFreeGoldPacks();
+    void getFreeGold_facebook(platform::Event& event);
+    void getFreeGold_instagram_iap(platform::Event& event);
+    void getFreeGold_twitter_iap(platform::Event& event);
+    void fb_popup_reward_iap();
+    void backFromLike_insta();
+    void backFromLike_twitter();
     void goGold_freeGold(platform::Event& event);
     void goPackages_freeGold(platform::Event& event);
     void exit_iAP_freeGold(platform::Event& event);
@@ -80,6 +87,8 @@ public:
     double buttonSpacing = 340;
     double xCoordinatesPlacement = 0;
     unsigned checkInterval = 0;
+    // The free-gold items' return from "processing", one per item.
+    std::array<unsigned, 3> giveRewardTimeout{};
     // Drag menu.
     double time = 1;
     double startPos = 0;
@@ -110,6 +119,8 @@ private:
     void leaveTo(const char* tag, const char* sound, const std::string& target);
     void stopMenu();
     void tweenMenuTo(double x);
+    void takeFreeGold(std::size_t index);
+    void showFreeGoldTaken(std::size_t index);
     std::vector<std::shared_ptr<iAP_btn>> goldCards_;
 };
 

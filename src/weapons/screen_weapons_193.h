@@ -12,7 +12,7 @@
 #include "platform/events/Event.h"
 #include "platform/geom/ColorTransform.h"
 #include "platform/tween/fl/Tween.h"
-#include "weapons/DragScrollMenu.h"
+#include "ui/DragScrollMenu.h"
 #include "weapons/PendingPurchase.h"
 #include "weapons/popup_confirmation_196.h"
 

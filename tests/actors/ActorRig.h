@@ -46,6 +46,15 @@ struct ActorRig {
         return actor;
     }
 
+    // A child of the scene that a cast's scripts reach by name.
+    std::shared_ptr<platform::MovieClip> placeProp(const std::string& symbol, const std::string& name) {
+        auto prop = std::dynamic_pointer_cast<platform::MovieClip>(platform::Runtime::current().createSymbol(symbol));
+        scene->addChild(prop);
+        prop->setName(name);
+        prop->gotoAndStop(1);
+        return prop;
+    }
+
 private:
     void init() {
         p.runToHub();

@@ -52,12 +52,13 @@ TEST(GuardRifleClips, OnlyTheClipsFacingThePlayerHurtHimOncePerBurst) {
         GuardRig rig(c.react, c.accuracy);
         ASSERT_TRUE(rig.guard);
         rig.guard->gotoAndStop("react");
-        EXPECT_EQ(rig.body().currentFrame(), 1);
         if (c.firstHitFrame == 0) {
+            // The sideways clips start on a random frame of their first 25.
             rig.p.advanceFrames(700);
             EXPECT_EQ(rig.p.main().health, 10) << "never at the player, however long he shoots";
             continue;
         }
+        EXPECT_EQ(rig.body().currentFrame(), 1);
         rig.p.advanceFrames(c.firstHitFrame - 2);
         EXPECT_EQ(rig.p.main().health, 10);
         rig.p.advanceFrames(1);

@@ -28,6 +28,8 @@ TEST(ScriptParse, ReadsEveryCommand) {
         "screenshot out/frame one.png\n"
         "tree tree.json\n"
         "state state.json\n"
+        "mission bbq_mission\n"
+        "mission bbq_mission 150 3\n"
         "quit";
     const std::vector<ScriptRunner::Command> commands = ScriptRunner::parse(text, "s.txt");
     struct Expected {
@@ -48,7 +50,9 @@ TEST(ScriptParse, ReadsEveryCommand) {
         {Op::Screenshot, 12, "out/frame one.png", {}},
         {Op::Tree, 13, "tree.json", {}},
         {Op::State, 14, "state.json", {}},
-        {Op::Quit, 15, "", {}},
+        {Op::Mission, 15, "bbq_mission", {}},
+        {Op::Mission, 16, "bbq_mission", {150, 3}},
+        {Op::Quit, 17, "", {}},
     };
     ASSERT_EQ(commands.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -90,6 +94,18 @@ TEST(ScriptParse, BadLinesNameTheirLineNumber) {
         {"tree   ", "s.txt:1: expected 'tree FILE'"},
         {"state", "s.txt:1: expected 'state FILE'"},
         {"wait 20 # trailing", "s.txt:1: expected 'wait MS'"},
+        // Distance and wind come together, as whole numbers.
+        {"mission", "s.txt:1: expected 'mission LABEL [DISTANCE WIND] (with --dev)'"},
+        {"mission bar_mission 150", "s.txt:1: expected 'mission LABEL [DISTANCE WIND] (with --dev)'"},
+        {"mission bar_mission 150 2 7", "s.txt:1: expected 'mission LABEL [DISTANCE WIND] (with --dev)'"},
+        {"mission bar_mission far 2",
+         "s.txt:1: 'far' is not a whole number from 0 to 10000; expected 'mission LABEL [DISTANCE WIND] (with --dev)'"},
+        {"mission bar_mission 150 -2",
+         "s.txt:1: '-2' is not a whole number from 0 to 10000; expected 'mission LABEL [DISTANCE WIND] (with --dev)'"},
+        {"mission bar_mission 150.5 2",
+         "s.txt:1: '150.5' is not a whole number from 0 to 10000; expected 'mission LABEL [DISTANCE WIND] (with --dev)'"},
+        {"mission bar_mission 1e9 2",
+         "s.txt:1: '1e9' is not a whole number from 0 to 10000; expected 'mission LABEL [DISTANCE WIND] (with --dev)'"},
     };
     for (const Case& c : cases) {
         try {

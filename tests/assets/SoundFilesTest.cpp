@@ -30,6 +30,7 @@
 #include "platform/sound/SoundSystem.h"
 #include "platform/value/ValueArray.h"
 #include "support/GameTestPlayer.h"
+#include "support/ListeningBackend.h"
 
 namespace {
 
@@ -224,30 +225,10 @@ TEST(SoundFiles, TheMixerOpensEveryFile) {
     }
 }
 
-// Plays nothing but remembers which file each voice plays.
-class ListeningBackend : public platform::SilentAudioBackend {
-public:
-    std::future<Decoded> decode(const std::string& file) override {
-        Decoded decoded = SilentAudioBackend::decode(file).get();
-        if (decoded.clip) files_[decoded.clip.get()] = fs::path(file).filename().string();
-        std::promise<Decoded> ready;
-        ready.set_value(decoded);
-        return ready.get_future();
-    }
-    int start(std::shared_ptr<const Clip> clip, double offsetMs, int plays, Gains gains, double nowMs) override {
-        heard.push_back(files_[clip.get()]);
-        return SilentAudioBackend::start(std::move(clip), offsetMs, plays, gains, nowMs);
-    }
-    std::vector<std::string> heard;
-
-private:
-    std::map<const Clip*, std::string> files_;
-};
-
 TEST(SoundFiles, TheFirstMissionIsAudible) {
     testing_support::GameTestPlayer player;
-    auto listening = std::make_unique<ListeningBackend>();
-    ListeningBackend& ears = *listening;
+    auto listening = std::make_unique<testing_support::ListeningBackend>();
+    testing_support::ListeningBackend& ears = *listening;
     platform::SoundSystem& sounds = player.runtime().service<platform::SoundSystem>();
     sounds.useBackend(std::move(listening));
     player.runToHub();

@@ -201,9 +201,14 @@ TEST_F(WantedScenes, BackgroundsAreSmoothedLibraryPicturesOfTheStageSize) {
         EXPECT_EQ(data.width(), 1136);
         EXPECT_EQ(data.height(), 640);
         EXPECT_TRUE(data.transparent());
-        // The library picture, not the white fill of a bare BitmapData.
-        EXPECT_EQ(data.getPixel32(0, 0), 0xFF2A3440u);
-        EXPECT_EQ(data.getPixel32(1135, 639), 0xFF2A3440u);
+        // The library picture, drawn: opaque, not the white fill of a bare
+        // BitmapData, and not one flat colour.
+        const uint32_t topLeft = data.getPixel32(0, 0), bottomRight = data.getPixel32(1135, 639);
+        EXPECT_EQ(topLeft >> 24, 0xFFu);
+        EXPECT_EQ(bottomRight >> 24, 0xFFu);
+        EXPECT_NE(topLeft, 0xFFFFFFFFu);
+        EXPECT_NE(topLeft, bottomRight);
+        EXPECT_NE(data.getPixel32(568, 320), topLeft);
         EXPECT_FALSE(data.placeholderLabel.empty());
     }
     EXPECT_EQ(seen.size(), 3u);

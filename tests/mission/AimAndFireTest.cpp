@@ -158,6 +158,28 @@ TEST(MissionShortcutsScript, EntersAimsFiresAndReachesTheResults) {
     EXPECT_EQ(snapshot["ObjectTargets"]["T1"]["isDead"], true);
 }
 
+TEST(MissionShortcutsScript, StartsAtTheGivenDistanceAndWindOrTheCatalogues) {
+    testing_support::TempDir dir;
+    struct Case {
+        std::string arguments;
+        int distance, wind;  // -1: the catalogue's, which is not 0 for this mission
+    };
+    for (const Case& c : std::vector<Case>{{" 0 0", 0, 0}, {" 150 3", 150, 3}, {"", -1, -1}}) {
+        SCOPED_TRACE(c.arguments);
+        const std::string state = (dir.path() / "state.json").string();
+        const ScriptRun run = runScript(dir, "mission bbq_mission" + c.arguments + "\nwait 100\nstate " + state + "\n", true);
+        ASSERT_EQ(run.code, 0) << run.err;
+        const nlohmann::json snapshot = nlohmann::json::parse(testing_support::readFile(state));
+        EXPECT_EQ(snapshot["missionLabel"], "bbq_mission");
+        if (c.distance >= 0) {
+            EXPECT_EQ(snapshot["missionDistance"], c.distance);
+            EXPECT_EQ(snapshot["missionWind"], c.wind);
+        } else {
+            EXPECT_GT(snapshot["missionDistance"].get<int>(), 0);
+        }
+    }
+}
+
 TEST(MissionShortcutsScript, OnlyWithDevAndNamesWhatItCannotAimAt) {
     testing_support::TempDir dir;
     struct Case {

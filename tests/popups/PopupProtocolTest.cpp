@@ -83,9 +83,8 @@ TEST(PopupProtocol, CoverPressCleansUpOnceSoundsBackAndCloses) {
 // closes the popup through the kind's own clean-up.
 TEST(PopupProtocol, EveryKindShowsItsFrameAndItsButtonCloses) {
     const std::vector<std::string> kinds = {
-        "specialOffer", "specialOffer2", "confirm_declineoffer", "confirm_declineoffer2", "rateGame",
-        "rate_reward", "fb_reward", "tellAFriendReward", "goldReward",
-        "notificationPerm", "levelUp", "levelUpRewardScreen", "connectionTimeout", "bought_package1",
+        "specialOffer", "specialOffer2", "confirm_declineoffer", "confirm_declineoffer2",
+        "rate_reward", "fb_reward", "tellAFriendReward", "goldReward", "bought_package1",
         "bought_package2", "bought_package3", "bought_package4", "bought_special1", "bought_special2",
         "bought_gold", "noEnergyMessage", "debug"};
     GameTestPlayer p;
@@ -98,12 +97,26 @@ TEST(PopupProtocol, EveryKindShowsItsFrameAndItsButtonCloses) {
         EXPECT_FALSE(holder.genericPopupContent->isPlaying()) << kind;
         p.advanceFrames(2);
         clearTrail(p);
-        // A purchase celebration closes through its own COLLECT button.
+        // A purchase celebration closes through its own COLLECT button, an
+        // offer's question through LEAVE and an offer's landing (whose button
+        // asks that question) through the cover.
         const bool celebration = kind.rfind("bought_", 0) == 0;
-        p.tap(celebration ? "root.genericPopup1.genericPopupContent.celebration.btn"
-                          : "root.genericPopup1.genericPopupContent.confirm_btn");
+        const bool landing = kind.rfind("specialOffer", 0) == 0;
+        const bool question = kind.rfind("confirm_declineoffer", 0) == 0;
+        if (landing) pressCover(p);
+        else
+            p.tap(celebration ? "root.genericPopup1.genericPopupContent.celebration.btn"
+                  : question  ? "root.genericPopup1.genericPopupContent.offer.yes_btn"
+                              : "root.genericPopup1.genericPopupContent.confirm_btn");
         EXPECT_EQ(holder.currentFrameInTimeline(), 1) << kind;
-        if (!celebration) {
+        if (question) {
+            const bool first = kind == "confirm_declineoffer";
+            const std::string prefix = first ? "popup: declineOffer1 - " : "popup: declineOffer2 - ";
+            const std::string leave = first ? "exitOffer" : "exitOffer2";
+            EXPECT_TRUE(contains(trail(p), prefix + leave + " | " + prefix + "cleanUpPopup"))
+                << kind << ": " << trail(p);
+        }
+        if (!celebration && !landing && !question) {
             EXPECT_TRUE(contains(trail(p), "popup: " + kind + " - close | popup: " + kind + " - cleanUpPopup"))
                 << kind << ": " << trail(p);
         }

@@ -164,16 +164,23 @@ TEST(PopupQueue, ShownFlagsChangeWhenTheKindShows) {
     struct Step {
         std::string kind;
         std::function<bool()> shown;
+        // The landing of offer 2 marks nothing: the hub starts that offer.
+        bool changesWhenShown = true;
     };
+    const int offer2Time = m.specialOffer2CurrentTime;
     const std::vector<Step> steps = {
         {"dailyBonus", [&] { return !m._giveDailyBonus; }},
         {"specialOffer", [&] { return m.specialOfferCurrentTime == 86400; }},
-        {"specialOffer2", [&] { return m.specialOffer2Active && m.specialOffer2CurrentTime == 7200; }},
+        {"specialOffer2", [&] { return !m.specialOffer2Active && !m.specialOffer2Ended &&
+                                       m.specialOffer2CurrentTime == offer2Time; },
+         false},
         {"rateGame", [&] { return m.ratingAsked1 && !m.ratingAsked2; }},
         {"rateGame", [&] { return m.ratingAsked2; }},
     };
     for (const Step& step : steps) {
-        EXPECT_FALSE(step.shown()) << step.kind << " before it shows";
+        if (step.changesWhenShown) {
+            EXPECT_FALSE(step.shown()) << step.kind << " before it shows";
+        }
         pressCover(p);
         ASSERT_EQ(kindOnScreen(p), step.kind);
         EXPECT_TRUE(step.shown()) << step.kind;

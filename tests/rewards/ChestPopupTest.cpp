@@ -312,31 +312,92 @@ TEST(ChestPopup, AMissingPieceOfArtIsLoggedAndTheRevealStillEnds) {
     EXPECT_FALSE(g.open());
 }
 
-TEST(ChestPopup, LeavingTheGameMidOfferOrMidRevealKeepsOnePurchaseOrNone) {
-    for (bool bought : {false, true}) {
-        SCOPED_TRACE(bought ? "mid reveal" : "mid offer");
-        ChestGame g;
-        MainTimeline& m = g.main();
-        m.gold = 500;
-        const int money = m.money;
-        m.saveGame();
-        m.bonusPopup("bonus_chest_parts");
-        g.player->advanceMs(1000);
-        const longshot::ChestDrop drop = g.content()->chestDrop;
-        if (bought) g.player->tap(kBuy);
-        g.player->advanceMs(5000);
-        g.player->deactivate();
-        const platform::Value saved = g.saved();
-        EXPECT_EQ(saved.get("gold").toNumber(), bought ? 400 : 500);
-        EXPECT_EQ(saved.get("money").toNumber(), bought ? money + drop.money : money);
-        // The next run finds exactly that and no offer.
-        GameTestPlayer::Options options;
-        options.dataDir = g.dir.str();
-        g.player.reset();
-        GameTestPlayer again(options);
-        again.runToHub();
-        EXPECT_EQ(again.main().gold, bought ? 400 : 500);
-        EXPECT_EQ(again.main().money, bought ? money + drop.money : money);
-        EXPECT_EQ(again.main().bonusPopup_mc->currentFrameInTimeline(), 1);
+// The application leaves the foreground during the offer or the reveal and a
+// new player starts on the same data folder: an offer left unbought charges
+// and grants nothing and is not offered again; a purchase is saved whole, once.
+TEST(ChestPopup, LeavingTheGameDuringTheOfferOrTheRevealKeepsOneWholePurchaseOrNone) {
+    for (const ChestKind& k : kChestKinds) {
+        for (const bool bought : {false, true}) {
+            SCOPED_TRACE(std::string(k.kind) + (bought ? " during the reveal" : " during the offer"));
+            ChestGame g;
+            MainTimeline& m = g.main();
+            m.gold = 1500;
+            const int money = m.money;
+            const int stocks = m.spotter_ammo + m.power_ammo + m.breath_ammo;
+            m.bonusPopup(k.kind);
+            g.player->advanceMs(1000);
+            const longshot::ChestDrop drop =
+                std::string(k.kind) == "bonus_chest_parts" ? g.content()->chestDrop : g.content()->chestDrop_full;
+            if (bought) {
+                g.player->tap(kBuy);
+                g.player->advanceMs(5000);  // the first item shows
+            }
+            g.player->deactivate();
+            const platform::Value saved = g.saved();
+            EXPECT_EQ(saved.get("gold").toNumber(), bought ? 1500 - k.price : 1500);
+            EXPECT_EQ(saved.get("money").toNumber(), bought ? money + drop.money : money);
+            g.player.reset();
+
+            GameTestPlayer::Options options;
+            options.dataDir = g.dir.str();
+            GameTestPlayer again(options);
+            again.runToHub();
+            MainTimeline& n = again.main();
+            EXPECT_EQ(dynamic_cast<bonusPopupHolder_414*>(n.bonusPopup_mc.get())->currentFrameInTimeline(), 1)
+                << "no offer after the start";
+            EXPECT_EQ(n.gold, bought ? 1500 - k.price : 1500);
+            EXPECT_EQ(n.money, bought ? money + drop.money : money);
+            const int stocksNow = n.spotter_ammo + n.power_ammo + n.breath_ammo;
+            if (!bought) {
+                EXPECT_EQ(stocksNow, stocks);
+            }
+            const longshot::Weapon& rifle = *(*n.wpnObjectArray)[drop.wpnID.value_or(0)];
+            if (std::string(k.kind) == "bonus_chest_fullwpn") {
+                EXPECT_EQ(rifle.owned, bought || drop.wpnID.value_or(0) == 0);
+            } else if (bought) {
+                const int levels[] = {0, rifle.stock_lvl, rifle.frame_lvl, rifle.scope_lvl, rifle.mag_lvl};
+                EXPECT_EQ(levels[drop.partID.value_or(0)], 4);
+            }
+        }
     }
+}
+
+// A won mission whose bonus draw (seed 2) offers the parts chest: bought with
+// real presses and no other input, it is paid and granted once and closes on collect.
+TEST(ChestPopup, AWonMissionsBonusDrawOffersThePartsChest) {
+    TempDir dir;
+    GameTestPlayer::Options options;
+    options.dataDir = dir.str();
+    options.seed = 2;
+    GameTestPlayer p(options);
+    auto analytics = std::make_shared<platform::AnalyticsDouble>();
+    p.runtime().service<platform::AnalyticsService>().setBackend(analytics);
+    p.runToHub();
+    MainTimeline& m = p.main();
+    p.startMission();
+    p.advanceMs(1000);
+    m.gold = 150;
+    m.handOverResult(std::string("success"));
+    auto* holder = dynamic_cast<bonusPopupHolder_414*>(m.bonusPopup_mc.get());
+    for (int i = 0; i < 1000 && holder->currentFrameInTimeline() == 1; ++i) p.advanceFrames(1);
+    ASSERT_NE(holder->currentFrameInTimeline(), 1) << "the bonus draw offers a chest";
+    EXPECT_EQ(m.bonusPending, 3);
+    EXPECT_EQ(holder->bonusPopupContent->currentFrameLabel().value_or(""), "bonus_chest_parts");
+    p.advanceMs(2400);
+    const int money = m.money;
+    const int bucks = holder->bonusPopupContent->chestDrop.money;
+    p.tap(kBuy);
+    p.advanceMs(13500);
+    ASSERT_TRUE(holder->bonusPopupContent->collect_btn->visible());
+    p.tap(kCollect);
+    p.advanceFrames(2);
+    EXPECT_EQ(holder->currentFrameInTimeline(), 1);
+    EXPECT_EQ(m.gold, 50);
+    EXPECT_EQ(m.money, money + bucks);
+    int bought = 0;
+    for (const auto& e : analytics->eventNames()) bought += e == "bonus_bought_3" ? 1 : 0;
+    EXPECT_EQ(bought, 1);
+    const platform::Value saved = platform::ValueJson::parse(testing_support::readFile(dir.path() / "LGS_1.json")).value;
+    EXPECT_EQ(saved.get("gold").toNumber(), 50);
+    EXPECT_EQ(saved.get("money").toNumber(), m.money);
 }

@@ -235,3 +235,27 @@ TEST(DailyBonusCalendar, APendingBonusAndItsGrantOutliveARestart) {
     EXPECT_EQ(m.money, money + 1000);
     EXPECT_FALSE(m._giveDailyBonus);
 }
+
+// The hub asking for the calendar and a rating prompt in one entry: the
+// calendar first, the prompt once it is collected.
+TEST(DailyBonusCalendar, TheHubShowsTheCalendarBeforeAnotherDuePopup) {
+    auto game = hubGame();
+    GameTestPlayer& p = *game;
+    MainTimeline& m = p.main();
+    m._consecutiveDaysPlaying = 2;
+    m._giveDailyBonus = true;
+    m._dailyBonusRewardDue = true;
+    m.dprogressArray.set(0, platform::Value(m.ratingAsk1));
+    m.ratingAskLater = true;
+    m.ratingAsked1 = false;
+    m.gotoAndStop("weapons", "Game");
+    p.advanceFrames(1);
+    m.gotoAndStop("safehouse", "Game");
+    ASSERT_EQ(kindOnScreen(p), "dailyBonus");
+    const int money = m.money;
+    p.advanceMs(500);
+    p.tap("root.genericPopup1.genericPopupContent.collect_btn");
+    p.advanceFrames(2);
+    EXPECT_EQ(m.money, money + 1000);
+    EXPECT_EQ(kindOnScreen(p), "rateGame");
+}

@@ -97,3 +97,41 @@ TEST(RewardLibrary, TheCalendarsNamesLabelsAndStopsExist) {
         EXPECT_EQ(childOn(marker, "bock", 1), "bock_83");
     }
 }
+
+TEST(RewardLibrary, TheZombieResultAndTheRewardPopupsNamesExist) {
+    const auto& main = symbol("MainTimeline");
+    for (const char* name : {"goHome_btn", "replay_btn", "doubleReward_btn", "ic_coins", "ic_xp", "missionResult_mc",
+                             "flash_fx", "score_bar", "bar_score_bg"})
+        EXPECT_NE(childOn(main, name, 51), "") << name << " on frame 51";
+    EXPECT_TRUE(hasLabel(symbol(childOn(main, "missionResult_mc", 51)), "success"));
+    for (const char* icon : {"ic_coins", "ic_xp"}) {
+        const auto& def = symbol(childOn(main, icon, 51));
+        EXPECT_NE(childOn(def, "ic_holder", 1), "");
+        EXPECT_NE(childOn(def, "txt", 1), "");
+    }
+    EXPECT_NE(childOn(symbol(childOn(main, "bar_score_bg", 51)), "ic_halloweenCoin", 1), "");
+    EXPECT_NE(childOn(symbol("ic_halloweenCoin"), "txt", 1), "");
+    EXPECT_NO_THROW(symbol("ic_halloweenCoinThresholdMarker"));
+    const auto& panel = symbol("anim_zombieModeScore_428");
+    EXPECT_GE(panel.totalFrames, 167);
+    for (const auto& [row, frame] : {std::pair{"scoreTxt_holder", 2}, std::pair{"scoreTxt_holder2", 87}}) {
+        const auto& def = symbol(childOn(panel, row, frame));
+        EXPECT_NE(childOn(def, "descr_txt", 1), "") << row;
+        EXPECT_NE(childOn(def, "score_txt", 1), "") << row;
+    }
+
+    const auto& content = symbol("genericPopupContent_6");
+    const std::vector<std::pair<const char*, std::vector<const char*>>> frames = {
+        {"fb_reward", {"confirm_btn"}},
+        {"tellAFriendReward", {"confirm_btn", "txt1", "txt2"}},
+        {"goldReward", {"confirm_btn", "txt1", "txt2"}},
+        {"levelUp", {"levelUpTitle_txt", "levelUpsubtitle_txt"}},
+        {"levelUpRewardScreen", {"btn"}},
+        {"connectionTimeout", {"tryagain_btn", "leave_btn"}},
+    };
+    for (const auto& [kind, names] : frames) {
+        const int frame = labelFrame(content, kind);
+        ASSERT_NE(frame, 0) << kind;
+        for (const char* name : names) EXPECT_NE(childOn(content, name, frame), "") << name << " on " << kind;
+    }
+}

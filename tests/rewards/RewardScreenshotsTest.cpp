@@ -50,4 +50,34 @@ TEST(RewardScreenshots, ChestOfferRevealAndSummary) {
     ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-chest-full-summary.png"));
 }
 
+TEST(RewardScreenshots, ZombieResultAndRewardPopups) {
+    const std::string folder = testing_support::screenshotFolder();
+    if (folder.empty()) GTEST_SKIP() << "set LONGSHOT_SCREENSHOTS to a folder to write them";
+    GameTestPlayer p;
+    p.runToHub();
+    auto& m = p.main();
+    m.zombiesKilled = 12;
+    m.zombieMode_difficulty = 2;
+    m.missionResult = "zombieFinished";
+    m.gotoAndPlay(2, "Results");
+    p.advanceMs(4000);
+    ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-zombie-result.png"));
+    p.tap(*m.goHome_btn);
+    p.advanceMs(2000);
+    // Each kind a second after it was asked for; the level-up's reward screen follows its title.
+    for (const auto& [kind, value] : {std::pair{"goldReward", 15}, std::pair{"fb_reward", 0},
+                                      std::pair{"rate_reward", 0}, std::pair{"levelUp", 0},
+                                      std::pair{"connectionTimeout", 0}}) {
+        m.genericPopup(kind, value);
+        p.advanceMs(1000);
+        ASSERT_TRUE(testing_support::writeScreenshot(p, folder, std::string("rewards-") + kind + ".png"));
+        if (std::string(kind) == "levelUp") {
+            p.advanceMs(2500);
+            ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-levelUpRewardScreen.png"));
+        }
+        m.genericPopup1->closeThisWindowFunction();
+        p.advanceFrames(1);
+    }
+}
+
 }  // namespace

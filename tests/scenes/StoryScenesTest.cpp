@@ -2,13 +2,21 @@
 // objective card, the ambience, the registration order and the roles.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/MainTimeline.h"
+#include "platform/sound/SilentAudioBackend.h"
+#include "platform/sound/SoundSystem.h"
 #include "platform/value/ValueArray.h"
 #include "scenes/mission_holder_209.h"
 #include "support/GameTestPlayer.h"
+#include "support/TempDir.h"
+#include "support/WavBytes.h"
 
 namespace {
 
@@ -109,6 +117,52 @@ TEST(StoryScenes, EachLabelStagesItsFrameObjectiveAndActorsInOrder) {
             }
         }
         EXPECT_FALSE(m.missionResult.has_value()) << "nothing decided yet";
+    }
+}
+
+// The ambience each scene plays as it starts: the alley's unless listed here;
+// the fair and the DJ's stage have none of their own.
+std::string storyAmbience(const std::string& label) {
+    static const std::map<std::string, std::string> others = {
+        {"jetpack_mission", "Amb_WaterFront.mp3"},     {"office_mission", "Amb_MainStreets.mp3"},
+        {"battingCage_mission", "Amb_Birds.mp3"},      {"eatingContest_mission", "Amb_Birds.mp3"},
+        {"bbq_mission", "Amb_Birds.mp3"},              {"wreckingBall_mission", "Amb_Construction.mp3"},
+        {"swimjump_mission", "Amb_Birds.mp3"},         {"tivoli_mission", ""},
+        {"taichi_mission", "Amb_WaterFront.mp3"},      {"dj_mission", ""},
+        {"circularSaw_mission", "Amb_Birds.mp3"},      {"golfCourse_mission", "Amb_Birds.mp3"}};
+    const auto found = others.find(label);
+    return found == others.end() ? "Amb_Alleyway.mp3" : found->second;
+}
+
+TEST(StoryScenes, EachSceneStartsItsOwnAmbience) {
+    // Each ambience file has its own length, so a busy voice tells which one plays.
+    const std::vector<std::pair<std::string, int>> files = {{"Amb_Alleyway.mp3", 601000},
+                                                            {"Amb_WaterFront.mp3", 602000},
+                                                            {"Amb_MainStreets.mp3", 603000},
+                                                            {"Amb_Birds.mp3", 604000},
+                                                            {"Amb_Construction.mp3", 605000}};
+    testing_support::TempDir assets;
+    std::filesystem::create_directories(assets.path() / "sound");
+    for (const auto& [file, ms] : files)
+        std::ofstream(assets.path() / "sound" / file, std::ios::binary) << testing_support::wavBytes(ms);
+    for (const StagedScene& scene : stagedScenes()) {
+        SCOPED_TRACE(scene.label);
+        GameTestPlayer p;
+        p.runToHub();
+        auto& sounds = p.runtime().service<platform::SoundSystem>();
+        auto backend = std::make_unique<platform::SilentAudioBackend>(64);
+        platform::SilentAudioBackend* silent = backend.get();
+        sounds.useBackend(std::move(backend));
+        sounds.setAssetRoot(assets.str());
+        p.startMission({.label = scene.label});
+        p.advanceFrames(3);
+        ASSERT_TRUE(p.main().missionLive);
+        std::vector<std::string> playing;
+        for (const auto& v : silent->voices())
+            for (const auto& [file, ms] : files)
+                if (v.durationMs == ms) playing.push_back(file);
+        const std::string expected = storyAmbience(scene.label);
+        EXPECT_EQ(playing, expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected});
     }
 }
 

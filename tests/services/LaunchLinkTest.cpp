@@ -43,6 +43,8 @@ TEST(LaunchLinkReader, ActsOnlyOnTheAllowList) {
         {"example://?scene=Game", "", "", false, 1},
         {"example://?popup=rateGame", "", "rateGame", false, 0},
         {"example://?popup=settings", "", "settings", false, 0},
+        {"example://?popup=rate_reward", "", "rate_reward", false, 0},
+        {"example://?popup=notificationPerm", "", "notificationPerm", false, 0},
         {"example://?popup=a?popup=settings", "", "settings", false, 0},  // the last part wins
         {"example://?xpopup=rateGame", "", "", false, 1},                  // its value is "xrateGame"
         {"example://?popup=specialOffer", "", "", false, 1},               // no offer running

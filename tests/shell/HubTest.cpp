@@ -132,7 +132,7 @@ TEST(HubNavigationTest, OverlaysOpenOverTheHub) {
     main.goCredits(click);
     p.advanceFrames(2);
     EXPECT_EQ(main.screen_credits->currentFrame(), 2);
-    p.tap("root.screen_credits.btn_close");
+    p.tap("root.screen_credits.back_btn");
     EXPECT_EQ(main.screen_credits->currentFrame(), 1);
     p.tap("root.screen_iAP.exit_btn");
     EXPECT_EQ(main.screen_iAP->currentFrame(), 1);

@@ -267,10 +267,13 @@ TEST(RewardedVideo, OnlyAWatchedVideoRewardsEveryListenerInOrder) {
     auto handler = std::make_shared<longshot::IronSourceHandler>();
     handler->init("1a2b3c4d");
     std::vector<int> heard;
-    handler->addEventListener(longshot::IronSourceHandler::VIDEO_AD_REWARDED,
-                              platform::Listener([&](platform::Event&) { heard.push_back(1); }));
-    handler->addEventListener(longshot::IronSourceHandler::VIDEO_AD_REWARDED,
-                              platform::Listener([&](platform::Event&) { heard.push_back(2); }));
+    const auto listen = [&] {
+        handler->addEventListener(longshot::IronSourceHandler::VIDEO_AD_REWARDED,
+                                  platform::Listener([&](platform::Event&) { heard.push_back(1); }));
+        handler->addEventListener(longshot::IronSourceHandler::VIDEO_AD_REWARDED,
+                                  platform::Listener([&](platform::Event&) { heard.push_back(2); }));
+    };
+    listen();
 
     using Show = platform::RewardedVideoDouble::Show;
     video->script.shows = {Show::ClosedWithoutReward, Show::Failed, Show::Rewarded};
@@ -284,6 +287,9 @@ TEST(RewardedVideo, OnlyAWatchedVideoRewardsEveryListenerInOrder) {
     player.advanceFrames(1);
     EXPECT_EQ(video->script.shows.size(), 1u) << "no video ready: nothing is shown";
 
+    // A view without its reward dropped the listeners; the callers listen again.
+    EXPECT_FALSE(handler->hasEventListener(longshot::IronSourceHandler::VIDEO_AD_REWARDED));
+    listen();
     video->script.available = true;
     handler->showRewardedVideo();
     player.advanceFrames(1);

@@ -15,6 +15,7 @@
 #include "platform/ext/store/StoreServices.h"
 #include "platform/ext/store/TransactionState.h"
 #include "platform/value/ValueArray.h"
+#include "popups/PopupQueue.h"
 #include "support/GameTestPlayer.h"
 #include "support/ReadFile.h"
 #include "support/TempDir.h"
@@ -321,4 +322,25 @@ TEST(PurchaseFlow, AFailedSaveLeavesTheTransactionUnfinished) {
     EXPECT_TRUE(game.storeCalls("finish").empty()) << "reported again later, the ledger then decides";
     EXPECT_TRUE(game.storeCalls("consume").empty());
     EXPECT_FALSE(m.iAPPurchaseInProgress);
+}
+
+TEST(PurchaseFlow, TwoPurchasesInOneUpdateAreCelebratedOneAfterTheOther) {
+    PurchaseGame game;
+    MainTimeline& m = game.main();
+    const int gold = m.gold;
+    game.emit({purchased(kGold1, "double-7"), purchased("com.vantrel.lgs.packages4", "double-8")});
+    EXPECT_EQ(m.gold, gold + 20);
+    EXPECT_TRUE(m.supporter);
+    EXPECT_EQ(game.ledger(), (std::vector<std::string>{"double-7", "double-8"}));
+    auto& queue = game.player.runtime().service<longshot::PopupQueue>();
+    ASSERT_TRUE(queue.shown());
+    EXPECT_EQ(queue.shown()->kind, "bought_gold");
+    ASSERT_EQ(queue.waiting().size(), 1u);
+    EXPECT_EQ(queue.waiting().front().kind, "bought_package4");
+
+    game.player.advanceFrames(12);
+    game.player.tap("root.genericPopup1.genericPopupContent.celebration.btn");
+    game.player.advanceFrames(2);
+    ASSERT_TRUE(queue.shown());
+    EXPECT_EQ(queue.shown()->kind, "bought_package4");
 }

@@ -97,9 +97,10 @@ void GameTestPlayer::acceptTerms() { tap("root.genericPopup1.genericPopupContent
 
 void GameTestPlayer::startMission(const MissionStart& mission) { platform::MissionShortcuts::startMission(main(), mission); }
 
-void GameTestPlayer::mission(const std::string& label) {
+void GameTestPlayer::mission(const std::string& label,
+                             const std::optional<platform::MissionShortcuts::Conditions>& conditions) {
     if (!started()) launch();
-    platform::MissionShortcuts::enterMission(*this, label);
+    platform::MissionShortcuts::enterMission(*this, label, conditions);
 }
 
 void GameTestPlayer::aim(const std::string& actor, const std::string& zone) {

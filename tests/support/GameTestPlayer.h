@@ -58,9 +58,11 @@ public:
     // mission (dealer 4, mission 0) and jumps to "loadMission" of the scene
     // "SpecMissions", as the special dealer's button does.
     void startSpecialMission();
-    // As the script command `mission LABEL`: from the start or the hub into
-    // the catalogue's mission with that label.
-    void mission(const std::string& label);
+    // As the script command `mission LABEL [DISTANCE WIND]`: from the start
+    // or the hub into the catalogue's mission with that label, at the given
+    // distance and wind when there are some.
+    void mission(const std::string& label,
+                 const std::optional<platform::MissionShortcuts::Conditions>& conditions = std::nullopt);
     // As the script command `aim NAME [ZONE]`: pans with the mouse (touch on
     // the devices) until a shot lands on the actor's zone.
     void aim(const std::string& actor, const std::string& zone = "head");

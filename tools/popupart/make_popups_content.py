@@ -5,6 +5,7 @@ child symbol placed on its frame of the popup content.
 
 Run from the repository root: python3 tools/popupart/make_popups_content.py"""
 import json
+import math
 import os
 
 PANEL, PANEL_BAR, EDGE, DUSK = "#2e3b4a", "#3f5266", "#5c7590", "#2a3440"
@@ -63,6 +64,112 @@ def bolt(cx, cy, k=1.0):
     pts = [6, -34, -16, 4, -2, 4, -8, 34, 16, -6, 2, -6, 8, -34]
     return [poly([round(cx + pts[i] * k if i % 2 == 0 else cy + pts[i] * k, 1) for i in range(len(pts))], AMBER,
                  stroke=AMBER_EDGE, strokeWidth=2)]
+
+
+def star(cx, cy, r):
+    pts = []
+    for k in range(10):
+        radius = r if k % 2 == 0 else r * 0.42
+        a = math.pi / 2 + k * math.pi / 5
+        pts += [round(cx + radius * math.cos(a), 1), round(cy - radius * math.sin(a), 1)]
+    return [poly(pts, AMBER, stroke=AMBER_EDGE, strokeWidth=3)]
+
+
+def bell(cx, cy):
+    return [poly([cx - 40, cy + 30, cx - 30, cy + 18, cx - 28, cy - 14, cx - 16, cy - 34, cx, cy - 40, cx + 16,
+                  cy - 34, cx + 28, cy - 14, cx + 30, cy + 18, cx + 40, cy + 30], BRASS, stroke=AMBER_EDGE,
+                 strokeWidth=3),
+            ellipse(cx - 9, cy + 30, 18, 18, AMBER, stroke=AMBER_EDGE, strokeWidth=2)]
+
+
+# The credits column: headings in brass, lines in body text; roles, tools and
+# the notices of the libraries the game is built on, no personal names.
+CREDITS = [
+    ("title", "LONGSHOT"),
+    ("line", "A sniper game"),
+    ("gap", None),
+    ("head", "GAME DESIGN"),
+    ("line", "The Longshot design team"),
+    ("head", "PROGRAMMING"),
+    ("line", "The Longshot engineering team"),
+    ("head", "ART AND ANIMATION"),
+    ("line", "The Longshot art team"),
+    ("head", "SOUND"),
+    ("line", "Sound effects and music made with the game's own generator"),
+    ("head", "TESTING"),
+    ("line", "Everyone who played the early builds"),
+    ("gap", None),
+    ("head", "BUILT WITH"),
+    ("line", "C++20, CMake and GoogleTest"),
+    ("line", "Google Benchmark"),
+    ("gap", None),
+    ("head", "THIRD-PARTY NOTICES"),
+    ("sub", "SDL2 and SDL2_mixer"),
+    ("small", "Simple DirectMedia Layer, zlib licence."),
+    ("sub", "cairo"),
+    ("small", "Vector graphics library, LGPL 2.1 or MPL 1.1."),
+    ("sub", "Pango"),
+    ("small", "Text layout library, LGPL 2 or later."),
+    ("sub", "DejaVu fonts"),
+    ("small", "Bitstream Vera licence and public-domain changes."),
+    ("sub", "JSON for Modern C++"),
+    ("small", "nlohmann-json, MIT licence."),
+    ("sub", "simdjson"),
+    ("small", "Apache 2.0 or MIT licence."),
+    ("sub", "libcurl"),
+    ("small", "curl licence (MIT/X derivate)."),
+    ("sub", "GoogleTest and Google Benchmark"),
+    ("small", "BSD 3-clause and Apache 2.0 licences."),
+    ("sub", "cpp-httplib"),
+    ("small", "MIT licence."),
+    ("gap", None),
+    ("line", "Each library is used under its licence;"),
+    ("line", "their full texts ship with the system packages."),
+    ("gap", None),
+    ("head", "THANK YOU FOR PLAYING"),
+    ("gap", None),
+]
+
+
+def credits(s):
+    width, shapes, y = 640, [], 24
+    styles = {"title": (48, True, BRASS, 24), "head": (22, True, BRASS, 28), "sub": (16, True, LIGHT, 10),
+              "line": (16, False, LIGHT, 6), "small": (12, False, DIM, 8)}
+    for kind, words in CREDITS:
+        if kind == "gap":
+            y += 48
+            continue
+        size, bold, color, before = styles[kind]
+        h = int(-(-size * 1.17 // 1)) + 4
+        y += before
+        shapes.append(text(-width / 2, y, width, h, words, size, color, bold=bold))
+        y += h
+    if kind == "gap":
+        y += 24
+    shapes.insert(0, rrect(-width / 2 - 24, 0, width + 48, y, 12, PANEL, stroke=EDGE, strokeWidth=2))
+    s["credits_mc_158"] = {"_note": "The credits strip, dragged up and down; one frame that stops.", "art": [{
+        "shapes": shapes}]}
+    side = [rrect(0, 0, 160, 560, 12, DUSK, alpha=0.85), text(0, 266, 160, 19, "TAP TO CLOSE", 12, DIM)]
+    s["credits_sideButton"] = {"_note": "A tall side area of the credits that closes them.", "art": [{
+        "shapes": side}]}
+    s["credits_holder_157"] = {
+        "_note": "The credits overlay: idle and empty on frame 1, open on frame 2 (strip, back and side buttons).",
+        "frames": 2,
+        "art": [{"from": 2, "to": 2, "shapes": [{"type": "rect", "x": 0, "y": 0, "w": 1136, "h": 640,
+                                                   "fill": "#1b2430", "alpha": 0.92}]}],
+        "children": [
+            {"depth": 1, "symbol": "credits_mc_158", "name": "credits_mc", "from": 2, "to": 2, "x": 568, "y": 96},
+            {"depth": 2, "symbol": "credits_sideButton", "name": "side_btn1", "from": 2, "to": 2, "x": 16,
+             "y": 64},
+            {"depth": 3, "symbol": "credits_sideButton", "name": "side_btn", "from": 2, "to": 2, "x": 960,
+             "y": 64},
+            {"depth": 4, "symbol": "credits_titleBar", "from": 2, "to": 2},
+            {"depth": 5, "symbol": "btn_wpnBack", "name": "back_btn", "from": 2, "to": 2, "x": 28, "y": 12},
+        ]}
+    s["credits_titleBar"] = {"_note": "Title bar over the credits strip.", "art": [{"shapes": [
+        {"type": "rect", "x": 0, "y": 0, "w": 1136, "h": 64, "fill": PANEL_BAR},
+        {"type": "line", "points": [0, 64, 1136, 64], "stroke": EDGE, "strokeWidth": 2},
+        text(0, 15, 1136, 30, "CREDITS", 22, BRASS, bold=True)]}]}
 
 
 def main():
@@ -148,6 +255,25 @@ def main():
         rows += [rrect(x - 12, y - 10, 284, 56, 10, DUSK), text(x, y + 6, 160, 23, label, 16, LIGHT, align="left")]
     s["popupArt_settings"] = {"_note": "Rows of the settings.", "art": [{"shapes": rows + [
         text(24, 362, 592, 19, "Tap outside to close", 12, DIM)]}]}
+    # ---- prompts ----
+    s["btn_popupRate"] = {"_note": "RATE of the rating prompt.", **button("RATE")}
+    s["btn_popupYes"] = {"_note": "YES of the notification question.", **button("YES")}
+    s["btn_popupLater"] = {"_note": "LATER of the rating prompt: 1 its look, 'grey' the steel look.", "frames": 2,
+                           "labels": {"2": "grey"},
+                           "art": [{"from": 1, "to": 1, "shapes": button("LATER")["art"][0]["shapes"]},
+                                   {"from": 2, "to": 2,
+                                    "shapes": button("LATER", STEEL, STEEL_EDGE)["art"][0]["shapes"]}]}
+    s["popupArt_rateGame"] = {"_note": "Art of 'rateGame': the star and the question.", "art": [{"shapes":
+        star(320, 120, 56) + [text(24, 196, 592, 27, "Enjoying the game?", 20, BRASS, bold=True),
+                              text(24, 228, 592, 44, "A rating in the store helps us a lot.", 16, LIGHT)]}]}
+    s["popupArt_rateReward"] = {"_note": "Art of 'rate_reward': the star and the thanks.", "art": [{"shapes":
+        star(320, 120, 56) + [text(24, 196, 592, 27, "Thank you for rating the game!", 20, LIGHT)]}]}
+    s["popupArt_notificationPerm"] = {"_note": "Art of 'notificationPerm': the bell and the question.", "art": [{
+        "shapes": bell(320, 116) + [text(24, 196, 592, 27, "Stay in the loop", 20, BRASS, bold=True),
+                                    text(24, 228, 592, 44, "Get a reminder when your energy is full again?",
+                                         16, LIGHT)]}]}
+    # ---- credits ----
+    credits(s)
     out = {"_note": "Written by tools/popupart/make_popups_content.py; edit the script, not this file.",
            "symbols": s}
     with open(os.path.join("assets", "movie", "popups_content.json"), "w", encoding="utf-8") as f:

@@ -50,13 +50,14 @@ PARTS = [("head", "target_head_183", 0, -100), ("face", "target_face", 0, -100),
 
 
 def person(body, h=True, start_depth=1, x=0, y=0, rotation=0, keyframes=None, extras=(), zone="target_zone_head",
-           frm=None, to=None):
+           frm=None, to=None, parts=None):
     """A person's children: the body, head, face, hat (and the kill zone `h`
     on the head), all moved by `keyframes`: a list of (frame, dx, dy, rot)
     about the feet, or static at (x, y, rotation)."""
     out = []
     d = start_depth
-    pieces = [("body", body, 0, 0)] + PARTS + ([("h", zone, 0, -100)] if h else []) + list(extras)
+    pieces = [("body", body, 0, 0)] + (PARTS if parts is None else parts) + ([("h", zone, 0, -100)] if h else []) + \
+        list(extras)
     for name, symbol, px, py in pieces:
         c = child(d, symbol, name)
         rx, ry = rot_point(px, py, rotation)
@@ -368,6 +369,211 @@ escape("target_model_escape_651", "The model runs off.", 80, "target_body_suit",
 death("target_model_death_652", "The model falls back.", 83, "target_body_suit")
 container("target_model_all", "The model.", ["target_model_idle_650", "target_model_escape_651",
                                               "target_model_death_652"], ["idle", "react", "death"])
+
+
+# ------------------------------------------------------- balloon clown group
+# The clown, five children watching his show and the propeller kid with his
+# ice lollies. Nobody here has looks: the clown's wig and paint and the
+# children's hair are parts of their own.
+CLOWN_SUIT = "#e4685c"
+BALLOON_COLOURS = [DANGER, AMBER, "#5c9ad9", POSITIVE, "#c77dd9"]
+sym("target_body_clown", "The clown's baggy suit with polka dots, ruff and big shoes.", art=[
+    rrect(-22, -86, 44, 86, 14, CLOWN_SUIT), rect(-22, -40, 44, 6, AMBER),
+    circle(-10, -70, 4, LIGHT), circle(9, -58, 4, LIGHT), circle(-8, -22, 4, LIGHT), circle(10, -14, 4, LIGHT),
+    ellipse(-26, -92, 52, 14, LIGHT), ellipse(-30, -8, 30, 10, DANGER), ellipse(2, -8, 30, 10, DANGER)])
+sym("target_clown_paint", "Clown paint over the face: white mouth, red nose.", art=[
+    ellipse(-8, 2, 16, 9, LIGHT), ellipse(-5, 4, 10, 4, DANGER), circle(0, 0, 4, DANGER)])
+sym("target_clown_wig", "A clown's orange wig with a tiny hat.", art=[
+    circle(-14, 4, 9, AMBER), circle(14, 4, 9, AMBER), circle(-9, -4, 8, AMBER), circle(9, -4, 8, AMBER),
+    rect(-6, -16, 12, 10, DARK), rect(-9, -7, 18, 3, DARK)])
+sym("target_clown_arm_up", "The clown's arm raised, holding the balloon strings.", art=[
+    line([0, 0, 14, -34], CLOWN_SUIT, 8), circle(15, -36, 5, LIGHT)])
+sym("target_balloons", "A bunch of five balloons on their strings, held at the bottom.", art=[
+    *[line([0, 0, dx * 0.6, -70 - dy], LIGHT, 1.2, 0.8) for dx, dy in ((-26, 10), (-8, 30), (12, 18), (28, 4), (2, 0))],
+    *[ellipse(dx - 14, -112 - dy, 28, 34, c) for (dx, dy), c in zip(((-26, 10), (-8, 30), (12, 18), (28, 4), (2, 0)),
+                                                                         BALLOON_COLOURS)],
+    *[ellipse(dx - 8, -106 - dy, 6, 9, LIGHT, 0.55) for dx, dy in ((-26, 10), (-8, 30), (12, 18), (28, 4), (2, 0))]])
+sym("target_balloon_pop", "A balloon bursting: a star of scraps.", art=[
+    poly([0, -16, 5, -5, 16, -4, 7, 3, 10, 14, 0, 7, -10, 14, -7, 3, -16, -4, -5, -5], AMBER, 0.9)])
+sym("target_zone_balloons", "The clown's accident zone: the balloon bunch.", art=[ellipse(-42, -152, 84, 70, DANGER, 0)])
+
+CLOWN_PARTS = [("head", "target_head_183", 0, -100), ("face", "target_face", 0, -100),
+               ("paint", "target_clown_paint", 0, -96), ("wig", "target_clown_wig", 0, -108)]
+CLOWN_HAND = (14, -66)
+
+
+def clown(kf, h=True, balloons=True, h2=True, balloon_kf=None):
+    """The clown: his parts follow `kf`; the balloons (and `h2` on them) in
+    his raised hand, or along `balloon_kf` once he has let go."""
+    extras = [("arm", "target_clown_arm_up", 14, -66)]
+    ch = person("target_body_clown", h=h, keyframes=kf, parts=CLOWN_PARTS, extras=extras)
+    if balloons:
+        hx, hy = CLOWN_HAND[0] + 15, CLOWN_HAND[1] - 36
+        for name, symbol in (("balloons", "target_balloons"),) + ((("h2", "target_zone_balloons"),) if h2 else ()):
+            c = child(len(ch) + 1, symbol, name, x=hx, y=hy)
+            if balloon_kf:
+                c["tween"] = True
+                c["keyframes"] = [dict(frame=f, x=hx + dx, y=hy + dy, rotation=r, alpha=a, tween=True)
+                                  for f, dx, dy, r, a in balloon_kf]
+                del c["keyframes"][-1]["tween"]
+            elif kf:
+                c["tween"] = True
+                c["keyframes"] = [dict(frame=f, x=hx + dx, y=hy + dy, rotation=r, tween=True) for f, dx, dy, r in kf]
+                del c["keyframes"][-1]["tween"]
+            ch.append(c)
+    return ch
+
+
+def bob(frames, period, lift=4, tilt=2, phase=0):
+    """A keyframe list that bobs the whole figure every `period` frames."""
+    kf = [(1, 0, 0, 0)]
+    f = 1 + phase
+    up = True
+    while f + period // 2 < frames:
+        f += period // 2
+        kf.append((f, 0, -lift if up else 0, tilt if up else -tilt))
+        up = not up
+    kf.append((frames, 0, 0, 0))
+    return kf
+
+
+sym("target_balloonclown_idle_257", "The clown sways and bounces, twisting his balloons for the children.", 1531,
+    clown(bob(1531, 50, lift=5, tilt=3)))
+sym("target_balloonclown_alert_262", "Startled by the shot, the clown flinches and ducks a little.", 42,
+    clown([(1, 0, 0, 0), (6, -6, -4, -8), (14, -10, 8, -6), (42, -10, 8, -6)], h2=False))
+SYMBOLS["target_balloonclown_alert_262"]["children"] = [
+    c for c in SYMBOLS["target_balloonclown_alert_262"]["children"] if c["name"] != "h2"]
+# The last straw: his balloons burst one after the other, he lets the rest
+# go and sits down in despair.
+laststraw = clown([(1, 0, 0, 0), (60, 0, -6, 4), (120, 0, 0, -6), (300, 0, 0, 0), (360, -4, 20, -10),
+                   (782, -4, 20, -10)],
+                  balloon_kf=[(1, 0, 0, 0, 1), (300, 0, 0, 0, 1), (360, 10, -120, 10, 1), (700, 60, -700, 20, 1),
+                              (782, 70, -900, 20, 0)])
+for i, f in enumerate((40, 110, 200)):
+    laststraw.append(child(len(laststraw) + 1, "target_balloon_pop", "pop%d" % (i + 1), x=20 + 12 * i,
+                           y=-160 - 10 * i, **{"from": f, "to": f + 6}))
+sym("target_balloonclown_laststraw_261", "His balloons burst one by one; he lets the rest go and slumps down.", 782,
+    laststraw)
+sym("target_balloonclown_success_260", "The clown bows to the children.", 72,
+    clown([(1, 0, 0, 0), (20, 0, 0, 30), (50, 0, 0, 30), (72, 0, 0, 0)]))
+death_ch = person("target_body_clown", h=False, parts=CLOWN_PARTS, keyframes=[(1, 0, 0, 0)] + [
+    (f, 0, -18 * math.sin(math.radians(abs(r))) if r else 0, r) for f, r in FALL])
+death_ch.append(child(len(death_ch) + 1, "target_balloons", "balloons", x=29, y=-102, tween=True, keyframes=[
+    {"frame": 6, "x": 30, "y": -130, "rotation": 6, "tween": True}, {"frame": 100, "x": 120, "y": -900, "rotation": 20}]))
+death_ch.append(child(len(death_ch) + 1, "target_damage", "damage", x=60, y=-18, rotation=90, **{"from": 24}))
+sym("target_balloonclown_death_263", "Shot, the clown falls back; his balloons float away.", 101, death_ch)
+container("target_balloonclown_all_256", "The balloon clown.",
+          ["target_balloonclown_idle_257", "target_balloonclown_alert_262", "target_balloonclown_death_263",
+           "target_balloonclown_laststraw_261", "target_balloonclown_success_260"],
+          ["idle", "react", "death", "death2", "success"])
+
+# The children: smaller people (scale 0.62) in bright clothes.
+KID_COLOURS = ["#5c9ad9", POSITIVE, AMBER, "#c77dd9", DANGER, "#3e5c45"]
+KID_HAIR = ["#3a2a1a", "#8a6d4a", "#d9b36a", "#1a1a1a", "#a8372d", "#6b4e3a"]
+for i, (c, hc) in enumerate(zip(KID_COLOURS, KID_HAIR), start=1):
+    sym("target_body_kid%d" % i, "A child's T-shirt and shorts.", art=[
+        rrect(-18, -86, 36, 50, 12, c), rect(-16, -40, 32, 14, DARK), rect(-14, -26, 10, 26, "#e0b48a"),
+        rect(4, -26, 10, 26, "#e0b48a"), rect(-16, -6, 14, 6, LIGHT), rect(2, -6, 14, 6, LIGHT)])
+    sym("target_kid_hair%d" % i, "A child's hair.", art=[
+        ellipse(-14, -8, 28, 16, hc)] + ([circle(-14, 6, 6, hc), circle(14, 6, 6, hc)] if i % 2 == 0 else []))
+sym("target_kid_arms_up", "A child's arms thrown up.", art=[line([-12, 0, -22, -30], "#e0b48a", 7),
+                                                           line([12, 0, 22, -30], "#e0b48a", 7)])
+sym("target_kid_arms_clap", "A child's arms held out in front, clapping.", art=[line([-10, 0, 8, -10], "#e0b48a", 7),
+                                                                                line([10, 0, 12, -12], "#e0b48a", 7)])
+sym("target_propeller_cap", "A cap with a propeller on top.", art=[
+    ellipse(-15, -9, 30, 16, "#5c9ad9"), rect(-15, -2, 34, 4, "#5c9ad9"), rect(-1, -18, 2, 10, DARK)])
+sym("target_propeller", "The cap's propeller blades.", art=[ellipse(-16, -3, 32, 6, DANGER), circle(0, 0, 3, DARK)])
+sym("target_propeller_spin", "The propeller turning: its blades narrow and widen.", 6, [
+    child(1, "target_propeller", "blades", tween=True, keyframes=[{"frame": 3, "scaleX": 0.1, "tween": True},
+                                                                  {"frame": 6, "scaleX": 1}])])
+sym("target_popsicle", "An ice lolly on its stick.", art=[rect(-1, 0, 3, 10, BRASS), rrect(-6, -18, 12, 20, 5, "#e4685c"),
+                                                         rrect(-6, -18, 12, 7, 4, "#f7bd5e")])
+KID = 0.62
+
+
+def kid(n, kf, arms="target_kid_arms_clap", extra=()):
+    parts = [("head", "target_head_183", 0, -100), ("face", "target_face", 0, -100),
+             ("hair", "target_kid_hair%d" % n if n <= 5 else "target_propeller_cap", 0, -110),
+             ("arms", arms, 0, -76)] + list(extra)
+    out = person("target_body_kid%d" % n, h=False, keyframes=kf, parts=parts)
+    for c in out:
+        c["scaleX"] = c["scaleY"] = KID
+        c["x"] = round(c["x"] * KID, 2)
+        c["y"] = round(c["y"] * KID, 2)
+        for k in c.get("keyframes", []):
+            k["x"] = round(k["x"] * KID, 2)
+            k["y"] = round(k["y"] * KID, 2)
+    return out
+
+
+WATCH = {1: "251", 2: "243", 3: "247", 4: "255", 5: "239"}
+ALERT = {1: ("252", 208), 2: ("244", 132), 3: ("248", 179), 5: ("240", 147)}
+KID_ALL = {1: "249", 2: "241", 3: "245", 4: "253", 5: "236"}
+for n in range(1, 6):
+    sym("target_extrakid0%d_watchclown_%s" % (n, WATCH[n]), "Child %d watches the clown, bouncing and clapping." % n,
+        900, kid(n, bob(900, 30 + 6 * n, lift=6, tilt=2, phase=4 * n)))
+    if n in ALERT:
+        num, frames = ALERT[n]
+        back = -30 if n % 2 else 30
+        sym("target_extrakid0%d_alert_%s" % (n, num), "Child %d, startled by the shot, jumps back, hands up." % n,
+            frames, kid(n, [(1, 0, 0, 0), (8, back / 2, -14, back / 6), (16, back, 0, back / 6),
+                            (frames, back, 0, back / 6)], arms="target_kid_arms_up"))
+        react = "target_extrakid0%d_alert_%s" % (n, num)
+    else:
+        sym("target_extrakid04_startled", "Child 4 frozen with fright, hands up.", 1,
+            kid(n, None, arms="target_kid_arms_up"))
+        react = "target_extrakid04_startled"
+    container("target_extrakid0%d_all_%s" % (n, KID_ALL[n]), "Child %d at the clown's show." % n,
+              ["target_extrakid0%d_watchclown_%s" % (n, WATCH[n]), react], ["idle", "react"])
+
+
+def throws(frames, at):
+    """Keyframes of a throwing arm and its lolly: wind up, throw at each of `at`."""
+    arm, lolly = [], []
+    for f in at:
+        arm += [dict(frame=f - 20, rotation=0, tween=True), dict(frame=f - 6, rotation=-120, tween=True),
+                dict(frame=f, rotation=40, tween=True), dict(frame=f + 20, rotation=0)]
+        lolly += [dict(frame=f - 20, x=4, y=-90, alpha=1, rotation=0, tween=True),
+                  dict(frame=f - 6, x=-14, y=-110, alpha=1, rotation=-120, tween=True),
+                  dict(frame=f, x=14, y=-120, alpha=1, rotation=30, tween=True),
+                  dict(frame=f + 30, x=300, y=-200, alpha=1, rotation=400, tween=True),
+                  dict(frame=f + 60, x=520, y=-60, alpha=0, rotation=720),
+                  dict(frame=f + 61, x=4, y=-90, alpha=0, rotation=0, tween=True)]
+    arm.append(dict(frame=frames, rotation=0))
+    lolly.append(dict(frame=frames, x=4, y=-90, alpha=1, rotation=0))
+    return arm, lolly
+
+
+def propeller_kid(frames, kf, at=(), arms="target_kid_arms_clap", spin=True):
+    ch = kid(6, kf, arms=arms)
+    ch.append(child(len(ch) + 1, "target_propeller_spin" if spin else "target_propeller", "propeller", x=0,
+                    y=round(-128 * KID, 2), scaleX=KID, scaleY=KID))
+    arm_kf, lolly_kf = throws(frames, at)
+    ch.append(child(len(ch) + 1, "target_arm_throw", "throwArm", x=round(10 * KID, 2), y=round(-76 * KID, 2),
+                    scaleX=KID, scaleY=KID, tween=bool(at), keyframes=arm_kf if at else None))
+    ch.append(child(len(ch) + 1, "target_popsicle", "popsicle", x=round(4 * KID, 2), y=round(-90 * KID, 2),
+                    scaleX=KID, scaleY=KID, tween=bool(at), keyframes=[dict(k, x=round(k["x"] * KID, 2),
+                                                                               y=round(k["y"] * KID, 2))
+                                                                        for k in lolly_kf] if at else None))
+    for c in ch:
+        if c.get("keyframes") is None:
+            c.pop("keyframes", None)
+            c.pop("tween", None)
+    return ch
+
+
+sym("target_arm_throw", "A child's throwing arm.", art=[line([0, 0, 0, -26], "#e0b48a", 7)])
+sym("target_propellerkid_throwpopsicle_265", "The propeller kid throws ice lollies at the clown, again and again.",
+    1066, propeller_kid(1066, bob(1066, 40, lift=3, tilt=1), at=(120, 260, 500, 760, 980)))
+sym("target_propellerkid_alert_268", "Startled, the propeller kid drops his lolly and throws his hands up.", 150,
+    propeller_kid(150, [(1, 0, 0, 0), (10, -20, -12, -6), (20, -30, 0, -6), (150, -30, 0, -6)],
+                  arms="target_kid_arms_up", spin=False))
+sym("target_propellerkid_laststraw_267", "The propeller kid stamps his feet and throws all he has at the clown.", 900,
+    propeller_kid(900, bob(900, 16, lift=8, tilt=4), at=(60, 180, 300)))
+container("target_propellerkid_all_264", "The propeller kid.", ["target_propellerkid_throwpopsicle_265",
+                                                                 "target_propellerkid_alert_268",
+                                                                 "target_propellerkid_laststraw_267"],
+          ["idle", "react", "laststraw"])
 
 
 def fold_first_keyframes():

@@ -698,8 +698,11 @@ def walk_keys(f0, f1, x0, x1, extra=None):
     return out
 
 
-route = [(1, 0, 0, 0, {}), (6, -20, -20, 0, {}), (10, -40, 0, 0, {})] + walk_keys(12, 75, -40, -380)
-route += [(100, -380, 0, 30, {'armF': 80}), (140, -380, -4, 0, {'armF': -160, 'armB': -160}), (188, -380, 0, 0, {'armF': -170, 'armB': -170})]
+# He rides the step until his hop off (66..74), so the kill label "death1" (to
+# frame 74) finds him on the truck; the street (75..215) is "death3", the
+# grinder (216..858) "death2".
+route = [(1, 0, 0, 0, {}), (66, 0, 0, 0, {}), (70, -20, -20, 0, {}), (74, -40, 0, 0, {})] + walk_keys(75, 130, -40, -380)
+route += [(140, -380, 0, 30, {'armF': 80}), (160, -380, -4, 0, {'armF': -160, 'armB': -160}), (188, -380, 0, 0, {'armF': -170, 'armB': -170})]
 route += walk_keys(190, 216, -380, -158, {'armF': -120})
 for f in range(240, 858, 60):
     route.append((f, -158, 0, 0, {'armF': -120 if (f // 60) % 2 else -60, 'head': (0, 0, -8)}))
@@ -711,9 +714,12 @@ sym('target_garbageman_death_221', clip(139, track(garbageman(zone=False, damage
 sym('target_garbageman_deathontruck_220', clip(74, track(garbageman(damage=24), [(1, 0, 0, 0, {}), (4, 0, -10, -10, {}), (14, -30, -30, -50, {}),
                                                                                    (24, -60, -18, -90, {}), (27, -60, -20, -84, {}), (30, -60, -18, -90, {}),
                                                                                    (74, -60, -18, -90, {})], 74), note='Shot on the step, he falls off.'))
-pulled = [(1, 0, 0, 0, {}), (10, -60, -10, -20, {'armF': -170, 'armB': -170}), (30, -140, -90, -60, {'armF': -170}), (50, -158, -120, -150, {}),
-          (78, -158, -40, -180, {})]
-sym('target_garbageman_environmentkill_222', clip(78, track(garbageman(zone=False) + [part('hopper', 'story_hopper_front', -158, 0, static=True, fromFrame=40)], pulled, 78),
+# The state clips after the round start where the round has taken him (his
+# container carries the offset over), so the grinder death is drawn from his
+# place at the hopper.
+pulled = [(1, 0, 0, 0, {}), (10, 10, -10, -20, {'armF': -170, 'armB': -170}), (30, 18, -90, -60, {'armF': -170}), (50, 0, -120, -150, {}),
+          (78, 0, -40, -180, {})]
+sym('target_garbageman_environmentkill_222', clip(78, track(garbageman(zone=False) + [part('hopper', 'story_hopper_front', 0, 0, static=True, fromFrame=40)], pulled, 78),
                                                   note='Pulled into the grinder.'))
 frames_container('target_garbageman_all_215', ['target_garbageman_idle_216', 'target_garbageman_alert_219', 'target_garbageman_deathontruck_220',
                                                'target_garbageman_environmentkill_222', 'target_garbageman_death_221'],
@@ -759,6 +765,96 @@ sym('garbageTruck_mission_trashbag_213', clip(30, [dict(depth=1, symbol='story_t
 sym('garbageTruck_mission_trashbagTop_214', clip(26, [dict(depth=1, symbol='story_trashbag', name='bag', scaleX=0.8, scaleY=0.8, tween=True,
     keyframes=[dict(frame=2, x=0, y=0, tween=True), dict(frame=12, x=56, y=-110, rotation=-160, tween=True), dict(frame=26, x=112, y=-50, rotation=-360)])],
     note='The bag on top; it lands in the hopper at 26.'))
+
+# ---- generic idle poses -------------------------------------------------------------------------------
+# The bodies the generic person's idle holder shows, one pose each. They carry
+# the generic body's named children (head with its zone, face, hat, the prop
+# holder `object`) and loop over 100 frames, as the standing body did.
+PHONE = [rrect(-3, 22, 7, 12, 2, DARK)]
+SCREEN = [rrect(-6, 26, 12, 8, 2, DARK), rect(-5, 27, 10, 5, '#3b6fd9')]
+CIGARETTE = [line([0, 20, 7, 18], LIGHT, 2), ell(6, 16, 3, 3, FIRE)]
+for cloth in ('#46525e', '#6b4e3a', '#3e5c45', '#8a6d4a'):
+    key = cloth[1:]
+    body_sym('story_body_generic_' + key, cloth, DENIM)
+    arm_sym('story_arm_generic_' + key, cloth)
+    arm_sym('story_arm_generic_short_' + key, cloth, 26)
+arm_sym('story_arm_generic_phone', '#3e5c45', 26, PHONE)
+arm_sym('story_arm_generic_screen', '#8a6d4a', 28, SCREEN)
+arm_sym('story_arm_generic_smoke', '#6b4e3a', 20, CIGARETTE)
+arm_sym('story_arm_generic_can', '#46525e', tool=CAN)
+shape_sym('story_newspaper', [rect(0, 0, 30, 34, LIGHT), rect(3, 4, 24, 5, DARK), *[rect(3, y, 11, 2, '#9a9a9a') for y in (12, 16, 20, 24, 28)],
+                              *[rect(16, y, 11, 2, '#9a9a9a') for y in (12, 16, 20, 24, 28)]])
+
+
+def generic_pose(cloth, front, back, front_rot, back_rot, obj=(16, -50), extra_parts=()):
+    key = cloth[1:]
+    parts = [part('body', 'story_body_generic_' + key), part('armB', back, -6, -80, back_rot, behind=True),
+             part('head', 'target_head_183', 0, -100), part('face', 'target_face', 0, -100),
+             part('hat', 'target_hats', 0, -110), part('armF', front, 6, -80, front_rot)]
+    parts += list(extra_parts)
+    parts.append(part('object', 'target_prop_holder_454', obj[0], obj[1]))
+    return parts
+
+
+def wave(ph, k=1):
+    return math.sin(ph * 2 * math.pi * k)
+
+
+GENERIC_POSES = {
+    # name: (parts, samples)
+    'idle1': (generic_pose('#46525e', 'story_arm_generic_46525e', 'story_arm_generic_46525e', -8, 8),
+              loop_samples(100, 50, 1.5)),
+    'idle2': (generic_pose('#6b4e3a', 'story_arm_generic_6b4e3a', 'story_arm_generic_6b4e3a', 30, 35),
+              loop_samples(100, 50, 1.5, lambda ph: {'head': (0, 0, 4 * wave(ph))})),
+    'idle3': (generic_pose('#3e5c45', 'story_arm_generic_3e5c45', 'story_arm_generic_3e5c45', -22, 22),
+              loop_samples(100, 50, 1.5, lambda ph: {'head': (0, 0, -3 * wave(ph))})),
+    'talking': (generic_pose('#8a6d4a', 'story_arm_generic_8a6d4a', 'story_arm_generic_8a6d4a', -60, 10),
+                loop_samples(100, 25, 1.5, lambda ph: {'armF': -30 * wave(ph), 'head': (0, 0, 6 * wave(ph))})),
+    'leanWall': (generic_pose('#3e5c45', 'story_arm_generic_3e5c45', 'story_arm_generic_3e5c45', 14, 20),
+                 [(f, 0, 0, -9, {}) for f in (1, 100)]),
+    'onPhone': (generic_pose('#3e5c45', 'story_arm_generic_phone', 'story_arm_generic_3e5c45', -172, 6),
+                loop_samples(100, 50, 1, lambda ph: {'head': (0, 0, 5 * wave(ph))})),
+    'smartphone': (generic_pose('#8a6d4a', 'story_arm_generic_screen', 'story_arm_generic_short_8a6d4a', -95, -80),
+                   loop_samples(100, 50, 1, lambda ph: {'head': (2, 2, 16)})),
+    'smoking': (generic_pose('#6b4e3a', 'story_arm_generic_smoke', 'story_arm_generic_6b4e3a', -20, 6),
+                [(1, 0, 0, 0, {}), (30, 0, 0, 0, {}), (40, 0, 0, 0, {'armF': -135, 'head': (0, 0, -6)}),
+                 (60, 0, 0, 0, {'armF': -135, 'head': (0, 0, -6)}), (70, 0, 0, 0, {}), (100, 0, 0, 0, {})]),
+    'waiting': (generic_pose('#46525e', 'story_arm_generic_46525e', 'story_arm_generic_46525e', 25, 30),
+                [(1, 0, 0, 0, {}), (40, 2, 0, 2, {}), (60, 2, 0, 2, {'armF': -125, 'head': (2, 2, 18)}),
+                 (75, 0, 0, 0, {}), (100, 0, 0, 0, {})]),
+    'standingnewspaper': (generic_pose('#46525e', 'story_arm_generic_short_46525e', 'story_arm_generic_short_46525e', -80, -75,
+                                       extra_parts=[part('paper', 'story_newspaper', 20, -86)]),
+                          loop_samples(100, 50, 1, lambda ph: {'head': (0, 0, 10)})),
+    'spraying': (generic_pose('#46525e', 'story_arm_generic_can', 'story_arm_generic_46525e', -150, 10),
+                 loop_samples(100, 25, 1, lambda ph: {'armF': 25 * wave(ph), 'head': (0, 0, -6)})),
+    'taichi': (generic_pose('#8a6d4a', 'story_arm_generic_8a6d4a', 'story_arm_generic_8a6d4a', -90, 90),
+               loop_samples(100, 100, 3, lambda ph: {'armF': -50 * wave(ph), 'armB': -50 * wave(ph)})),
+    'djIdle': (generic_pose('#46525e', 'story_arm_generic_46525e', 'story_arm_generic_46525e', -45, -40),
+               loop_samples(100, 12, 3, lambda ph: {'armF': 10 * wave(ph), 'head': (0, 2 * wave(ph), 6)})),
+    'golfIdle': (generic_pose('#3e5c45', 'story_arm_generic_3e5c45', 'story_arm_generic_3e5c45', -25, -30, obj=(21, -47)),
+                 [(1, 0, 0, 0, {'head': (0, 0, 14)}), (50, 0, 0, 0, {'head': (0, 0, 14), 'armF': -10, 'armB': -10}),
+                  (100, 0, 0, 0, {'head': (0, 0, 14)})]),
+}
+for pose, (parts, samples) in GENERIC_POSES.items():
+    sym('target_generic_idle_pose_' + pose.lower(), clip(100, track(parts, samples, 100),
+                                                         note='The generic person\'s "%s" idle.' % pose))
+# The coffee talk keeps its own symbol (its class loops it at 482): a cup in
+# his hand, now and then a sip, gesturing as he talks.
+coffee_parts = generic_pose('#6b4e3a', 'story_arm_generic_short_6b4e3a', 'story_arm_generic_6b4e3a', -70, 10, obj=(30, -70))
+coffee_samples = [(1, 0, 0, 0, {}), (60, 0, 0, 0, {'armB': -50}), (90, 0, 0, 0, {'armB': 10}),
+                  (200, 0, 0, 0, {'head': (0, 0, -8)}), (240, 0, 0, 0, {}), (360, 0, 0, 0, {'armB': -60}),
+                  (400, 0, 0, 0, {'armB': 10}), (482, 0, 0, 0, {})]
+GENERIC_COFFEE = dict(frames=482, labels={'30': 'loop'}, children=track(coffee_parts, coffee_samples, 482))
+
+# A guard down on one knee, rifle ready: the crouching shooting clips and the
+# crouching deaths.
+CROUCH_CLOTH = '#3e5c45'
+CROUCH_ART = [poly([-8, -30, 4, -30, -10, -6, -22, -6], DENIM), rect(-26, -8, 22, 8, DENIM), rect(-30, -4, 8, 4, DARK),
+              rect(-6, -36, 26, 12, DENIM), rect(10, -34, 11, 34, DENIM), rect(10, -4, 17, 4, DARK),
+              rrect(-16, -62, 32, 36, 10, CROUCH_CLOTH), rect(-16, -34, 32, 4, DARK)]
+shape_sym('story_body_guard_crouch', CROUCH_ART, 'A guard on one knee, feet at 0, 0.')
+
+
 if __name__ == '__main__':
     write('assets/movie/casts_story.json',
           'The story scenes\' special casts. Made by tools/storyart/casts.py; edit that, not this file.', S)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,16 @@ public:
     void fillRect(const Rectangle& area, uint32_t argb);
     // Empty once disposed.
     const std::vector<uint32_t>& pixels() const;
+    // Changes whenever the pixels may have changed; never the same for two
+    // bitmaps, so a drawing cache keyed by it is never stale.
+    uint64_t contentStamp() const { return stamp_; }
     void dispose();
+
+    // Draws the pixels when they are first needed (a library picture drawn
+    // from art): `draw` gets the width × height pixels, filled with the
+    // bitmap's colour, to paint over. Filling the whole bitmap drops it.
+    using Drawing = std::function<void(std::vector<uint32_t>& pixels, int width, int height)>;
+    void drawOnFirstUse(Drawing draw);
 
     std::string placeholderLabel;
 
@@ -37,6 +47,10 @@ private:
     // The colour of every pixel while `pixels_` is not made yet.
     uint32_t fill_ = 0;
     mutable std::vector<uint32_t> pixels_;
+    mutable Drawing pendingDrawing_;
+    mutable uint64_t stamp_ = 0;
+
+    void touch() const;
 
     void makePixels() const;
 };

@@ -8,6 +8,7 @@
 #include "platform/library/SymbolDef.h"
 #include "platform/library/SymbolLibrary.h"
 #include "platform/player/Runtime.h"
+#include "platform/render/PictureArt.h"
 
 namespace platform {
 
@@ -25,6 +26,12 @@ void LibraryPicture::paint(BitmapData& target, const SymbolDef& symbol) {
     const uint32_t alpha = uint32_t(std::clamp(picture.alpha, 0.0, 1.0) * 255 + 0.5);
     target.fillRect({0, 0, double(picture.width), double(picture.height)}, (alpha << 24) | (picture.color & 0xFFFFFF));
     target.placeholderLabel = picture.label.empty() ? symbol.name : picture.label;
+    if (!symbol.art.empty()) {
+        // Drawn into the pixels once, when they are first shown or read.
+        target.drawOnFirstUse([layers = symbol.art](std::vector<uint32_t>& pixels, int width, int height) {
+            PictureArt::paint(layers, pixels, width, height);
+        });
+    }
 }
 
 }  // namespace platform

@@ -47,6 +47,10 @@ void EventDispatcher::removeEventListener(const std::string& type, const Listene
     if (it != t->list.end()) t->list.erase(it);
 }
 
+void EventDispatcher::removeEventListeners(std::string_view type) {
+    if (TypeListeners* t = find(type)) t->list.clear();
+}
+
 bool EventDispatcher::hasEventListener(std::string_view type) const {
     const TypeListeners* t = find(type);
     return t && !t->list.empty();

@@ -48,6 +48,8 @@ public:
     virtual EventDispatcher* eventParent() const { return nullptr; }
 
 protected:
+    // Drops every listener of the type, in both phases.
+    void removeEventListeners(std::string_view type);
     // Called after a registration of a new (type, listener, phase).
     virtual void listenerAdded(const std::string& type) { (void)type; }
 

@@ -429,9 +429,10 @@ SymbolDef LibraryParser::parseSymbol(std::string_view name, const Json& element)
         def.kind = SymbolKind::Text;
         if (const auto t = member(j, "text")) def.text = parseText(*t, "text");
     } else if (kind == "bitmap") {
-        checkKeys(j, none, {"kind", "bitmap"}, "a bitmap symbol");
+        checkKeys(j, none, {"kind", "bitmap", "art"}, "a bitmap symbol");
         def.kind = SymbolKind::Bitmap;
         if (const auto b = member(j, "bitmap")) def.bitmap = parseBitmap(*b, "bitmap");
+        parseArt(j, def);
     } else if (kind == "shape") {
         checkKeys(j, none, {"kind", "art"}, "a shape symbol");
         def.kind = SymbolKind::Shape;

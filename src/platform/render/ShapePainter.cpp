@@ -421,14 +421,18 @@ void ShapePainter::drawPlaceholder(double x, double y, double w, double h, uint3
 void ShapePainter::drawBitmap(const BitmapData& data, bool smoothing, const Matrix& m, const ColorTransform& ct) {
     const std::vector<uint32_t>& src = data.pixels();
     if (src.empty()) return;
-    if (!data.placeholderLabel.empty() && isUniform(src)) {
+    const bool plain = ct.isIdentity();
+    const bool converted = plain && pixelsStamp_ == data.contentStamp() && pixels_.size() == src.size();
+    const bool uniform = converted ? pixelsUniform_ : isUniform(src);
+    if (!data.placeholderLabel.empty() && uniform) {
         drawPlaceholder(0, 0, data.width(), data.height(), src.front() & 0xFFFFFF, double(src.front() >> 24) / 255,
                         data.placeholderLabel, m, ct);
         return;
     }
-    pixels_.resize(src.size());
-    const bool plain = ct.isIdentity();
-    for (size_t i = 0; i < src.size(); ++i) {
+    pixelsStamp_ = plain ? data.contentStamp() : 0;
+    pixelsUniform_ = uniform;
+    if (!converted) pixels_.resize(src.size());
+    for (size_t i = 0; !converted && i < src.size(); ++i) {
         const uint32_t p = src[i];
         uint32_t a = p >> 24, r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
         if (!plain) {
@@ -444,7 +448,12 @@ void ShapePainter::drawBitmap(const BitmapData& data, bool smoothing, const Matr
                                             data.width(), data.height(), data.width() * 4);
     setMatrix(m);
     cairo_set_source_surface(cr_, image, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr_), smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    // Smoothing a picture shown larger needs no more than bilinear sampling;
+    // a picture shown smaller takes the better (and slower) filter.
+    const bool enlarged = std::fabs(m.a * m.d - m.b * m.c) >= 1;
+    cairo_pattern_set_filter(cairo_get_source(cr_), !smoothing ? CAIRO_FILTER_NEAREST
+                                                    : enlarged ? CAIRO_FILTER_BILINEAR
+                                                               : CAIRO_FILTER_GOOD);
     cairo_rectangle(cr_, 0, 0, data.width(), data.height());
     cairo_fill(cr_);
     // Let go of the borrowed pixels before the buffer is reused.

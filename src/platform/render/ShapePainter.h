@@ -73,6 +73,10 @@ private:
     cairo_t* cr_;
     TextLayoutCache& text_;
     std::vector<uint32_t> pixels_;  // premultiplied copy of the bitmap being drawn
+    // The bitmap content `pixels_` holds unchanged (plain colours only), so
+    // a still picture is converted once, and whether it is one colour.
+    uint64_t pixelsStamp_ = 0;
+    bool pixelsUniform_ = false;
 };
 
 }  // namespace platform

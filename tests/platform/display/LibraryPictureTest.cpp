@@ -17,7 +17,10 @@ const char* kMovie = R"({"symbols": {
     "MainTimeline": {"frames": 1},
     "Street_0": {"kind": "bitmap", "bitmap": {"width": 8, "height": 4, "color": "#2a3440", "label": "Street: Corner"}},
     "Faded_0": {"kind": "bitmap", "bitmap": {"width": 2, "height": 2, "color": "#ff0000", "alpha": 0.5}},
-    "Plain_mc": {"frames": 1}
+    "Plain_mc": {"frames": 1},
+    "Drawn_0": {"kind": "bitmap", "bitmap": {"width": 8, "height": 4, "color": "#000000"},
+                "art": [{"shapes": [{"type": "rect", "x": 0, "y": 0, "w": 4, "h": 4, "fill": "#ff0000"}]},
+                        {"shapes": [{"type": "rect", "x": 2, "y": 0, "w": 2, "h": 2, "fill": "#0000ff", "alpha": 0.5}]}]}
 }})";
 
 TEST(LibraryPicture, PaintsTheSymbolPictureClippedToTheTarget) {
@@ -45,6 +48,27 @@ TEST(LibraryPicture, PaintsTheSymbolPictureClippedToTheTarget) {
         EXPECT_EQ(data.getPixel32(c.width - 1, c.height - 1), c.outside);
         EXPECT_EQ(data.placeholderLabel, c.label);
     }
+}
+
+TEST(LibraryPicture, ArtLayersArePaintedIntoThePixelsInOrderWhenFirstRead) {
+    testing_support::TestPlayer p(kMovie);
+    p.start();
+    BitmapData data(8, 4);
+    LibraryPicture::paint(data, "Drawn_0");
+    EXPECT_EQ(data.getPixel32(0, 3), 0xFFFF0000u);   // the first layer's red
+    EXPECT_EQ(data.getPixel32(7, 3), 0xFF000000u);   // the picture's colour where no shape lies
+    // The later layer over the first, half covering it.
+    const uint32_t mixed = data.getPixel32(3, 1);
+    EXPECT_EQ(mixed >> 24, 0xFFu);
+    EXPECT_NEAR(double((mixed >> 16) & 0xFF), 128, 1);
+    EXPECT_EQ((mixed >> 8) & 0xFF, 0u);
+    EXPECT_NEAR(double(mixed & 0xFF), 128, 1);
+    EXPECT_EQ(data.pixels().size(), 32u);
+    // Filled whole, the bitmap is one colour again and the art is not drawn later.
+    BitmapData refilled(8, 4);
+    LibraryPicture::paint(refilled, "Drawn_0");
+    refilled.fillRect(refilled.rect(), 0xFF00FF00u);
+    EXPECT_EQ(refilled.getPixel32(0, 3), 0xFF00FF00u);
 }
 
 TEST(LibraryPicture, ASymbolThatIsNoPictureIsAnError) {

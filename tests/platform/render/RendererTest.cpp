@@ -396,6 +396,29 @@ TEST(RenderDisplayList, BitmapsDrawPixelsOrTheirPlaceholder) {
     EXPECT_NEAR((first + last) / 2.0, 260, 4) << "and centred";
 }
 
+TEST(RenderDisplayList, AStillBitmapIsDrawnAgainAfterItsPixelsChange) {
+    RenderRig rig;
+    auto data = std::make_shared<BitmapData>(2, 1, true, 0xFFFF0000);
+    auto pixels = create<Bitmap>(data);
+    pixels->setScaleX(20);
+    pixels->setScaleY(20);
+    rig.root().addChild(pixels);
+    EXPECT_TRUE(colourNear(rig.draw(30, 10), 0xFFFF0000));
+    EXPECT_TRUE(colourNear(rig.draw(30, 10), 0xFFFF0000)) << "drawn again unchanged";
+    data->setPixel32(1, 0, 0xFF00FF00);
+    EXPECT_TRUE(colourNear(rig.draw(30, 10), 0xFF00FF00)) << "a changed pixel shows";
+    // Another bitmap drawn in between, then the first unchanged.
+    auto other = create<Bitmap>(std::make_shared<BitmapData>(2, 1, true, 0xFF0000FF));
+    other->setY(40);
+    other->setScaleX(20);
+    other->setScaleY(20);
+    rig.root().addChild(other);
+    EXPECT_TRUE(colourNear(rig.draw(30, 50), 0xFF0000FF));
+    EXPECT_TRUE(colourNear(rig.at(30, 10), 0xFF00FF00));
+    data->fillRect(data->rect(), 0xFFFFFFFF);
+    EXPECT_TRUE(colourNear(rig.draw(10, 10), 0xFFFFFFFF)) << "filled whole";
+}
+
 // ---------------------------------------------------------------------------
 // Text
 

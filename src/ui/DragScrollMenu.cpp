@@ -1,4 +1,4 @@
-#include "weapons/DragScrollMenu.h"
+#include "ui/DragScrollMenu.h"
 
 #include "core/MainTimeline.h"
 #include "platform/display/Graphics.h"

@@ -1,0 +1,158 @@
+// The store: its gold page, a granted purchase and the launch-link reader.
+//
+// BM_StoreGoldPageOpenLeave: the gold page entered with the products loaded
+// (six cards made and placed, badges, the menu measured, its slide-in
+// started) and left again through its clean-up. Goal: at most 2 ms.
+// BM_StoreGoldPageDragFrame: one frame of the gold page while the menu is
+// dragged and all six cards wait on "processing" (six per-frame polls, the
+// drag sampler, the tween). Goal: at most 0.3 ms of logic.
+// BM_StoreGoldPageDraw: drawing that frame with its texts cached. Goal: 6 ms.
+// BM_StoreGrantedGoldPurchase: a purchased update from the store to its
+// finish: verification, the ledger, the grant, the save with its fsyncs and
+// the celebration's request. Goal: at most 5 ms wall; CPU time reported too.
+// BM_LaunchLinkDecide: reading and deciding a 2,048-character link of 500
+// parts. Goal: at most 50 us.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "GameBench.h"
+#include "platform/display/Stage.h"
+#include "platform/ext/store/PurchaseEvent.h"
+#include "platform/ext/store/StoreDouble.h"
+#include "platform/ext/store/StoreServices.h"
+#include "platform/ext/store/TransactionState.h"
+#include "platform/render/Renderer.h"
+#include "platform/value/ValueArray.h"
+#include "popups/genericPopupHolder_4.h"
+#include "services/LaunchLinkReader.h"
+#include "store/screen_iAP_136.h"
+
+namespace {
+
+const char* const kStoreSuffixes[] = {"goldbars",     "pileofbars", "caseofgold1", "bagofgold",
+                                      "trunkofgold",  "vaultofgold", "specialoffer", "specialoffer2",
+                                      "packages1",    "packages2",  "packages3",   "packages4"};
+const double kStorePrices[] = {0.99, 4.99, 9.99, 19.99, 49.99, 99.99, 3.99, 19.99, 9.99, 49.99, 19.99, 19.99};
+
+// A game at the hub whose store (a scripted double) has listed all twelve products.
+struct StoreBench {
+    game_bench::TempFolder folder;
+    std::shared_ptr<platform::StoreDouble> store = std::make_shared<platform::StoreDouble>();
+    std::unique_ptr<platform::Player> player;
+    longshot::MainTimeline* main = nullptr;
+
+    StoreBench() {
+        for (int i = 0; i < 12; ++i) {
+            const std::string id = std::string("com.vantrel.lgs.") + kStoreSuffixes[i];
+            store->script.products.push_back({id, id, kStorePrices[i], "$" + std::to_string(kStorePrices[i])});
+        }
+        player = game_bench::makePlayer(game_bench::loadLibrary(), game_bench::gameRegistry(), folder.str());
+        player->runtime().service<platform::StoreServices>().setBackend(store);
+        game_bench::runToHub(*player);
+        main = &player->rootAs<longshot::MainTimeline>();
+        main->loadInAppBilling();
+        player->advanceFrames(3);
+    }
+    longshot::screen_iAP_136& screen() { return dynamic_cast<longshot::screen_iAP_136&>(*main->screen_iAP); }
+    // The gold page, measured and settled.
+    void openGoldPage() {
+        screen().gotoAndStop("gold");
+        player->advanceFrames(60);
+    }
+};
+
+void BM_StoreGoldPageOpenLeave(benchmark::State& state) {
+    StoreBench bench;
+    if (!bench.main->productsLoaded) state.SkipWithError("the products did not load");
+    auto& screen = bench.screen();
+    for (auto _ : state) {
+        screen.gotoAndStop("gold");
+        screen.cleanUpiAP_gold();
+        screen.gotoAndStop(1);
+    }
+}
+BENCHMARK(BM_StoreGoldPageOpenLeave)->Unit(benchmark::kMicrosecond);
+
+// The gold page held in a drag with every card on "processing".
+struct DraggedGoldPage : StoreBench {
+    DraggedGoldPage() {
+        openGoldPage();
+        main->iAPPurchaseInProgress = true;
+        auto& menu = *screen().holder_menu;
+        for (int i = 1; i <= 6; ++i)
+            if (auto* card = dynamic_cast<platform::MovieClip*>(menu.getChildByName("iap_gold" + std::to_string(i))))
+                card->gotoAndStop("processing");
+        player->mouseDown(560, 330);
+    }
+    double x = 560;
+    void dragStep() {
+        x = x > 700 ? 420 : x + 7;
+        player->mouseMove(x, 330);
+        player->advanceFrames(1);
+    }
+};
+
+void BM_StoreGoldPageDragFrame(benchmark::State& state) {
+    DraggedGoldPage page;
+    for (auto _ : state) page.dragStep();
+}
+BENCHMARK(BM_StoreGoldPageDragFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_StoreGoldPageDraw(benchmark::State& state) {
+    DraggedGoldPage page;
+    platform::Renderer renderer;
+    renderer.render(page.player->stage());
+    for (auto _ : state) {
+        state.PauseTiming();
+        page.dragStep();
+        state.ResumeTiming();
+        renderer.render(page.player->stage());
+    }
+}
+BENCHMARK(BM_StoreGoldPageDraw)->Unit(benchmark::kMillisecond);
+
+void BM_StoreGrantedGoldPurchase(benchmark::State& state) {
+    StoreBench bench;
+    int n = 0;
+    for (auto _ : state) {
+        const std::string id = "bench-" + std::to_string(++n);
+        bench.store->emit(std::make_shared<platform::PurchaseEvent>(
+            platform::PurchaseEvent::PURCHASES_UPDATED,
+            std::vector<platform::Purchase>{
+                {"com.vantrel.lgs.goldbars", platform::TransactionState::PURCHASED, 1, id}}));
+        bench.player->advanceFrames(1);
+        state.PauseTiming();
+        // The celebration waits in the popup queue: close it for the next round.
+        if (auto* holder = dynamic_cast<longshot::genericPopupHolder_4*>(bench.main->getChildByName("genericPopup1")))
+            holder->closeThisWindowFunction();
+        bench.player->advanceFrames(1);
+        state.ResumeTiming();
+    }
+    if (bench.main->grantedTransactionIDs.asArray().size() != static_cast<std::size_t>(n))
+        state.SkipWithError("not every purchase was granted");
+}
+BENCHMARK(BM_StoreGrantedGoldPurchase)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LaunchLinkDecide(benchmark::State& state) {
+    std::string link = "example://";
+    // 500 parts, one in ten naming a field, padded to the longest link read.
+    const char* fields[] = {"scene=", "frame=", "popup=", "iap=", "x="};
+    for (int part = 0; part < 500; ++part)
+        link += part % 10 == 0 ? std::string("?") + fields[(part / 10) % 5] + "a" : std::string("?ab");
+    link.resize(longshot::LaunchLinkReader::kMaxLength, 'b');
+    longshot::LaunchLinkReader::Facts facts;
+    facts.currentLabel = "safehouse";
+    for (auto _ : state) {
+        auto decision = longshot::LaunchLinkReader::decide(link, facts);
+        benchmark::DoNotOptimize(decision);
+    }
+    state.counters["parts"] = double(longshot::LaunchLinkReader::split(link).size());
+}
+BENCHMARK(BM_LaunchLinkDecide)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

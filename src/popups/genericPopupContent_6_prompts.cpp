@@ -1,0 +1,164 @@
+// The prompt kinds: the forced update, the terms gate, the rating prompt and
+// its thank-you, and the question about reminder notifications.
+#include <string>
+
+#include "core/MainTimeline.h"
+#include "platform/device/NativeApplication.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/net/Browser.h"
+#include "platform/net/URLRequest.h"
+#include "popups/genericPopupContent_6.h"
+#include "popups/genericPopupHolder_4.h"
+
+namespace longshot {
+
+using platform::MouseEvent;
+
+namespace popup_prompts {
+
+// The progress count of the second rating prompt.
+constexpr int kSecondRatingPromptProgress = 30;
+
+}  // namespace popup_prompts
+
+// ---- "update" ---------------------------------------------------------------
+
+void genericPopupContent_6::frameUpdate() {
+    btn->addEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::updateGame);
+    cleanUpPopup = [] { MainTimeline::root().log("cleaUpPopup: untouched"); };
+}
+
+void genericPopupContent_6::updateGame(platform::Event&) {
+    MainTimeline& root = MainTimeline::root();
+    root.setCrashTags("popup: updateGame");
+    root.playSound("generalButtonTap");
+    if (root.platform == "iOS") {
+        // The page goes to the opener before the exit is asked for.
+        platform::navigateToURL(platform::URLRequest(root.appStoreLink));
+        platform::NativeApplication::nativeApplication().exit(0);
+    } else if (root.platform == "Android") {
+        platform::navigateToURL(platform::URLRequest(root.googlePlayStoreLink.toString()));
+    }
+}
+
+// ---- "acceptTOFPP" ------------------------------------------------------------
+
+void genericPopupContent_6::frameAcceptTOFPP() {
+    stop();
+    confirm_btn->addEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::acceptTOFPP);
+    tos_btn->addEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::goLink);
+    pp_btn->addEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::goLink);
+    cleanUpPopup = [this] {
+        MainTimeline::root().setCrashTags("popup: acceptTOFPP - cleanUpPopup");
+        if (confirm_btn)
+            confirm_btn->removeEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::acceptTOFPP);
+        if (tos_btn) tos_btn->removeEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::goLink);
+        if (pp_btn) pp_btn->removeEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::goLink);
+    };
+}
+
+void genericPopupContent_6::acceptTOFPP(platform::Event&) {
+    MainTimeline& root = MainTimeline::root();
+    root.setCrashTags("popup: acceptTOFPP - acceptTOFPP");
+    root.playSound("generalButtonTap");
+    cleanUpPopup();
+    root.termsAndppAccepted = true;
+    // Closed before the game moves on, so that nothing the next frames ask
+    // for is taken for this popup.
+    genericPopupHolder_4* h = holder();
+    if (h) h->gotoAndStop(1);
+    root.gotoAndPlay(2, root.currentScene().name);
+}
+
+void genericPopupContent_6::goLink(platform::Event& event) {
+    MainTimeline& root = MainTimeline::root();
+    root.setCrashTags("popup: acceptTOFPP - goLink");
+    root.playSound("generalButtonTap");
+    std::string path;
+    if (event.currentTarget() == tos_btn.get()) path = "/terms-of-service";
+    else if (event.currentTarget() == pp_btn.get()) path = "/privacy-policy";
+    else return;
+    // The page goes to the opener first: an exit honoured at once would lose it.
+    if (root.openMakerPage(path)) platform::NativeApplication::nativeApplication().exit(0);
+}
+
+// ---- "rateGame" ---------------------------------------------------------------
+
+void genericPopupContent_6::frameRateGame() {
+    stop();
+    MainTimeline& root = MainTimeline::root();
+    // Value 1 or 2 names the prompt; otherwise the first dealer's count does.
+    const int value = root.genericPopupValue;
+    const double progress = root.dprogressArray.isArray() ? root.dprogressArray.at(0).toNumber() : -1;
+    if (value == 1 || (value == 0 && progress == root.ratingAsk1)) root.ratingAsked1 = true;
+    if (value == 2 || (value == 0 && progress == popup_prompts::kSecondRatingPromptProgress)) root.ratingAsked2 = true;
+
+    root.GATracking_event("rate_app", "popup_show");
+    yes_btn->gotoAndStop(1);
+    later_btn->gotoAndStop("grey");
+    // Each answer, then the holder's close, for the same click.
+    yes_btn->addEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::goRate);
+    yes_btn->addEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::closeByHolder);
+    later_btn->addEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::noRate);
+    later_btn->addEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::closeByHolder);
+    rateUrl.clear();
+    cleanUpPopup = [this] {
+        MainTimeline::root().setCrashTags("popup: rateGame - cleanUpPopup");
+        if (yes_btn) {
+            yes_btn->removeEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::goRate);
+            yes_btn->removeEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::closeByHolder);
+        }
+        if (later_btn) {
+            later_btn->removeEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::noRate);
+            later_btn->removeEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::closeByHolder);
+        }
+    };
+}
+
+void genericPopupContent_6::goRate(platform::Event&) {
+    MainTimeline& root = MainTimeline::root();
+    root.setCrashTags("popup: rateGame - goRate");
+    root.playSound("generalButtonTap");
+    root.GATracking_event("rate_app", "popup_yes");
+    cleanUpPopup();
+    if (root.platform == "iOS") rateUrl = root.appStoreReviewLink.toString();
+    else if (root.platform == "Android") rateUrl = root.googlePlayReviewLink.toString();
+    root.ratingAskLater = false;
+    // Only an https review page is opened; elsewhere there is none to open.
+    if (rateUrl.empty()) root.log("rating page not opened: no review page on " + root.platform);
+    else root.openSecurePage(rateUrl);
+}
+
+void genericPopupContent_6::noRate(platform::Event&) {
+    MainTimeline& root = MainTimeline::root();
+    root.setCrashTags("popup: rateGame - noRate");
+    root.GATracking_event("rate_app", "popup_no");
+    cleanUpPopup();
+    root.ratingAskLater = false;
+}
+
+// ---- "notificationPerm" ---------------------------------------------------------
+
+void genericPopupContent_6::frameNotificationPerm() {
+    stop();
+    no_btn->gotoAndStop("grey");
+    no_btn->addEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::closeByHolder);
+    yes_btn->addEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::goNotificationPopup);
+    cleanUpPopup = [this] {
+        MainTimeline::root().setCrashTags("popup: notificationPerm - cleanUpPopup");
+        if (no_btn) no_btn->removeEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::closeByHolder);
+        if (yes_btn)
+            yes_btn->removeEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::goNotificationPopup);
+    };
+}
+
+void genericPopupContent_6::goNotificationPopup(platform::Event&) {
+    MainTimeline& root = MainTimeline::root();
+    root.setCrashTags("popup: notificationPerm - goNotificationPopup");
+    root.askForNotificationPermission();
+    // Saved with the next save of the game.
+    root.notificationsOn = true;
+    if (auto* h = holder()) h->closeThisWindowFunction();
+}
+
+}  // namespace longshot
