@@ -4,11 +4,13 @@
 // BM_StartupNewGame: no saved game (the terms are accepted on frame 32).
 // BM_StartupFullSave: a saved game from a long play (every rifle owned and
 // upgraded, a long score list) is loaded and migrated.
-// BM_LibraryLoad: reading and checking the library alone; we aim for at most
-// 3 ms.
+// BM_LibraryLoad: opening the library as the game does, through the index the
+// build writes (symbols are read on first use); we aim for at most 3 ms.
 // BM_LibraryLoadTripled: the same for a library three times the size (each
 // file with two more copies of its symbols under new names, as the remaining
 // scenes, casts and screens will add); we aim for at most 8 ms.
+// BM_LibraryLoadChecked, BM_LibraryLoadTripledChecked: reading and checking
+// every symbol, as the tests and a --strict run do.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,7 @@
 
 #include "GameBench.h"
 #include "classes/Weapon.h"
+#include "platform/library/LibraryIndex.h"
 
 namespace {
 
@@ -26,6 +29,11 @@ void BM_LibraryLoad(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(game_bench::loadLibrary());
 }
 BENCHMARK(BM_LibraryLoad)->Unit(benchmark::kMillisecond);
+
+void BM_LibraryLoadChecked(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(platform::GameFactory().library(true));
+}
+BENCHMARK(BM_LibraryLoadChecked)->Unit(benchmark::kMillisecond);
 
 // Writes the movie's library into `folder` with every symbol three times: as
 // it is and as NAME_copy1 and NAME_copy2 (in files of their own), whose
@@ -52,19 +60,35 @@ void writeTripledLibrary(const std::string& folder) {
     }
 }
 
-void BM_LibraryLoadTripled(benchmark::State& state) {
-    game_bench::TempFolder folder;
-    writeTripledLibrary(folder.str());
+// The tripled library in a folder of its own, with its index beside it.
+struct TripledLibrary {
+    game_bench::TempFolder root;
+    std::string folder = root.str() + "/movie";
+    std::string index = root.str() + "/movie.index";
+    TripledLibrary() {
+        std::filesystem::create_directories(folder);
+        writeTripledLibrary(folder);
+        platform::LibraryIndex::write(folder, index);
+    }
+};
+
+void loadTripled(benchmark::State& state, bool checked) {
+    const TripledLibrary tripled;
     size_t symbols = 0;
     for (auto _ : state) {
         platform::SymbolLibrary library;
-        library.loadDirectory(folder.str());
+        library.loadDirectory(tripled.folder, checked ? std::string() : tripled.index);
         symbols = library.size();
         benchmark::DoNotOptimize(symbols);
     }
     state.counters["symbols"] = double(symbols);
 }
+
+void BM_LibraryLoadTripled(benchmark::State& state) { loadTripled(state, false); }
 BENCHMARK(BM_LibraryLoadTripled)->Unit(benchmark::kMillisecond);
+
+void BM_LibraryLoadTripledChecked(benchmark::State& state) { loadTripled(state, true); }
+BENCHMARK(BM_LibraryLoadTripledChecked)->Unit(benchmark::kMillisecond);
 
 void BM_StartupNewGame(benchmark::State& state) {
     for (auto _ : state) {

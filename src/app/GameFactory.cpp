@@ -53,6 +53,7 @@ std::string defaultManufacturer(CommandLine::Platform platform) {
 
 GameFactory::GameFactory()
     : libraryDir(platform::sourceAssetDir() + "/movie"),
+      libraryIndex(platform::buildAssetDir().empty() ? std::string() : platform::buildAssetDir() + "/movie.index"),
       registerClasses(longshot::registerGameClasses),
       configCandidates(defaultConfigCandidates(executableDir())) {}
 
@@ -112,21 +113,27 @@ std::unique_ptr<Player> GameFactory::makePlayer(const CommandLine& commandLine, 
 
     std::shared_ptr<SymbolLibrary> movie;
     try {
-        movie = library();
+        // A strict run checks the whole library before it starts.
+        movie = library(commandLine.strict);
     } catch (const LibraryError& e) {
         throw HostError(HostError::kFailed, std::string("longshot: the movie could not be loaded: ") + e.what());
     }
     // The classes and plain-clip rows against the loaded symbols: each mismatch
     // is logged; with --strict the run stops before the movie starts.
+    // The build checked them against these very files when it wrote the index
+    // (unless the classes differ from the ones it checked).
     std::shared_ptr<SymbolRegistry> classes = registry();
-    if (!RegistryCheck::logProblems(movie, classes) && commandLine.strict)
+    const bool checkedAtBuild =
+        !commandLine.strict && movie->checkedClasses() != 0 && movie->checkedClasses() == classes->fingerprint();
+    if (!checkedAtBuild && !RegistryCheck::logProblems(movie, classes) && commandLine.strict)
         throw HostError(HostError::kFailed, "longshot: the symbol classes do not match the movie (see the log)");
     return std::make_unique<Player>(std::move(movie), std::move(classes), std::move(options));
 }
 
-std::shared_ptr<SymbolLibrary> GameFactory::library() const {
+std::shared_ptr<SymbolLibrary> GameFactory::library(bool checked) const {
     auto movie = std::make_shared<SymbolLibrary>();
-    movie->loadDirectory(libraryDir);
+    movie->loadDirectory(libraryDir, libraryIndex);
+    if (checked) movie->validate();
     return movie;
 }
 

@@ -28,6 +28,9 @@ public:
 
     // Folder of the symbol library (every *.json in it).
     std::string libraryDir;
+    // The index the build writes of the game's library (empty: none); used
+    // only while it matches the folder (see LibraryIndex).
+    std::string libraryIndex;
     ClassRegistration registerClasses;
     // Settings files tried in order when there is no --config; none found
     // means built-in defaults.
@@ -44,8 +47,9 @@ public:
     // Also throws HostError: the settings as above.
     Environment environment(const CommandLine& commandLine) const;
     // The symbol library read from `libraryDir` (throws LibraryError) and a
-    // registry filled by `registerClasses`.
-    std::shared_ptr<SymbolLibrary> library() const;
+    // registry filled by `registerClasses`. Through `libraryIndex`, symbols
+    // are read on first use; `checked` reads and checks every one now.
+    std::shared_ptr<SymbolLibrary> library(bool checked = false) const;
     std::shared_ptr<SymbolRegistry> registry() const;
 
     // Throws HostError (exit 1) when the library does not load.

@@ -10,6 +10,7 @@
 #include "platform/tween/ease/Sine.h"
 #include "platform/tween/fl/easing/Elastic.h"
 #include "platform/tween/greensock/TimelineMax.h"
+#include "platform/tween/greensock/TweenEngine.h"
 #include "platform/tween/greensock/TweenMax.h"
 #include "platform/value/Convert.h"
 #include "shell/ic_currencies.h"
@@ -101,9 +102,27 @@ void landed(MainTimeline& main) {
     main.playSound("slap_cloth_short");
 }
 
+// True while `btn` floats already (a tween of it runs in a repeating timeline).
+bool floatsAlready(platform::DisplayObject& btn) {
+    for (platform::TweenLite* tween : platform::TweenEngine::current().tweensOf(&btn))
+        if (!tween->killed() && dynamic_cast<platform::TimelineMax*>(tween->timeline())) return true;
+    return false;
+}
+
+// The button floats up and down for as long as it is on the stage: each
+// entry of its screen asks again, so a button that floats already is left as
+// it is, and the float of a button gone from the stage (or destroyed) stops.
 void bob(platform::DisplayObject& btn) {
+    if (floatsAlready(btn)) return;
+    const std::weak_ptr<platform::Object> button = btn.weak_from_this();
+    auto self = std::make_shared<std::weak_ptr<platform::TimelineMax>>();
     auto timeline = std::make_shared<platform::TimelineMax>(
-        platform::TweenVars().repeat(-1).yoyo(true).delay(Math::random()));
+        platform::TweenVars().repeat(-1).yoyo(true).delay(Math::random()).onUpdate([button, self] {
+            const auto target = std::dynamic_pointer_cast<platform::DisplayObject>(button.lock());
+            if (target && target->onStage()) return;
+            if (auto running = self->lock()) running->kill();
+        }));
+    *self = timeline;
     const double y = btn.y();
     timeline->append(platform::TweenMax::fromTo(&btn, 1, platform::TweenVars().y(y),
                                                 platform::TweenVars().y(y - 3).ease(platform::Sine::easeInOut)));

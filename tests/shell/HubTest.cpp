@@ -7,6 +7,9 @@
 #include "classes/Weapon.h"
 #include "platform/display/TextField.h"
 #include "platform/player/Runtime.h"
+#include "platform/tween/greensock/SimpleTimeline.h"
+#include "platform/tween/greensock/TimelineMax.h"
+#include "platform/tween/greensock/TweenEngine.h"
 #include "popups/PopupQueue.h"
 #include "shell/hub/btn_specialOffer_128.h"
 #include "support/GameTestPlayer.h"
@@ -283,3 +286,33 @@ TEST(HubOfferButtonTest, CountdownTextAndVisibility) {
 }
 
 }  // namespace
+
+// Repeating timelines of the tween engine (the hub's floating buttons are
+// the ones that never end).
+size_t endlessTimelines() {
+    size_t count = 0;
+    for (const auto& child : platform::TweenEngine::current().root(false).children())
+        if (dynamic_cast<platform::TimelineMax*>(child.get()) && child->totalDuration() > 1e6) ++count;
+    return count;
+}
+
+TEST(HubFloatTest, EnteringTheHubAgainLeavesOneFloatPerButton) {
+    GameTestPlayer p(options());
+    p.runToHub();
+    quietState(p.main());
+    p.advanceMs(2500);
+    EXPECT_EQ(endlessTimelines(), 3u);
+    const double y = p.main().btn_citymap->y();
+    for (int i = 0; i < 50; ++i) {
+        p.tap("root.btn_citymap");
+        p.advanceMs(100);
+        p.tap("root.btn_safehouse");
+        p.advanceMs(100);
+    }
+    // A float starts after a delay of up to a second; the first turn of one
+    // whose button has gone ends it.
+    p.advanceMs(1100);
+    EXPECT_LE(endlessTimelines(), 3u);
+    // The buttons float about where they stand, not drifting.
+    EXPECT_NEAR(p.main().btn_citymap->y(), y, 3.5);
+}

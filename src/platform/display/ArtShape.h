@@ -11,6 +11,7 @@ struct GradientStop {
     double ratio = 0;       // 0..1 along the gradient
     uint32_t color = 0;     // 0xRRGGBB
     double alpha = 1;
+    bool operator==(const GradientStop&) const = default;
 };
 
 struct Gradient {
@@ -18,6 +19,7 @@ struct Gradient {
     Type type = Type::None;
     double angle = 0;       // degrees, for linear gradients
     std::vector<GradientStop> stops;
+    bool operator==(const Gradient&) const = default;
 };
 
 // One piece of vector art: what the library's placeholder art and the
@@ -54,6 +56,7 @@ struct ArtShape {
     Box bounds() const;
     // True when the local point lies on the shape (filled area, or near a line).
     bool contains(double px, double py) const;
+    bool operator==(const ArtShape&) const = default;
 };
 
 }  // namespace platform

@@ -256,7 +256,7 @@ void LibraryParser::checkText(std::string_view text) const {
 // The document keeps both of two equal keys, where one would silently win
 // over the other (a symbol or a label lost): every object is checked, in the
 // order of the text, so the first repeat is the one reported.
-void LibraryParser::checkRepeatedKeys(const Json& root) const {
+void LibraryParser::checkRepeatedKeys(const Json& root, std::string_view symbol) const {
     struct Step {
         std::string_view key;  // empty for an array element
         size_t index = 0;
@@ -311,8 +311,13 @@ void LibraryParser::checkRepeatedKeys(const Json& root) const {
             throw LibraryError(file, "key '" + std::string(key) + "' given twice");
         }
     };
-    Walker walker{file_, {}, {}, -1, false};
-    walker.enter({}, root);
+    if (symbol.empty()) {
+        Walker walker{file_, {}, {}, -1, false};
+        walker.enter({}, root);
+    } else {
+        Walker walker{file_, {}, symbol, 1, true};
+        walker.enter({symbol, 0}, root);
+    }
 }
 
 static_assert(LibraryParser::kPadding >= simdjson::SIMDJSON_PADDING);
@@ -343,6 +348,45 @@ std::vector<SymbolDef> LibraryParser::parse(const std::string& text) {
     symbol_.clear();
     std::sort(defs.begin(), defs.end(), [](const SymbolDef& a, const SymbolDef& b) { return a.name < b.name; });
     return defs;
+}
+
+SymbolDef LibraryParser::parseSymbolText(std::string_view name, std::string_view objectText) {
+    symbol_ = name;
+    const simdjson::padded_string padded(objectText);
+    Json root;
+    if (const simdjson::error_code code = jsonParser().parse(padded).get(root))
+        fail("", std::string("not valid JSON: ") + simdjson::error_message(code));
+    checkRepeatedKeys(root, name);
+    SymbolDef def = parseSymbol(name, root);
+    symbol_.clear();
+    return def;
+}
+
+std::vector<LibraryParser::SymbolSpan> LibraryParser::symbolSpans(const std::string& text) {
+    // The on-demand reader skips each symbol's object without building it.
+    const simdjson::padded_string padded(text);
+    simdjson::ondemand::parser parser;
+    simdjson::ondemand::document doc = parser.iterate(padded);
+    std::vector<SymbolSpan> spans;
+    for (auto field : doc.get_object()) {
+        std::string_view key;
+        if (field.unescaped_key().get(key)) break;
+        if (key != "symbols") continue;
+        for (auto symbol : field.value().get_object()) {
+            SymbolSpan span;
+            std::string_view name;
+            simdjson::ondemand::object object;
+            std::string_view raw;
+            if (symbol.unescaped_key().get(name) || symbol.value().get_object().get(object) ||
+                object.raw_json().get(raw))
+                throw LibraryError("", "cannot find the symbols' places in the text");
+            span.name = name;
+            span.offset = size_t(raw.data() - padded.data());
+            span.length = raw.size();
+            spans.push_back(std::move(span));
+        }
+    }
+    return spans;
 }
 
 // ---------------------------------------------------------------------------

@@ -34,6 +34,18 @@ public:
     // Symbols of the file, sorted by name.
     std::vector<SymbolDef> parse(const std::string& text);
 
+    // One symbol from the text of its object alone (as `symbolSpans` finds
+    // it), with the same checks and messages as in `parse`.
+    SymbolDef parseSymbolText(std::string_view name, std::string_view objectText);
+
+    // Where each symbol's object lies in the text of a file that `parse`
+    // accepted, in the order of the file.
+    struct SymbolSpan {
+        std::string name;
+        size_t offset = 0, length = 0;
+    };
+    static std::vector<SymbolSpan> symbolSpans(const std::string& text);
+
 private:
     using Json = simdjson::dom::element;
 
@@ -47,7 +59,8 @@ private:
     };
 
     void checkText(std::string_view text) const;
-    void checkRepeatedKeys(const Json& root) const;
+    // `symbol` names the symbol when `root` is that symbol's object alone.
+    void checkRepeatedKeys(const Json& root, std::string_view symbol = {}) const;
     SymbolDef parseSymbol(std::string_view name, const Json& element);
     void parseLabels(const Members& j, SymbolDef& def);
     void parseScenes(const Members& j, SymbolDef& def);

@@ -16,12 +16,14 @@ enum class SymbolKind { MovieClip, Button, Text, Bitmap, Shape };
 struct PlacementTransform {
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
     bool visible = true;
+    bool operator==(const PlacementTransform&) const = default;
 };
 
 struct PlacementKeyframe {
     int frame = 1;                 // global frame number, 1-based
     PlacementTransform transform;
     bool tween = false;            // move linearly from here to the next keyframe
+    bool operator==(const PlacementKeyframe&) const = default;
 };
 
 // One timeline child: one instance that lives on frames [from, to] at a depth.
@@ -36,29 +38,34 @@ struct ChildPlacement {
 
     // Transform on a frame inside [from, to].
     PlacementTransform transformAt(int frame) const;
+    bool operator==(const ChildPlacement&) const = default;
 };
 
 struct FrameLabelDef {
     std::string name;
     int frame = 1;                 // global frame
+    bool operator==(const FrameLabelDef&) const = default;
 };
 
 struct SceneDef {
     std::string name;
     int from = 1, to = 1;          // global frames, inclusive
     int numFrames() const { return to - from + 1; }
+    bool operator==(const SceneDef&) const = default;
 };
 
 struct TimelineSoundDef {
     int frame = 1;
     std::string file;              // path under assets/sound/
     int loops = 1;
+    bool operator==(const TimelineSoundDef&) const = default;
 };
 
 // Placeholder art shown on frames [from, to].
 struct ArtLayer {
     int from = 1, to = 1;
     std::vector<ArtShape> shapes;
+    bool operator==(const ArtLayer&) const = default;
 };
 
 struct TextDef {
@@ -72,6 +79,7 @@ struct TextDef {
     bool multiline = false;
     bool bold = false;
     bool selectable = false;
+    bool operator==(const TextDef&) const = default;
 };
 
 struct BitmapDef {
@@ -79,6 +87,7 @@ struct BitmapDef {
     uint32_t color = 0xFFFFFF;
     double alpha = 1;
     std::string label;
+    bool operator==(const BitmapDef&) const = default;
 };
 
 struct SymbolDef {
@@ -93,6 +102,7 @@ struct SymbolDef {
     std::vector<ArtLayer> art;
     TextDef text;                          // kind Text
     BitmapDef bitmap;                      // kind Bitmap
+    bool operator==(const SymbolDef&) const = default;
 };
 
 }  // namespace platform

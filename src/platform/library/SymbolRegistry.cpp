@@ -29,6 +29,22 @@ std::shared_ptr<DisplayObject> SymbolRegistry::make(std::string_view symbolName)
     return it == factories_.end() ? nullptr : it->second();
 }
 
+uint64_t SymbolRegistry::fingerprint() const {
+    if (!twice_.empty()) return 0;
+    std::vector<std::string> parts;
+    for (const auto& [type, symbol] : names_) parts.push_back(symbol + "=" + type.name());
+    for (const auto& [symbol, row] : plain_) {
+        std::string part = symbol + ":";
+        for (const FrameMove& move : row.moves) part += std::to_string(move.frame) + " " + move.describe() + ";";
+        parts.push_back(std::move(part));
+    }
+    std::sort(parts.begin(), parts.end());
+    uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (const std::string& part : parts)
+        for (const char c : part + "\n") hash = (hash ^ uint8_t(c)) * 1099511628211ull;
+    return hash ? hash : 1;
+}
+
 const std::string* SymbolRegistry::symbolOf(std::type_index type) const {
     auto it = names_.find(type);
     return it == names_.end() ? nullptr : &it->second;

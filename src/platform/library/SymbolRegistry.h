@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,6 +43,10 @@ public:
     const std::vector<std::string>& classSymbols() const { return classes_; }
     const std::map<std::string, PlainClip>& plainClips() const { return plain_; }
     const std::vector<std::string>& boundTwice() const { return twice_; }
+    // Stands for the symbols bound, the classes they are bound to and every
+    // row, so that a check of the registry against a library can be known to
+    // still hold; 0 while some symbol is bound twice (the check fails).
+    uint64_t fingerprint() const;
 
 private:
     void bind(const std::string& symbolName, Factory factory);
