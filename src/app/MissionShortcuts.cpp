@@ -152,7 +152,9 @@ void MissionShortcuts::prepareWantedFixture(MainTimeline& main, int layoutIndex)
         return;
     const longshot::Value layout = main.wantedScenesArray.at(layoutIndex);
     std::vector<longshot::Value> rows;
-    for (const char* list : {"posArray", "objectArray"}) {
+    // The props first, as the hub's wanted mission orders them: a prop and a
+    // person on one layer are drawn with the person on top.
+    for (const char* list : {"objectArray", "posArray"}) {
         const longshot::Value part = layout.get(list);
         if (!part.isArray()) continue;
         for (const longshot::Value& row : part.asArray()) {

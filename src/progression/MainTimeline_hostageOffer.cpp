@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/MainTimeline.h"
-#include "platform/display/TextField.h"
 #include "platform/value/Convert.h"
 #include "progression/holder_missionInfo_179.h"
 
@@ -88,14 +87,7 @@ void MainTimeline::updateHostageMissionUI() {
     if (!card) return;
     card->showCard("opportunity_board");
     card->showPortrait(5);
-    if (card->mNumber_txt) card->mNumber_txt->setText("URGENT");
-    if (card->mshort_txt) card->mshort_txt->setText(missionTitle);
-    if (card->mdescription_txt) card->mdescription_txt->setText(missionDescription);
-    if (card->xp_txt) card->xp_txt->setText(std::to_string(XPReward) + " XP");
-    if (card->coins_txt) card->coins_txt->setText(std::to_string(coinsReward));
-    if (card->mEnergyCost_txt) card->mEnergyCost_txt->setText(std::to_string(missionEnergy));
-    card->showMissionFacts(missionDistance, missionWind, hardMission);
-    card->layoutTexts();
+    card->showMission("URGENT", *this);
 }
 
 }  // namespace longshot

@@ -124,14 +124,7 @@ void MainTimeline::updateMissionUI(int index, int count) {
     if (!card) return;
     card->showCard(1);
     card->showPortrait(dealerID);
-    setBoardText(*this, "mNumber_txt", std::to_string(index + 1) + "/" + std::to_string(count));
-    setBoardText(*this, "mshort_txt", missionTitle);
-    setBoardText(*this, "mdescription_txt", missionDescription);
-    setBoardText(*this, "xp_txt", std::to_string(XPReward) + " XP");
-    setBoardText(*this, "coins_txt", std::to_string(coinsReward));
-    setBoardText(*this, "mEnergyCost_txt", std::to_string(missionEnergy));
-    card->showMissionFacts(missionDistance, missionWind, hardMission);
-    card->layoutTexts();
+    card->showMission(std::to_string(index + 1) + "/" + std::to_string(count), *this);
     if (card->ic_dealer_level) card->ic_dealer_level->gotoAndStop(dealerLevel(*this, dealerID));
     calcAndShowWarnings();
 }

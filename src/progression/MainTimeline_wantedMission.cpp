@@ -229,19 +229,12 @@ void MainTimeline::updateWantedMissionUI() {
     auto* card = dynamic_cast<holder_missionInfo_179*>(missionInfo.get());
     if (!card) return;
     card->showCard("wanted_board");
-    if (card->mNumber_txt) card->mNumber_txt->setText("WANTED #" + dprogressArray.at(dealerID).toString());
     const Value wanted = posArray.isArray() ? posArray.at(0) : Value();
     if (wanted.isObject()) {
         if (card->hat) card->hat->gotoAndStop(platform::FrameRef(wanted.get("hatID")));
         if (card->face) card->face->gotoAndStop(platform::FrameRef(wanted.get("faceID")));
     }
-    if (card->mshort_txt) card->mshort_txt->setText(missionTitle);
-    if (card->mdescription_txt) card->mdescription_txt->setText(missionDescription);
-    if (card->xp_txt) card->xp_txt->setText(std::to_string(XPReward) + " XP");
-    if (card->coins_txt) card->coins_txt->setText(std::to_string(coinsReward));
-    if (card->mEnergyCost_txt) card->mEnergyCost_txt->setText(std::to_string(missionEnergy));
-    card->showMissionFacts(missionDistance, missionWind, hardMission);
-    card->layoutTexts();
+    card->showMission("WANTED #" + dprogressArray.at(dealerID).toString(), *this);
 }
 
 }  // namespace longshot

@@ -84,6 +84,17 @@ void holder_missionInfo_179::showMissionFacts(int distance, int wind, bool hard)
     if (hardMission_mc) hardMission_mc->gotoAndStop(hard ? 1 : 2);
 }
 
+void holder_missionInfo_179::showMission(const std::string& number, const MainTimeline& main) {
+    if (mNumber_txt) mNumber_txt->setText(number);
+    if (mshort_txt) mshort_txt->setText(main.missionTitle);
+    if (mdescription_txt) mdescription_txt->setText(main.missionDescription);
+    if (xp_txt) xp_txt->setText(std::to_string(main.XPReward) + " XP");
+    if (coins_txt) coins_txt->setText(std::to_string(main.coinsReward));
+    if (mEnergyCost_txt) mEnergyCost_txt->setText(std::to_string(main.missionEnergy));
+    showMissionFacts(main.missionDistance, main.missionWind, main.hardMission);
+    layoutTexts();
+}
+
 void holder_missionInfo_179::layoutTexts() {
     if (mshort_txt && mdescription_txt) mdescription_txt->setY(mshort_txt->y() + mshort_txt->height());
 }

@@ -9,6 +9,8 @@
 
 namespace longshot {
 
+class MainTimeline;
+
 // The mission board over the city map: 1 a dealer's mission card,
 // "wanted_board", "opportunity_board" (the hostage offer), "levelUp" (the
 // next dealer level) and "shootingRange". The arrows and the start button are
@@ -35,6 +37,9 @@ public:
     void showPortrait(int dealer);
     // The distance and wind lines and the hard badge of a mission.
     void showMissionFacts(int distance, int wind, bool hard);
+    // The number line over the card, then the title, description, rewards,
+    // energy cost and facts of the mission the main timeline set up last.
+    void showMission(const std::string& number, const MainTimeline& main);
     // The description right under the title, however many lines it takes.
     void layoutTexts();
     bool startShown() const;

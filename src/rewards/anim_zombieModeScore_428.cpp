@@ -36,7 +36,11 @@ void anim_zombieModeScore_428::frame87() {
     MainTimeline& root = MainTimeline::root();
     platform::MovieClip* row = rewards::clipIn(this, "scoreTxt_holder2");
     rewards::setText(rewards::textIn(row, "descr_txt"), "DIFFICULTY BONUS:");
-    rewards::setText(rewards::textIn(row, "score_txt"), "x" + std::to_string(root.zombieMode_difficulty));
+    // Appended rather than prefixed: "x" + the number trips a false
+    // -Wrestrict in GCC 12 release builds.
+    std::string factor = "x";
+    factor += std::to_string(root.zombieMode_difficulty);
+    rewards::setText(rewards::textIn(row, "score_txt"), factor);
 }
 
 void anim_zombieModeScore_428::frame167() { stop(); }

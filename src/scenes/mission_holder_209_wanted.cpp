@@ -32,6 +32,15 @@ constexpr const char* kEdgeClips[] = {"blackSquare_top", "blackSquare_bottom", "
                                       "blackSquare_left", "fadeFG_top",         "fadeFG_bottom",
                                       "fadeFG_right",     "fadeFG_left"};
 
+// The instance name of the n-th person placed: "T1", "T2", ... Appended
+// rather than prefixed: "T" + the number trips a false -Wrestrict in GCC 12
+// release builds.
+std::string wantedTargetName(std::size_t n) {
+    std::string name = "T";
+    name += std::to_string(n);
+    return name;
+}
+
 class WantedScene : public MissionScene {
 public:
     WantedScene() : MissionScene(wantedTable()) {}
@@ -123,7 +132,7 @@ private:
     void placePerson(mission_holder_209& holder, MainTimeline& main, const Value& row) {
         main.log("PLACE A TARGET");
         targetNr += 1;
-        const std::string name = "T" + std::to_string(targetNr);
+        const std::string name = wantedTargetName(std::size_t(targetNr));
         const auto text = [&](const char* field) { return row.get(field).toString(); };
         const auto whole = [&](const char* field) { return row.get(field).toInt(); };
         holder.placeTarget(name, whole("x"), whole("y"), row.get("scale").toNumber(), -1, text("idleID"),
@@ -172,7 +181,7 @@ private:
         main.setCrashTags("setGenericTargetStates");
         const std::size_t count = main.targetArray.isArray() ? main.targetArray.asArray().size() : 0;
         for (std::size_t i = 1; i <= count; ++i) {
-            const Value record = main.ObjectTargets.get("T" + std::to_string(i));
+            const Value record = main.ObjectTargets.get(wantedTargetName(i));
             if (record.isObject()) record.set("isGeneric", true);
             if (i == count && main.performanceHub) main.performanceHub->finishLatencyCheck("WANTED MISSION START");
         }

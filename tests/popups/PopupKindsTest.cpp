@@ -17,14 +17,13 @@ namespace {
 
 using longshot::MainTimeline;
 using popup_tests::clearTrail;
+using popup_tests::contains;
 using popup_tests::kindOnScreen;
 using popup_tests::pressCover;
 using popup_tests::trail;
 using testing_support::GameTestPlayer;
 
 const char* kContent = "root.genericPopup1.genericPopupContent.";
-
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 void open(GameTestPlayer& p, const std::string& kind, int value = 0) {
     p.main().genericPopup(kind, value);
@@ -69,9 +68,9 @@ TEST(PopupKinds, GoldRefillsPayOnceOrOpenTheirShortfall) {
         p.advanceFrames(10);
         EXPECT_EQ(m.gold, c.goldAfter);
         EXPECT_EQ(kindOnScreen(p), c.after);
-        EXPECT_EQ(has(trail(p), "saveGame"), c.saved) << trail(p);
+        EXPECT_EQ(contains(trail(p), "saveGame"), c.saved) << trail(p);
         if (c.saved) {
-            EXPECT_FALSE(has(trail(p), "generalBackButton")) << "a paid refill closes silently";
+            EXPECT_FALSE(contains(trail(p), "generalBackButton")) << "a paid refill closes silently";
             if (std::string(c.kind) == "confirmEnergyBuy") {
                 EXPECT_EQ(m.energy.toNumber(), 10);
             }
@@ -167,7 +166,7 @@ TEST(PopupKinds, SettingsSwitchesSaveAtOnce) {
         for (const char* name : {"btn_sound", "btn_music", "btn_notifications", "btn_vibration"}) {
             clearTrail(p);
             p.tap(std::string(kContent) + name);
-            EXPECT_TRUE(has(trail(p), "saveGame")) << name;
+            EXPECT_TRUE(contains(trail(p), "saveGame")) << name;
         }
         EXPECT_FALSE(m.soundOn);
         EXPECT_FALSE(m.musicOn);

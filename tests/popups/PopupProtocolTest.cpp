@@ -15,13 +15,12 @@ namespace {
 using longshot::MainTimeline;
 using platform::MouseEvent;
 using popup_tests::clearTrail;
+using popup_tests::contains;
 using popup_tests::holderOf;
 using popup_tests::kindOnScreen;
 using popup_tests::pressCover;
 using popup_tests::trail;
 using testing_support::GameTestPlayer;
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
 

@@ -32,4 +32,11 @@ inline void clearTrail(testing_support::GameTestPlayer& p) {
 }
 inline std::string trail(testing_support::GameTestPlayer& p) { return p.main().lastStackTrace.value_or(""); }
 
+inline bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The content of the open popup (null while there is none).
+inline platform::DisplayObject* contentOf(testing_support::GameTestPlayer& p) {
+    return holderOf(p).genericPopupContent.get();
+}
+
 }  // namespace popup_tests

@@ -14,14 +14,13 @@ namespace prompt_kinds_tests {
 
 using longshot::MainTimeline;
 using popup_tests::clearTrail;
+using popup_tests::contains;
 using popup_tests::kindOnScreen;
 using popup_tests::pressCover;
 using popup_tests::trail;
 using testing_support::GameTestPlayer;
 
 const std::string kPrompt = "root.genericPopup1.genericPopupContent.";
-
-bool traceHas(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The rating prompt's two answers on each platform: both end the asking and
 // close the popup; "yes" opens the platform's review page when it is https.
@@ -161,8 +160,8 @@ TEST(PromptKinds, NotificationQuestionAsksOnlyOnYes) {
         const bool asked = std::count(notifications->calls.begin(), notifications->calls.end(),
                                       "requestAuthorisation") > 0;
         EXPECT_EQ(asked, c.asked);
-        EXPECT_FALSE(traceHas(trail(p), "saveGame")) << trail(p);
-        EXPECT_TRUE(traceHas(trail(p), "popup: notificationPerm - cleanUpPopup")) << trail(p);
+        EXPECT_FALSE(contains(trail(p), "saveGame")) << trail(p);
+        EXPECT_TRUE(contains(trail(p), "popup: notificationPerm - cleanUpPopup")) << trail(p);
     }
 }
 
@@ -177,7 +176,7 @@ TEST(PromptKinds, RatingThanksOpensByLinkAndClosesByOk) {
     clearTrail(p);
     p.tap(kPrompt + "confirm_btn");
     EXPECT_EQ(kindOnScreen(p), "");
-    EXPECT_TRUE(traceHas(trail(p), "popup: rate_reward - cleanUpPopup")) << trail(p);
+    EXPECT_TRUE(contains(trail(p), "popup: rate_reward - cleanUpPopup")) << trail(p);
 }
 
 }  // namespace prompt_kinds_tests

@@ -18,6 +18,7 @@ namespace {
 
 using longshot::MainTimeline;
 using popup_tests::clearTrail;
+using popup_tests::contentOf;
 using popup_tests::holderOf;
 using popup_tests::kindOnScreen;
 using popup_tests::pressCover;
@@ -27,8 +28,6 @@ using reward_tests::find;
 using reward_tests::text;
 using testing_support::GameTestPlayer;
 using testing_support::TempDir;
-
-platform::DisplayObject* content(GameTestPlayer& p) { return holderOf(p).genericPopupContent.get(); }
 
 std::string slot(int day) { return "holder_dailyBonus.db_0" + std::to_string(day); }
 
@@ -68,7 +67,7 @@ TEST(DailyBonusCalendar, ShowsTheDaysReachedTheAmountsAndTheLineForEachStreak) {
         openCalendar(p, streak, false);
         for (int day = 1; day <= 5; ++day) {
             SCOPED_TRACE("day " + std::to_string(day));
-            platform::DisplayObject* c = content(p);
+            platform::DisplayObject* c = contentOf(p);
             EXPECT_EQ(clip(c, slot(day) + ".ic")->currentFrame(), day);
             EXPECT_EQ(text(c, slot(day) + ".money_txt"), day == 5 ? "40" : std::to_string(bucks[day]));
             EXPECT_EQ(clip(c, slot(day) + ".ic_curr")->currentFrameLabel().value_or(""), day == 5 ? "gold" : "");
@@ -82,7 +81,7 @@ TEST(DailyBonusCalendar, ShowsTheDaysReachedTheAmountsAndTheLineForEachStreak) {
             EXPECT_EQ(find(c, slot(day) + ".anim_highlight")->alpha(), 0);
         }
         const int index = streak < 0 ? 0 : std::min(streak, 6);
-        platform::MovieClip* line = clip(content(p), "holder_dailyBonus.anim_line");
+        platform::MovieClip* line = clip(contentOf(p), "holder_dailyBonus.anim_line");
         EXPECT_EQ(line->currentFrame(), lineStopped[index]);
         p.advanceMs(3000);
         EXPECT_EQ(line->currentFrame(), lineDrawn[index]) << "the line runs on to today's mark and stops";
@@ -96,7 +95,7 @@ TEST(DailyBonusCalendar, AnimatesTodaysSlotOnItsTimes) {
     GameTestPlayer& p = *game;
     openCalendar(p, 3, false);
     clearTrail(p);
-    platform::DisplayObject* c = content(p);
+    platform::DisplayObject* c = contentOf(p);
     platform::MovieClip* line = clip(c, "holder_dailyBonus.anim_line");
     platform::DisplayObject* tick = find(c, slot(3) + ".ic_daycount.bock");
     platform::DisplayObject* picture = find(c, slot(3) + ".ic");

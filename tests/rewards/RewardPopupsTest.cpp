@@ -15,7 +15,7 @@ namespace reward_popups_test {
 
 using longshot::MainTimeline;
 using popup_tests::clearTrail;
-using popup_tests::holderOf;
+using popup_tests::contentOf;
 using popup_tests::kindOnScreen;
 using popup_tests::pressCover;
 using popup_tests::trail;
@@ -23,8 +23,6 @@ using reward_tests::find;
 using reward_tests::heardAt;
 using reward_tests::text;
 using testing_support::GameTestPlayer;
-
-platform::DisplayObject* popupContent(GameTestPlayer& p) { return holderOf(p).genericPopupContent.get(); }
 
 struct HubGame {
     std::unique_ptr<GameTestPlayer> player = std::make_unique<GameTestPlayer>();
@@ -66,15 +64,15 @@ TEST(RewardNotices, ShowTheAmountAndCloseOnceByOkOrCover) {
             p.advanceMs(500);
             ASSERT_EQ(kindOnScreen(p), c.kind);
             if (c.amount.empty()) {
-                EXPECT_EQ(find(popupContent(p), "txt1"), nullptr);
+                EXPECT_EQ(find(contentOf(p), "txt1"), nullptr);
             } else {
-                EXPECT_EQ(text(popupContent(p), "txt1"), c.amount);
-                EXPECT_EQ(text(popupContent(p), "txt2"), c.amount);
+                EXPECT_EQ(text(contentOf(p), "txt1"), c.amount);
+                EXPECT_EQ(text(contentOf(p), "txt2"), c.amount);
             }
             clearTrail(p);
             const double at = p.nowMs();
             if (byCover) pressCover(p);
-            else p.tap(*find(popupContent(p), "confirm_btn"));
+            else p.tap(*find(contentOf(p), "confirm_btn"));
             p.advanceMs(100);
             EXPECT_EQ(kindOnScreen(p), "");
             EXPECT_EQ(countOf(trail(p), "popup: " + c.kind + " - cleanUpPopup"), 1u) << trail(p);
@@ -94,27 +92,27 @@ TEST(LevelUpPopup, TheRewardScreenFollows2500MsAfterTheTitleAndCollectCloses) {
     const double opened = p.nowMs();
     p.advanceFrames(1);
     ASSERT_EQ(kindOnScreen(p), "levelUp");
-    EXPECT_EQ(text(popupContent(p), "levelUpTitle_txt"), "LEVEL UP!");
-    EXPECT_LT(find(popupContent(p), "levelUpTitle_txt")->alpha(), 0.1);
-    EXPECT_LT(find(popupContent(p), "levelUpsubtitle_txt")->alpha(), 0.1);
-    EXPECT_EQ(find(popupContent(p), "confirm_btn"), nullptr) << "the title has no button";
+    EXPECT_EQ(text(contentOf(p), "levelUpTitle_txt"), "LEVEL UP!");
+    EXPECT_LT(find(contentOf(p), "levelUpTitle_txt")->alpha(), 0.1);
+    EXPECT_LT(find(contentOf(p), "levelUpsubtitle_txt")->alpha(), 0.1);
+    EXPECT_EQ(find(contentOf(p), "confirm_btn"), nullptr) << "the title has no button";
     p.advanceMs(600);
-    EXPECT_EQ(find(popupContent(p), "levelUpTitle_txt")->alpha(), 1);
-    EXPECT_EQ(find(popupContent(p), "levelUpsubtitle_txt")->alpha(), 1);
+    EXPECT_EQ(find(contentOf(p), "levelUpTitle_txt")->alpha(), 1);
+    EXPECT_EQ(find(contentOf(p), "levelUpsubtitle_txt")->alpha(), 1);
     p.advanceMs(2500 - (p.nowMs() - opened) - 40);
     EXPECT_EQ(kindOnScreen(p), "levelUp");
     p.advanceMs(60);
     ASSERT_EQ(kindOnScreen(p), "levelUpRewardScreen");
     EXPECT_NE(trail(p).find("popup: levelUp - goLevelUpRewardScreen"), std::string::npos);
-    EXPECT_LT(find(popupContent(p), "btn")->alpha(), 0.2);
+    EXPECT_LT(find(contentOf(p), "btn")->alpha(), 0.2);
     p.advanceMs(600);
-    EXPECT_EQ(find(popupContent(p), "btn")->alpha(), 1);
+    EXPECT_EQ(find(contentOf(p), "btn")->alpha(), 1);
     p.advanceMs(5000);
     EXPECT_EQ(kindOnScreen(p), "levelUpRewardScreen") << "the step runs once";
 
     clearTrail(p);
     const double at = p.nowMs();
-    p.tap(*find(popupContent(p), "btn"));
+    p.tap(*find(contentOf(p), "btn"));
     p.advanceMs(100);
     EXPECT_EQ(kindOnScreen(p), "");
     const std::string crumbs = trail(p);
@@ -167,7 +165,7 @@ TEST(ConnectionTimeoutPopup, TryAgainAndLeaveWithAndWithoutAMission) {
             EXPECT_TRUE(longshot::PopupQueue::current().waiting().empty()) << "shown once per failure";
             clearTrail(p);
             const double at = p.nowMs();
-            p.tap(*find(popupContent(p), leave ? "leave_btn" : "tryagain_btn"));
+            p.tap(*find(contentOf(p), leave ? "leave_btn" : "tryagain_btn"));
             p.advanceMs(100);
             EXPECT_EQ(kindOnScreen(p), "") << "the popup does not stay with its buttons unwired";
             // Leaving stops every sound, its own tap included.

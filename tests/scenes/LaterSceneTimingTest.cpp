@@ -111,6 +111,19 @@ TEST(LaterSceneSounds, EachSceneStartsItsAmbience) {
 
 // ------------------------------------------------------------ kite, drone
 
+// Shooting `name`: the rule (run here at once, before the poll) gives
+// `result` and stops `mover` where it is.
+void expectShotDecidesAndStops(GameTestPlayer& p, const char* name, const char* result, const MovieClip& mover) {
+    shootZone(p, name);
+    ASSERT_TRUE(recordSays(p.main(), name, "isDead"));
+    p.advanceFrames(1);
+    checkNow(p);
+    EXPECT_EQ(p.main().missionResult, result);
+    const double heldAt = mover.y();
+    p.advanceMs(1000);
+    EXPECT_EQ(mover.y(), heldAt);
+}
+
 // Quadratic in-and-out over [0, 1].
 double power1InOut(double t) { return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t); }
 
@@ -133,16 +146,8 @@ TEST(LaterSceneMotion, TheKiteBobsFiftyUnitsEveryThreeSecondsUntilItIsShot) {
         EXPECT_NEAR(kite.y(), s.y, 1.0) << "at " << s.ms << " ms";
     }
     EXPECT_NEAR(kite.x(), -113, 1e-9);
-    // Shot down: the rule (run here at once, before the poll) decides and
-    // stops the bob where the kite is.
-    shootZone(p, "T1");
-    ASSERT_TRUE(recordSays(p.main(), "T1", "isDead"));
-    p.advanceFrames(1);
-    checkNow(p);
-    EXPECT_EQ(p.main().missionResult, "success");
-    const double heldAt = kite.y();
-    p.advanceMs(1000);
-    EXPECT_EQ(kite.y(), heldAt);
+    // Shot down: the rule decides and stops the bob where the kite is.
+    expectShotDecidesAndStops(p, "T1", "success", kite);
 }
 
 TEST(LaterSceneMotion, TheDroneFliesItsPathThenHoversBetweenMinus80AndMinus30) {
@@ -165,14 +170,7 @@ TEST(LaterSceneMotion, TheDroneFliesItsPathThenHoversBetweenMinus80AndMinus30) {
     }
     // The sunbather shot: the rule fails the mission and stops the drone.
     p.advanceMs(1000);
-    shootZone(p, "T2");
-    ASSERT_TRUE(recordSays(p.main(), "T2", "isDead"));
-    p.advanceFrames(1);
-    checkNow(p);
-    EXPECT_EQ(p.main().missionResult, "fail");
-    const double heldAt = drone.y();
-    p.advanceMs(1000);
-    EXPECT_EQ(drone.y(), heldAt);
+    expectShotDecidesAndStops(p, "T2", "fail", drone);
 }
 
 TEST(LaterSceneMotion, TheJunkyardMechanicFacesLeft) {
