@@ -9,6 +9,7 @@
 #include "platform/tween/ease/BounceOut.h"
 #include "platform/tween/ease/Sine.h"
 #include "platform/tween/greensock/TweenMax.h"
+#include "progression/level_txt_anim_71.h"
 
 namespace longshot {
 
@@ -19,6 +20,15 @@ using platform::MouseEvent;
 void setIconText(platform::MovieClip* icon, int amount) {
     if (!icon) return;
     if (auto* txt = dynamic_cast<platform::TextField*>(icon->getChildByName("txt"))) txt->setText(std::to_string(amount));
+}
+
+// The screen's jumps that come before the payment (the reward icons, the
+// banner) run the level text's first frame early, on the experience before
+// the mission; once paid, the text is written again.
+void showPaidLevel(const platform::MovieClip& screen) {
+    auto* holder = dynamic_cast<platform::MovieClip*>(screen.getChildByName("level_txt_holder"));
+    if (!holder) return;
+    if (auto* anim = dynamic_cast<level_txt_anim_71*>(holder->getChildByName("level_txt_anim"))) anim->showLevel();
 }
 
 void cancelResultTimeout(unsigned& id) {
@@ -66,6 +76,7 @@ void MainTimeline::frame50() {
         if (missionResult == "success") {
             if (missionLabel == "wanted_mission") wantedSceneLoadedUp = false;
             giveWinnings();
+            showPaidLevel(*this);
             playSound("missionSuccessSound");
             totalMissionsCompleted += 1;
             if (flash_fx) flash_fx->gotoAndPlay(2);

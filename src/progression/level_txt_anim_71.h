@@ -14,6 +14,9 @@ public:
     void frame1();
     void frame20();
 
+    // Writes the level of the player's experience as it stands now.
+    void showLevel();
+
     platform::NamedChild<platform::TextField> lvl_txt{this, "lvl_txt"};
 };
 
