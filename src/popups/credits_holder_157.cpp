@@ -8,8 +8,12 @@ namespace longshot {
 using platform::MouseEvent;
 
 credits_holder_157::credits_holder_157() {
-    menu = std::make_shared<DragScrollMenu>(
-        DragScrollMenu::Options{DragScrollMenu::Axis::Vertical, /*blocker=*/false, /*breadcrumbs=*/false});
+    // Up and down, without blocker or breadcrumbs.
+    DragScrollMenu::Options options;
+    options.axis = DragScrollMenu::Axis::Vertical;
+    options.blocker = false;
+    options.breadcrumbs = false;
+    menu = std::make_shared<DragScrollMenu>(options);
     addFrameScript(0, &credits_holder_157::frame1, 1, &credits_holder_157::frame2);
     addEventListener(platform::Event::REMOVED_FROM_STAGE, this, &credits_holder_157::removedFromStage);
 }

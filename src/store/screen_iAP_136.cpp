@@ -5,15 +5,10 @@
 
 #include "classes/Weapon.h"
 #include "core/MainTimeline.h"
-#include "platform/display/Graphics.h"
-#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/player/Runtime.h"
 #include "platform/time/TimerFunctions.h"
-#include "platform/tween/ease/Strong.h"
-#include "platform/tween/fl/Tween.h"
-#include "platform/value/Convert.h"
 #include "platform/value/ValueArray.h"
 #include "store/iAP_btn.h"
 #include "store/iAP_btn_Packages_148.h"
@@ -27,6 +22,10 @@ namespace {
 
 constexpr double kGoldCardSpacing = 340;
 constexpr double kWideScreenMenuX = -450;
+// The store's strip: its blocker comes 100 ms into a press and sits where the
+// pages' artwork has the strip's origin; one breadcrumb at set-up.
+constexpr double kStoreBlockerDelayMs = 100;
+constexpr platform::Point kStoreBlockerOffset{-160, -240};
 
 // The packages page's slots: the package record, its picture and what makes it owned.
 struct StorePackageSlot {
@@ -54,24 +53,26 @@ void setStoreText(platform::TextField* field, const std::string& text) {
 }  // namespace
 
 screen_iAP_136::screen_iAP_136() {
+    DragScrollMenu::Options options;
+    options.breadcrumbs = false;
+    options.setUpCrumb = "CalcForDragMenu: screen_iAP";
+    options.blockerDelayMs = kStoreBlockerDelayMs;
+    options.blockerOffset = kStoreBlockerOffset;
+    menu = std::make_shared<DragScrollMenu>(options);
     addFrameScript(0, &screen_iAP_136::frame1, 1, &screen_iAP_136::frame2, 2, &screen_iAP_136::frame3, 3,
                    &screen_iAP_136::frame4);
 }
 
 screen_iAP_136::~screen_iAP_136() {
     platform::clearInterval(checkInterval);
-    platform::clearInterval(regXinterval);
-    platform::clearTimeout(myTimeoutEase);
-    platform::clearTimeout(mytimeOutBlocker);
     for (unsigned timeout : giveRewardTimeout) platform::clearTimeout(timeout);
-    if (myMenuTween) myMenuTween->stop();
 }
 
 void screen_iAP_136::frame1() {
     stop();
-    time = 1;
-    startPos = 0;
-    endPos = 0;
+    menu->time = 1;
+    menu->startPos = 0;
+    menu->endPos = 0;
 }
 
 // ---- shared page parts --------------------------------------------------------
@@ -99,19 +100,8 @@ void screen_iAP_136::unwirePage(void (screen_iAP_136::*toA)(Event&), platform::M
     if (exit_btn) exit_btn->removeEventListener(MouseEvent::CLICK, this, exit);
     if (tabA) tabA->removeEventListener(MouseEvent::CLICK, this, toA);
     if (tabB) tabB->removeEventListener(MouseEvent::CLICK, this, toB);
-    if (auto* s = stage()) s->removeEventListener(MouseEvent::MOUSE_UP, this, &screen_iAP_136::drop);
-    stopMenu();
-}
-
-void screen_iAP_136::stopMenu() {
-    if (myMenuTween) myMenuTween->stop();
-    myMenuTween.reset();
-    platform::clearTimeout(myTimeoutEase);
-    platform::clearTimeout(mytimeOutBlocker);
-    platform::clearInterval(regXinterval);
-    myTimeoutEase = mytimeOutBlocker = regXinterval = 0;
-    removeEventListener(Event::ENTER_FRAME, this, &screen_iAP_136::trackX);
-    if (holder_menu) holder_menu->stopDrag();
+    // The stage's release, the tracking, the tweens and the pending time-outs.
+    menu->cleanUp();
 }
 
 void screen_iAP_136::moveForWideScreen(const char* tag) {
@@ -498,97 +488,15 @@ void screen_iAP_136::exit_iAP_freeGold(Event&) {
 // ---- the drag menu -------------------------------------------------------------
 
 void screen_iAP_136::CalcForDragMenu() {
-    MainTimeline& root = MainTimeline::root();
-    root.setCrashTags("CalcForDragMenu: screen_iAP");
     if (!holder_menu) return;
-    if (blocker && blocker->parent()) blocker->parent()->removeChild(blocker.get());
-    const double stageWidth = stage() ? stage()->stageWidth() : platform::Stage::kWidth;
-    menuWidth = holder_menu->width();
-    double w = platform::Convert::toInt32(stageWidth - menuWidth - 50);
-    if (w >= 1) w = 0;
-    restX = holder_menu->x();
-    menuRectangle = {restX, holder_menu->y(), w, 0};
-    menuRectangleSmaller = {restX + 50, holder_menu->y(), w - 100, 0};
-    currentXPos = prevXPos = restX;
-    velocity = 0;
-    // The strip slides in from the left.
-    if (myMenuTween) myMenuTween->stop();
-    myMenuTween = std::make_shared<platform::fl::Tween>(holder_menu.get(), "x", platform::Strong::easeOut, restX - 50,
-                                                        restX, time, true);
-    blocker = std::make_shared<platform::Sprite>();
-    blocker->graphics().beginFill(0xFF0000, 0);
-    blocker->graphics().drawRect(0, 0, menuWidth + 20, holder_menu->height() + 20);
-    blocker->setX(-160);
-    blocker->setY(-240);
-    holder_menu->addChild(blocker);
-    blocker->setVisible(false);
+    menu->CalcForDragMenu(holder_menu.shared());
     menuMeasured = true;
 }
 
-void screen_iAP_136::tweenMenuTo(double x) {
-    if (!holder_menu) return;
-    if (myMenuTween) myMenuTween->stop();
-    myMenuTween = std::make_shared<platform::fl::Tween>(holder_menu.get(), "x", platform::Strong::easeOut,
-                                                        holder_menu->x(), x, time, true);
-}
-
-void screen_iAP_136::drag(Event&) {
-    if (!menuMeasured || !holder_menu) return;
-    if (auto* s = stage()) s->addEventListener(MouseEvent::MOUSE_UP, this, &screen_iAP_136::drop);
-    regX();
-    platform::clearInterval(regXinterval);
-    regXinterval = platform::setInterval(this, &screen_iAP_136::regX, 1000);
-    addEventListener(Event::ENTER_FRAME, this, &screen_iAP_136::trackX);
-    holder_menu->startDrag(false, menuRectangleSmaller);
-    if (myMenuTween) myMenuTween->stop();
-    platform::clearTimeout(mytimeOutBlocker);
-    mytimeOutBlocker = platform::setTimeout(this, &screen_iAP_136::showBlocker, 100);
-}
-
-void screen_iAP_136::drop(Event&) {
-    if (auto* s = stage()) s->removeEventListener(MouseEvent::MOUSE_UP, this, &screen_iAP_136::drop);
-    if (!holder_menu) return;
-    holder_menu->stopDrag();
-    if (blocker) blocker->setVisible(false);
-    platform::clearInterval(regXinterval);
-    regXinterval = 0;
-    currentXPos = holder_menu->x();
-    removeEventListener(Event::ENTER_FRAME, this, &screen_iAP_136::trackX);
-    easeOut();
-    mytimeOutBlocker = platform::setTimeout(this, &screen_iAP_136::hideBlocker, 150);
-}
-
-void screen_iAP_136::regX() {
-    if (holder_menu) prevXPos = holder_menu->x();
-}
-
-void screen_iAP_136::trackX(Event&) {
-    if (!holder_menu) return;
-    prevXPos = currentXPos;
-    currentXPos = holder_menu->x();
-}
-
-void screen_iAP_136::easeOut() {
-    velocity = currentXPos - prevXPos;
-    const double end = currentXPos + velocity;
-    tweenMenuTo(end);
-    platform::clearTimeout(myTimeoutEase);
-    myTimeoutEase = 0;
-    if (end > restX) myTimeoutEase = platform::setTimeout(this, &screen_iAP_136::easeToStartPoint, 50);
-    else if (end < restX + menuRectangle.width)
-        myTimeoutEase = platform::setTimeout(this, &screen_iAP_136::easeToStartPointRight, 50);
-}
-
-void screen_iAP_136::easeToStartPoint() { tweenMenuTo(restX); }
-
-void screen_iAP_136::easeToStartPointRight() { tweenMenuTo(restX + menuRectangle.width); }
-
-void screen_iAP_136::showBlocker() {
-    if (blocker) blocker->setVisible(true);
-}
-
-void screen_iAP_136::hideBlocker() {
-    if (blocker) blocker->setVisible(false);
+// Before the gold page's products arrive its strip is not measured yet and
+// has no bounds of its own: a press then does nothing.
+void screen_iAP_136::drag(Event& event) {
+    if (menuMeasured) menu->drag(event);
 }
 
 }  // namespace longshot

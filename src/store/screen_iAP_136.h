@@ -8,13 +8,8 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/NamedChild.h"
 #include "platform/display/SimpleButton.h"
-#include "platform/display/Sprite.h"
 #include "platform/events/Event.h"
-#include "platform/geom/Rectangle.h"
-
-namespace platform::fl {
-class Tween;
-}
+#include "ui/DragScrollMenu.h"
 
 namespace longshot {
 
@@ -63,17 +58,10 @@ public:
     void exit_iAP_freeGold(platform::Event& event);
     void cleanUpiAP_freegold();
 
-    // the drag menu
+    // the drag menu: measures the page's strip once its items are in place
     void CalcForDragMenu();
+    // The strip's press; ignored until the page's strip is measured.
     void drag(platform::Event& event);
-    void drop(platform::Event& event);
-    void regX();
-    void trackX(platform::Event& event);
-    void easeOut();
-    void easeToStartPoint();
-    void easeToStartPointRight();
-    void showBlocker();
-    void hideBlocker();
 
     platform::NamedChild<platform::SimpleButton> exit_btn{this, "exit_btn"};
     platform::NamedChild<platform::MovieClip> gold_btn{this, "gold_btn"};
@@ -89,23 +77,9 @@ public:
     unsigned checkInterval = 0;
     // The free-gold items' return from "processing", one per item.
     std::array<unsigned, 3> giveRewardTimeout{};
-    // Drag menu.
-    double time = 1;
-    double startPos = 0;
-    double endPos = 0;
-    double restX = 0;
-    double menuWidth = 0;
-    double currentXPos = 0;
-    double prevXPos = 0;
-    double velocity = 0;
+    // The drag-scroll strip of every page.
+    std::shared_ptr<DragScrollMenu> menu;
     bool menuMeasured = false;
-    platform::Rectangle menuRectangle;
-    platform::Rectangle menuRectangleSmaller;
-    std::shared_ptr<platform::fl::Tween> myMenuTween;
-    unsigned myTimeoutEase = 0;
-    unsigned mytimeOutBlocker = 0;
-    unsigned regXinterval = 0;
-    std::shared_ptr<platform::Sprite> blocker;
 
 private:
     void setTabs(int gold, int packages, int freeGold);
@@ -117,8 +91,6 @@ private:
                     void (screen_iAP_136::*exit)(platform::Event&));
     void moveForWideScreen(const char* tag);
     void leaveTo(const char* tag, const char* sound, const std::string& target);
-    void stopMenu();
-    void tweenMenuTo(double x);
     void takeFreeGold(std::size_t index);
     void showFreeGoldTaken(std::size_t index);
     std::vector<std::shared_ptr<iAP_btn>> goldCards_;

@@ -18,7 +18,8 @@ namespace drag_menu {
 constexpr double kSlideInDistance = 50;
 constexpr double kSlideInSeconds = 1;
 constexpr double kSampleMs = 1000;
-constexpr double kBlockerDelayMs = 150;
+// The blocker stays this long after a release.
+constexpr double kBlockerHideMs = 150;
 constexpr double kSpringBackDelayFactorMs = 50;
 
 }  // namespace drag_menu
@@ -62,13 +63,16 @@ void DragScrollMenu::stopTween(std::shared_ptr<platform::fl::Tween>& tween) {
 }
 
 void DragScrollMenu::CalcForDragMenu(const std::shared_ptr<platform::MovieClip>& strip) {
-    crumb("CalcForDragMenu");
+    if (!options_.setUpCrumb.empty()) MainTimeline::root().setCrashTags(options_.setUpCrumb);
+    else crumb("CalcForDragMenu");
     strip_ = strip;
     const bool across = options_.axis == Axis::Horizontal;
     // The strip's extent in its parent's space, children added by code included.
     const platform::Rectangle bounds = strip->parent() ? strip->getBounds(strip->parent()) : strip->getBounds(strip.get());
     const double length = across ? bounds.width : bounds.height;
-    const double stageLength = across ? kStageWidth : kStageHeight;
+    const platform::Stage* stage = strip->stage();
+    const double stageLength = stage ? (across ? stage->stageWidth() : stage->stageHeight())
+                                     : (across ? kStageWidth : kStageHeight);
     int width = platform::Convert::toInt32(stageLength - length - drag_menu::kSlideInDistance);
     if (width >= 1) width = 0;
     menuRectangleMoveMentWidth = width;
@@ -92,8 +96,8 @@ void DragScrollMenu::CalcForDragMenu(const std::shared_ptr<platform::MovieClip>&
     g.beginFill(0xFF0000, 0);
     g.drawRect(0, 0, bounds.width + 20, bounds.height + 20);
     g.endFill();
-    blocker->setX(-160);
-    blocker->setY(-70);
+    blocker->setX(options_.blockerOffset.x);
+    blocker->setY(options_.blockerOffset.y);
     strip->addChild(blocker);
     hideBlocker();
 }
@@ -115,7 +119,7 @@ void DragScrollMenu::drag(platform::Event&) {
     }
     strip->startDrag(false, menuRectangleSmaller);
     if (myMenuTween) myMenuTween->stop();
-    if (options_.blocker) mytimeOutBlocker = platform::setTimeout(this, &DragScrollMenu::showBlocker, drag_menu::kBlockerDelayMs);
+    if (options_.blocker) mytimeOutBlocker = platform::setTimeout(this, &DragScrollMenu::showBlocker, options_.blockerDelayMs);
 }
 
 void DragScrollMenu::trackX(platform::Event&) {
@@ -144,7 +148,7 @@ void DragScrollMenu::drop(platform::Event&) {
     if (strip) strip->removeEventListener(platform::Event::ENTER_FRAME, this, &DragScrollMenu::trackX);
     if (!strip || !strip->onStage()) return;
     easeOut();
-    if (options_.blocker) mytimeOutBlocker = platform::setTimeout(this, &DragScrollMenu::hideBlocker, drag_menu::kBlockerDelayMs);
+    if (options_.blocker) mytimeOutBlocker = platform::setTimeout(this, &DragScrollMenu::hideBlocker, drag_menu::kBlockerHideMs);
 }
 
 void DragScrollMenu::easeOut() {

@@ -6,6 +6,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/events/Event.h"
 #include "platform/events/Object.h"
+#include "platform/geom/Point.h"
 #include "platform/geom/Rectangle.h"
 #include "platform/tween/fl/Tween.h"
 
@@ -19,14 +20,24 @@ namespace longshot {
 // into its rest place when set up, coasts on after a release and springs back
 // to the nearer end of its range. The rifle shop drags its button rows
 // sideways (with a blocker that keeps a long press from clicking a button in
-// the strip, and a breadcrumb per step); the credits drag their text upwards.
+// the strip, and a breadcrumb per step); the store drags its item rows the
+// same way with a quicker blocker placed for its own artwork and one
+// breadcrumb at set-up; the credits drag their text upwards.
 class DragScrollMenu : public platform::Object {
 public:
     enum class Axis { Horizontal, Vertical };
     struct Options {
         Axis axis = Axis::Horizontal;
         bool blocker = true;
+        // A breadcrumb for every step, tagged with the step's name.
         bool breadcrumbs = true;
+        // The set-up's breadcrumb when it has a tag of its own (recorded even
+        // without the per-step ones).
+        std::string setUpCrumb;
+        // How long a press lasts before the blocker takes the touches.
+        double blockerDelayMs = 150;
+        // The blocker's corner in the strip's coordinates.
+        platform::Point blockerOffset{-160, -70};
     };
 
     explicit DragScrollMenu(Options options);

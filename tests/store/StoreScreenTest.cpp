@@ -205,7 +205,7 @@ TEST(StoreGoldPage, NotchedScreensMoveTheBackButtonAndTheMenuIntoTheWideRoom) {
     s.main().device = "iPhoneX";
     s.openPage(nullptr);
     EXPECT_DOUBLE_EQ(s.screen().exit_btn->x(), -590);
-    EXPECT_DOUBLE_EQ(s.screen().restX, -450);
+    EXPECT_DOUBLE_EQ(s.screen().menu->menuRectangle.x, -450);
     s.player.advanceMs(1500);
     EXPECT_DOUBLE_EQ(s.screen().holder_menu->x(), -450);
 }
@@ -316,24 +316,26 @@ TEST(StoreDragMenu, TheStripMovesWithinItsBoundsFlingsAndSpringsBack) {
     auto& screen = s.screen();
     auto& menu = *screen.holder_menu;
     s.player.advanceMs(1200);  // the slide-in is over
-    const double rest = screen.restX;
-    const double w = screen.menuRectangle.width;
+    const double rest = screen.menu->menuRectangle.x;
+    const double w = screen.menu->menuRectangle.width;
     EXPECT_DOUBLE_EQ(menu.x(), rest);
     EXPECT_LT(w, 0) << "six cards are wider than the stage";
-    EXPECT_DOUBLE_EQ(w, static_cast<int>(1136 - screen.menuWidth - 50));
+    // The blocker spans the strip's width measured at set-up, plus 20.
+    const double menuWidth = screen.menu->blocker->width() - 20;
+    EXPECT_DOUBLE_EQ(w, static_cast<int>(1136 - menuWidth - 50));
 
     // Dragged far to the left, the strip stops 50 px short of its last position.
     s.player.mouseDown(560, 330);
-    EXPECT_FALSE(screen.blocker->visible());
+    EXPECT_FALSE(screen.menu->blocker->visible());
     s.player.advanceMs(120);
-    EXPECT_TRUE(screen.blocker->visible()) << "the blocker comes 100 ms into a press";
+    EXPECT_TRUE(screen.menu->blocker->visible()) << "the blocker comes 100 ms into a press";
     s.player.mouseMove(-3000, 330);
     s.player.advanceFrames(1);
     EXPECT_DOUBLE_EQ(menu.x(), rest + w - 50);
     // Released while moving left: a fling by the last sample, past the end, then back to it.
     s.player.mouseUp(-3000, 330);
-    EXPECT_FALSE(screen.blocker->visible());
-    EXPECT_NE(screen.myTimeoutEase, 0u);
+    EXPECT_FALSE(screen.menu->blocker->visible());
+    EXPECT_NE(screen.menu->myTimeoutEase, 0u);
     s.player.advanceMs(1500);
     EXPECT_DOUBLE_EQ(menu.x(), rest + w);
 
@@ -347,6 +349,27 @@ TEST(StoreDragMenu, TheStripMovesWithinItsBoundsFlingsAndSpringsBack) {
     EXPECT_DOUBLE_EQ(menu.x(), rest);
 }
 
+// A quick swipe inside the range flings on by its whole length again: the
+// velocity is the distance since the press's sample, not the last frame's step.
+TEST(StoreDragMenu, AQuickSwipeFlingsOnByItsWholeLength) {
+    StoreScreen s;
+    s.openPage(nullptr);
+    auto& screen = s.screen();
+    auto& menu = *screen.holder_menu;
+    s.player.advanceMs(1200);
+    const double rest = screen.menu->menuRectangle.x;
+    ASSERT_LT(screen.menu->menuRectangle.width, -400);
+    s.player.mouseDown(560, 330);
+    s.player.mouseMove(460, 330);
+    s.player.advanceFrames(1);
+    s.player.mouseMove(360, 330);
+    s.player.advanceFrames(1);
+    s.player.mouseUp(360, 330);
+    s.player.advanceMs(1500);
+    EXPECT_DOUBLE_EQ(menu.x(), rest - 400);
+    EXPECT_EQ(screen.menu->myTimeoutEase, 0u) << "a fling that ends inside the range needs no spring-back";
+}
+
 TEST(StoreDragMenu, APressBeforeTheStripIsMeasuredIsIgnored) {
     StoreScreen s;
     s.main().productsLoaded = false;
@@ -357,6 +380,6 @@ TEST(StoreDragMenu, APressBeforeTheStripIsMeasuredIsIgnored) {
     platform::MouseEvent press(platform::MouseEvent::MOUSE_DOWN, true);
     s.screen().holder_menu->dispatchEvent(press);
     s.player.advanceMs(200);
-    EXPECT_EQ(s.screen().regXinterval, 0u);
-    EXPECT_FALSE(s.screen().hasEventListener("enterFrame"));
+    EXPECT_EQ(s.screen().menu->regXinterval, 0u);
+    EXPECT_FALSE(s.screen().holder_menu->hasEventListener("enterFrame"));
 }

@@ -26,9 +26,10 @@ constexpr double kHeight = 100;
 struct Rig {
     GameTestPlayer p;
     std::shared_ptr<platform::MovieClip> strip;
-    std::shared_ptr<DragScrollMenu> menu = std::make_shared<DragScrollMenu>(DragScrollMenu::Options{});
+    std::shared_ptr<DragScrollMenu> menu;
 
-    explicit Rig(double width) {
+    explicit Rig(double width, const DragScrollMenu::Options& options = {})
+        : menu(std::make_shared<DragScrollMenu>(options)) {
         p.runToHub();
         strip = platform::create<platform::MovieClip>();
         platform::Graphics& g = strip->graphics();
@@ -137,6 +138,56 @@ TEST(DragScrollMenu, BlockerTimingAndCleanUp) {
     rig.p.mouseUp(700, kRestY + 50);
     rig.p.advanceMs(2000);
     EXPECT_EQ(rig.strip->x(), x) << "nothing moves the strip after its clean-up";
+}
+
+// The two sideways strips differ only in their numbers: the rifle shop's
+// blocker comes 150 ms into a press at (-160, -70) and every step leaves a
+// breadcrumb; the store's comes after 100 ms at (-160, -240) and only the
+// set-up leaves one, with its own tag. Both hide 150 ms after the release.
+TEST(DragScrollMenu, BlockerDelayPlaceAndBreadcrumbsFollowTheOptions) {
+    DragScrollMenu::Options store;
+    store.breadcrumbs = false;
+    store.setUpCrumb = "CalcForDragMenu: screen_iAP";
+    store.blockerDelayMs = 100;
+    store.blockerOffset = {-160, -240};
+    struct Case {
+        const char* owner;
+        DragScrollMenu::Options options;
+        double blockerY;
+        double delayMs;
+        const char* setUpTrail;  // how the breadcrumb trail ends after the set-up
+        const char* pressTrail;  // and after a press
+    };
+    const std::vector<Case> cases = {
+        {"rifle shop", DragScrollMenu::Options{}, -70, 150, " | CalcForDragMenu | hideBlocker", " | drag | regX"},
+        {"store", store, -240, 100, " | CalcForDragMenu: screen_iAP", " | CalcForDragMenu: screen_iAP"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.owner);
+        Rig rig(3000, c.options);
+        EXPECT_TRUE(rig.p.main().lastStackTrace.value_or("").ends_with(c.setUpTrail)) << rig.p.main().lastStackTrace.value_or("");
+        EXPECT_EQ(rig.menu->blocker->x(), -160);
+        EXPECT_EQ(rig.menu->blocker->y(), c.blockerY);
+        rig.p.advanceMs(1100);
+        rig.p.mouseDown(600, kRestY + 50);
+        EXPECT_TRUE(rig.p.main().lastStackTrace.value_or("").ends_with(c.pressTrail)) << rig.p.main().lastStackTrace.value_or("");
+        rig.p.advanceMs(c.delayMs - 20);
+        EXPECT_FALSE(rig.menu->blocker->visible()) << "a tap this short still reaches the item";
+        rig.p.advanceMs(60);
+        EXPECT_TRUE(rig.menu->blocker->visible());
+        rig.p.mouseUp(600, kRestY + 50);
+        EXPECT_FALSE(rig.menu->blocker->visible());
+        // A tap shorter than the delay: the blocker shows after the release
+        // and is hidden again 150 ms after it.
+        rig.p.advanceMs(1100);
+        rig.p.mouseDown(600, kRestY + 50);
+        rig.p.advanceMs(c.delayMs - 40);
+        rig.p.mouseUp(600, kRestY + 50);
+        rig.p.advanceMs(60);
+        EXPECT_TRUE(rig.menu->blocker->visible()) << "the press's show time-out still fires";
+        rig.p.advanceMs(130);
+        EXPECT_FALSE(rig.menu->blocker->visible());
+    }
 }
 
 }  // namespace drag_menu_tests
