@@ -9,7 +9,9 @@
 #include "core/MainTimeline.h"
 #include "mission/scope/scene_holder_208.h"
 #include "platform/display/Stage.h"
+#include "platform/player/InputRouter.h"
 #include "platform/player/Player.h"
+#include "platform/player/Runtime.h"
 #include "platform/value/ValueArray.h"
 #include "platform/value/ValueObject.h"
 
@@ -76,6 +78,37 @@ struct Aim {
 
 double clampTo(double v, double limit) { return std::max(-limit, std::min(limit, v)); }
 
+// Whether a press at the stage point reaches the camera: a finger that comes
+// to rest on the HUD leaves the camera, which ends the pan there.
+bool onCamera(Player& player, const MovieClip& camera, Point p) {
+    for (const DisplayObject* o = player.runtime().input().pick(p.x, p.y); o; o = o->parent())
+        if (o == &camera) return true;
+    return false;
+}
+
+// Where to press: the camera's centre, else the nearest point of a coarse
+// grid around it that reaches the camera.
+Point gripOn(Player& player, const MovieClip& camera) {
+    const Point centre = camera.localToGlobal({0, 0});
+    for (int ring = 0; ring <= 4; ++ring)
+        for (int dx = -ring; dx <= ring; ++dx)
+            for (int dy = -ring; dy <= ring; ++dy) {
+                if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+                const Point p{centre.x + dx * 60.0, centre.y + dy * 60.0};
+                if (onCamera(player, camera, p)) return p;
+            }
+    return centre;
+}
+
+// `step` shortened, halving, until the pointer comes to rest on the camera.
+Point stepOntoCamera(Player& player, const MovieClip& camera, Point grip, Point step) {
+    for (int i = 0; i < 8 && !onCamera(player, camera, {grip.x + step.x, grip.y + step.y}); ++i)
+        step = {step.x / 2, step.y / 2};
+    return step;
+}
+
+bool onEdge(double v, double low, double high) { return v <= low || v >= high; }
+
 }  // namespace
 
 MissionShortcuts::Start MissionShortcuts::catalogueStart(const MainTimeline& main, const std::string& label) {
@@ -93,6 +126,8 @@ MissionShortcuts::Start MissionShortcuts::catalogueStart(const MainTimeline& mai
             start.distance = int(mission->missionDistance);
             start.wind = int(mission->missionWind);
             start.hard = mission->hardMission;
+            start.coins = int(mission->coinsReward);
+            start.xp = int(mission->XPReward);
             return start;
         }
     }
@@ -106,6 +141,8 @@ void MissionShortcuts::startMission(MainTimeline& main, const Start& start) {
     main.missionWind = start.wind;
     main.randomNrForWindDirection = start.windDirection;
     main.hardMission = start.hard;
+    main.coinsReward = start.coins;
+    main.XPReward = start.xp;
     main.missionNumberForGA = "000_";
     main.gotoAndStop("loadMission", "Missions");
 }
@@ -214,8 +251,10 @@ void MissionShortcuts::aim(Player& player, const Hand& hand, const std::string& 
         // and lead the aim point by its last drift.
         const double limitX = pan == 0 ? 40 : kMaxStepX;
         const double limitY = pan == 0 ? 40 : kMaxStepY;
-        const Point step{clampTo((error.x + drift.x) / gain.x, limitX), clampTo((error.y + drift.y) / gain.y, limitY)};
-        const Point grip = camera.localToGlobal({0, 0});
+        const Point grip = gripOn(player, camera);
+        const Point step = stepOntoCamera(
+            player, camera, grip,
+            {clampTo((error.x + drift.x) / gain.x, limitX), clampTo((error.y + drift.y) / gain.y, limitY)});
         hand.press(grip.x, grip.y);
         hand.frame();
         hand.move(grip.x + step.x, grip.y + step.y);
@@ -226,8 +265,13 @@ void MissionShortcuts::aim(Player& player, const Hand& hand, const std::string& 
         const Point moved{after.x - before.x, after.y - before.y};
         if (std::fabs(moved.x) < 1e-9 && std::fabs(moved.y) < 1e-9 && (step.x != 0 || step.y != 0))
             throw Refused("aim " + actorName + ": the camera does not follow the pointer");
-        if (std::fabs(step.x) > 1 && std::fabs(moved.x) > 1e-6) gain.x = moved.x / step.x;
-        if (std::fabs(step.y) > 1 && std::fabs(moved.y) > 1e-6) gain.y = moved.y / step.y;
+        // A pan stopped by a bound moved less than the pointer asked: it
+        // says nothing about the gain.
+        const Rectangle b = aim.bounds.normalized();
+        if (std::fabs(step.x) > 1 && std::fabs(moved.x) > 1e-6 && !onEdge(after.x, b.left(), b.right()))
+            gain.x = moved.x / step.x;
+        if (std::fabs(step.y) > 1 && std::fabs(moved.y) > 1e-6 && !onEdge(after.y, b.top(), b.bottom()))
+            gain.y = moved.y / step.y;
         const Point wantNow = aim.wanted();
         drift = {wantNow.x - want.x, wantNow.y - want.y};
         // A walking actor is led by its pace over the frame of the tap and

@@ -31,9 +31,12 @@ public:
         int wind = 0;
         double windDirection = 75;  // randomNrForWindDirection, 1..100
         bool hard = false;
+        int coins = 0;  // the bucks and experience a win pays
+        int xp = 0;
     };
     // The start of the catalogue's mission with that label (title, distance,
-    // wind, hard); a label no dealer offers starts with distance and wind 0.
+    // wind, hard, rewards); a label no dealer offers starts with distance and
+    // wind 0 and pays nothing.
     static Start catalogueStart(const longshot::MainTimeline& main, const std::string& label);
     // From the hub: fills the mission fields and jumps to "loadMission" of the
     // scene "Missions", as the mission board does.

@@ -10,7 +10,8 @@ using platform::MouseEvent;
 
 namespace weapons_guide {
 
-// Where the hand points on the tall iPhone screens in steps 2 and 4.
+// The hand's x on the tall iPhone screens in steps 2 and 4; the art of
+// those two hands is drawn so that it lands on UPGRADES and on BUY there.
 constexpr double kHandXUpgradesIPhoneX = 388;
 constexpr double kHandXPurchaseIPhoneX = 860;
 

@@ -199,3 +199,57 @@ TEST(MissionShortcutsScript, OnlyWithDevAndNamesWhatItCannotAimAt) {
 }
 
 }  // namespace
+
+namespace aim_wanted_tests {
+
+// On the generated wanted square, from the start view, with the finger of the
+// devices: the straight move to the target may end on the HUD (which ends a
+// pan) and may be stopped by the pan limit; the shortcut still gets there, as
+// a hand does, unless the zone truly lies beyond the limit. The shot kills.
+TEST(MissionShortcuts, AimsAtTheWantedTargetFromTheStartViewWhateverTheLayout) {
+    int aimed = 0;
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        GameTestPlayer::Options options;
+        options.platform = "iOS";
+        options.seed = seed;
+        GameTestPlayer p(options);
+        p.mission("wanted_mission");
+        p.advanceMs(3400);
+        MainTimeline& m = p.main();
+        ASSERT_TRUE(m.missionLive);
+        try {
+            p.aim("T1");
+        } catch (const MissionShortcuts::Refused& refused) {
+            EXPECT_NE(std::string(refused.what()).find("outside the pan bounds"), std::string::npos)
+                << refused.what();
+            continue;
+        }
+        ++aimed;
+        p.tap("root.fire_btn");
+        p.advanceMs(m.bulletTravelTime * 1000 + 100);
+        EXPECT_TRUE(m.ObjectTargets.get("T1").get("isDead").toBoolean());
+    }
+    EXPECT_GE(aimed, 8);
+}
+
+// A mission entered by its label pays what the catalogue says for a win.
+TEST(MissionShortcuts, AWinPaysTheCataloguesRewards) {
+    GameTestPlayer p;
+    p.mission("restaurant_mission");
+    MainTimeline& m = p.main();
+    const MissionShortcuts::Start start = MissionShortcuts::catalogueStart(m, "restaurant_mission");
+    EXPECT_EQ(start.xp, 150);
+    EXPECT_GT(start.coins, 0);
+    EXPECT_EQ(m.XPReward, start.xp);
+    EXPECT_EQ(m.coinsReward, start.coins);
+    const int xpBefore = m.xp;
+    p.advanceMs(3000);
+    p.aim("T3");
+    p.tap("root.fire_btn");
+    p.advanceMs(12000);
+    ASSERT_EQ(m.missionResult, "success");
+    EXPECT_EQ(m.xp, xpBefore + start.xp);
+}
+
+}  // namespace aim_wanted_tests

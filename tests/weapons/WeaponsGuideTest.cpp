@@ -5,6 +5,7 @@
 
 #include "core/MainTimeline.h"
 #include "support/GameTestPlayer.h"
+#include "support/Screenshot.h"
 #include "weapons/anim_tutorialGuide2_105.h"
 #include "weapons/screen_weapons_193.h"
 
@@ -127,6 +128,67 @@ TEST(WeaponsGuide, TallIPhoneStopsAndHandPlaces) {
     p.tap("root.screens_weapons.holder_menu.mag_btn");
     EXPECT_EQ(guide->currentFrameInTimeline(), 291);
     EXPECT_EQ(guide->hand_mc->x(), 860);
+}
+
+// The drawn hand at or under `hand`: its registration point is the fingertip.
+const platform::DisplayObject* drawnHand(const platform::DisplayObject* hand) {
+    if (!hand || hand->className() == "tutorial_guideHand") return hand;
+    const auto* box = dynamic_cast<const platform::DisplayObjectContainer*>(hand);
+    for (int i = 0; box && i < box->numChildren(); ++i)
+        if (const platform::DisplayObject* found = drawnHand(box->getChildAt(i))) return found;
+    return nullptr;
+}
+
+// On both layouts the hand's fingertip lies inside the control each step
+// names: the rifle-shop button, the upgrades button, the first part button
+// and the purchase button. With LONGSHOT_SCREENSHOTS set, each step is saved.
+TEST(WeaponsGuide, HandPointsAtTheNamedControlOnBothLayouts) {
+    struct Step {
+        const char* name;
+        const char* control;
+        const char* tapToReach;  // the tap that leads to this step, or null
+    };
+    const Step steps[] = {
+        {"rifle-shop", "root.btn_weapon", nullptr},
+        {"upgrades", "root.screens_weapons.upgrades_btn", "root.btn_weapon"},
+        {"part", "root.screens_weapons.holder_menu.stock_btn", "root.screens_weapons.upgrades_btn"},
+        {"purchase", "root.screens_weapons.purchase_btn", "root.screens_weapons.holder_menu.stock_btn"},
+    };
+    const std::string folder = testing_support::screenshotFolder();
+    for (const std::string device : {"*", "iPhoneX"}) {
+        SCOPED_TRACE("device " + device);
+        GameTestPlayer::Options o;
+        o.device = device;
+        GameTestPlayer p(o);
+        p.runToHub();
+        MainTimeline& m = p.main();
+        m.device = device;
+        m.money = 5000;
+        startGuide(p);
+        p.advanceFrames(300);
+        anim_tutorialGuide2_105* guide = guideOf(p);
+        ASSERT_TRUE(guide);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.name);
+            if (step.tapToReach) {
+                p.tap(step.tapToReach);
+                p.advanceFrames(2);
+            }
+            platform::DisplayObject* control = p.find(step.control);
+            ASSERT_TRUE(control);
+            const platform::DisplayObject* hand = drawnHand(guide->hand_mc.get());
+            ASSERT_TRUE(hand);
+            const platform::Point tip = hand->localToGlobal({0, 0});
+            const platform::Rectangle box = control->getBounds(&p.stage());
+            EXPECT_TRUE(tip.x >= box.x && tip.x <= box.right() && tip.y >= box.y && tip.y <= box.bottom())
+                << "fingertip (" << tip.x << ", " << tip.y << ") outside " << step.control << " (" << box.x << ", "
+                << box.y << ", " << box.width << " x " << box.height << ")";
+            if (!folder.empty())
+                testing_support::writeScreenshot(p, folder,
+                                                 "weapons-guide-" + std::string(device == "*" ? "wide" : "iPhoneX") +
+                                                     "-" + step.name + ".png");
+        }
+    }
 }
 
 }  // namespace weapons_guide_tests
