@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,8 @@ TEST(StoryChoreography, TheGarbageManStaysWhereHisRoundTookHim) {
         SCOPED_TRACE(std::to_string(c.routeFrame) + " " + c.expectedLabel);
         StagedRun run("garbageTruck_mission");
         MovieClip& route = run.state("T1");
+        // Held here: the state change takes the route off the actor and frees it.
+        const std::shared_ptr<platform::DisplayObject> keptRoute = route.parent()->sharedChild(&route);
         ASSERT_GE(run.until([&] { return route.currentFrame() >= c.routeFrame; }, 1200), 0);
         const double before = route.child<MovieClip>("body").localToGlobal({0, 0}).x;
         if (c.state == "kill")
