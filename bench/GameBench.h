@@ -65,4 +65,20 @@ inline void runToHub(platform::Player& player) {
     if (main.currentFrameInTimeline() != 43) throw std::runtime_error("the hub frame was not reached");
 }
 
+// One frame of the pointer's sway the mission benchmarks play: it wanders
+// around (x0, y0) and back over 200 frames.
+inline void swayPointer(platform::Player& player, int frame, double x0, double y0) {
+    const int phase = frame % 200;
+    player.mouseMove(x0 - (phase < 100 ? phase : 200 - phase), y0 + (phase % 50));
+}
+
+// A shot fired now from a full magazine, its bullet flying for `travelSeconds`.
+inline void fireRound(longshot::MainTimeline& main, double travelSeconds) {
+    main.currentAmmo = 5;
+    main.isFiring = false;
+    main.isReloading = false;
+    main.bulletTravelTime = travelSeconds;
+    main.fire_func();
+}
+
 }  // namespace game_bench

@@ -59,16 +59,8 @@ public:
     }
 
     void step() {
-        const int phase = frame_++ % 200;
-        const double x = 900 - (phase < 100 ? phase : 200 - phase);
-        player_->mouseMove(x, 500 + (phase % 50));
-        if (frame_ % 100 == 1) {
-            auto& main = this->main();
-            main.currentAmmo = 5;
-            main.isFiring = false;
-            main.bulletTravelTime = 3;
-            main.fire_func();
-        }
+        game_bench::swayPointer(*player_, frame_, 900, 500);
+        if (++frame_ % 100 == 1) game_bench::fireRound(main(), 3);
         player_->advanceFrames(1);
     }
 

@@ -68,9 +68,7 @@ public:
     bool inMission() { return main().currentFrameInTimeline() == 47 && main().missionLive; }
 
     void step() {
-        const int phase = frame_++ % 200;
-        const double x = 1000 - (phase < 100 ? phase : 200 - phase);
-        player_->mouseMove(x, 60 + (phase % 50));
+        game_bench::swayPointer(*player_, frame_++, 1000, 60);
         if (which_ == BusyScene::Silo) main().health = 10;
         player_->advanceFrames(1);
     }
@@ -79,12 +77,7 @@ public:
 
 private:
     void fire(double travelSeconds) {
-        auto& main = this->main();
-        main.currentAmmo = 5;
-        main.isFiring = false;
-        main.isReloading = false;
-        main.bulletTravelTime = travelSeconds;
-        main.fire_func();
+        game_bench::fireRound(main(), travelSeconds);
         player_->advanceFrames(1);
     }
 
