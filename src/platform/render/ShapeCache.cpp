@@ -1,10 +1,12 @@
 #include "platform/render/ShapeCache.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <cairo.h>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/render/DrawCost.h"
 #include "platform/render/ShapePainter.h"
 
 namespace platform {
@@ -84,8 +86,9 @@ bool ShapeCache::refreshShapes(Entry& e, const DisplayObject& object) {
     if (!diff.changed && diff.matched == e.shapes.size()) return false;
     if (!diff.changed) diff.fresh.assign(e.shapes.begin(), e.shapes.begin() + std::ptrdiff_t(diff.matched));
     e.shapes = std::move(diff.fresh);
-    e.cacheable = true;
-    for (const ArtShape& s : e.shapes) e.cacheable = e.cacheable && pictureKind(s.kind);
+    e.pictured = size_t(std::find_if(e.shapes.begin(), e.shapes.end(),
+                                     [](const ArtShape& s) { return !pictureKind(s.kind); }) -
+                        e.shapes.begin());
     return true;
 }
 
@@ -95,23 +98,30 @@ bool ShapeCache::rasterize(Entry& e, const Matrix& m, const ColorTransform& ct) 
     local.tx -= std::floor(m.tx);
     local.ty -= std::floor(m.ty);
     ShapePainter::Extent extent;
-    for (const ArtShape& s : e.shapes) ShapePainter::addExtent(s, local, extent);
+    double straightCost = 0;
+    for (size_t i = 0; i < e.pictured; ++i) {
+        ShapePainter::addExtent(e.shapes[i], local, extent);
+        straightCost += DrawCost::straight(e.shapes[i], m, ct);
+    }
     if (!extent.any) return false;
     const double left = std::floor(extent.left) - 1, top = std::floor(extent.top) - 1;
     const double width = std::ceil(extent.right) + 1 - left, height = std::ceil(extent.bottom) + 1 - top;
     if (!(width * height <= kMaxPictureArea) || double(totalArea_) + width * height > kMaxTotalArea) return false;
+    if (!(DrawCost::picture(width * height) < straightCost)) return false;
 
     e.left = int(left);
     e.top = int(top);
     e.width = int(width);
     e.height = int(height);
+    e.fracX = local.tx;
+    e.fracY = local.ty;
     e.picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.width, e.height);
     cairo_t* cr = cairo_create(e.picture);
     ShapePainter::prepare(cr);
     ShapePainter painter(cr, text_);
     local.tx -= left;
     local.ty -= top;
-    for (const ArtShape& s : e.shapes) painter.draw(s, local, ct);
+    for (size_t i = 0; i < e.pictured; ++i) painter.draw(e.shapes[i], local, ct);
     cairo_destroy(cr);
     cairo_surface_flush(e.picture);
     totalArea_ += size_t(e.width) * size_t(e.height);
@@ -119,25 +129,31 @@ bool ShapeCache::rasterize(Entry& e, const Matrix& m, const ColorTransform& ct) 
     return true;
 }
 
+void ShapeCache::drawPicture(const Entry& e, const Matrix& m, cairo_t* target) {
+    // The whole pixel nearest the object's place: the picture keeps the
+    // sub-pixel position it was drawn at.
+    const double x = std::round(m.tx - e.fracX) + e.left, y = std::round(m.ty - e.fracY) + e.top;
+    cairo_identity_matrix(target);
+    cairo_set_source_surface(target, e.picture, x, y);
+    cairo_rectangle(target, x, y, e.width, e.height);
+    cairo_fill(target);
+}
+
 void ShapeCache::draw(const DisplayObject& object, const Matrix& m, const ColorTransform& ct, cairo_t* target,
                       ShapePainter& direct) {
     Entry& e = entries_[&object];
     e.frame = frame_;
     const bool shapesChanged = refreshShapes(e, object);
-    const double fracX = m.tx - std::floor(m.tx), fracY = m.ty - std::floor(m.ty);
-    const bool viewChanged = e.a != m.a || e.b != m.b || e.c != m.c || e.d != m.d || e.fracX != fracX ||
-                             e.fracY != fracY || !sameColor(e.color, ct);
+    const bool viewChanged = e.a != m.a || e.b != m.b || e.c != m.c || e.d != m.d || !sameColor(e.color, ct);
     if (shapesChanged || viewChanged) {
         // Changed since the last frame: drawn straight, and given a picture
-        // once it holds still for a frame.
+        // in the next frame unless it changes again.
         e.dropPicture(totalArea_);
         e.refused = false;
         e.a = m.a;
         e.b = m.b;
         e.c = m.c;
         e.d = m.d;
-        e.fracX = fracX;
-        e.fracY = fracY;
         e.color = ct;
         for (const ArtShape& s : e.shapes) direct.draw(s, m, ct);
         return;
@@ -145,16 +161,13 @@ void ShapeCache::draw(const DisplayObject& object, const Matrix& m, const ColorT
     if (e.shapes.empty()) return;
     if (e.picture) {
         ++reused_;
-    } else if (!e.cacheable || e.refused || !rasterize(e, m, ct)) {
+    } else if (e.pictured == 0 || e.refused || !rasterize(e, m, ct)) {
         e.refused = true;
         for (const ArtShape& s : e.shapes) direct.draw(s, m, ct);
         return;
     }
-    const double x = std::floor(m.tx) + e.left, y = std::floor(m.ty) + e.top;
-    cairo_identity_matrix(target);
-    cairo_set_source_surface(target, e.picture, x, y);
-    cairo_rectangle(target, x, y, e.width, e.height);
-    cairo_fill(target);
+    drawPicture(e, m, target);
+    for (size_t i = e.pictured; i < e.shapes.size(); ++i) direct.draw(e.shapes[i], m, ct);
 }
 
 void ShapeCache::endFrame() {

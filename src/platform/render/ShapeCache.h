@@ -18,18 +18,23 @@ class DisplayObject;
 class ShapePainter;
 class TextLayoutCache;
 
-// The own shapes of each drawn object, kept as a small picture so an object
-// that holds still is copied onto the surface instead of filled shape by
-// shape. A picture is reused while the shapes, the colour transform, the
-// matrix's scale/rotation and its sub-pixel position stay the same (moves by
-// whole pixels keep it). An object that changed since the last frame is
-// drawn straight, so moving things cost no more than without the cache; a
-// picture differs from straight drawing by at most one colour level where
-// an object's own shapes overlap at their edges.
+// The own shapes of each drawn object, kept as a picture so an object that
+// holds still or only moves is copied onto the surface instead of filled
+// shape by shape. A picture is kept while the shapes, the colour transform
+// and the matrix's scale/rotation stay the same; a move keeps it too, and the
+// picture is then copied at the whole pixel nearest the object's place (at
+// most half a pixel off, and never blurred). An object is given a picture
+// only where copying it is cheaper than drawing it (DrawCost), within a
+// memory budget. Texts and bitmap placeholders are drawn straight: the
+// picture holds the shapes before the first of them, the rest follow it.
+//
+// In the frame an object's shapes, colour or scale/rotation change it is
+// drawn straight, and from its new picture in the next frame: the two may
+// differ by one colour level where its own shapes overlap at their edges.
 class ShapeCache {
 public:
-    static constexpr double kMaxPictureArea = 128 * 128;    // pixels of one picture
-    static constexpr double kMaxTotalArea = 4096.0 * 1024;  // pixels of all pictures
+    static constexpr double kMaxPictureArea = 2048.0 * 2048;   // pixels of one picture (16 MB)
+    static constexpr double kMaxTotalArea = 16.0 * 1024 * 1024; // pixels of all pictures (64 MB)
 
     explicit ShapeCache(TextLayoutCache& text);
     ~ShapeCache();
@@ -52,11 +57,12 @@ public:
 private:
     struct Entry {
         std::vector<ArtShape> shapes;
-        bool cacheable = false;  // only kinds the picture can hold
-        bool refused = false;    // no picture for this view (too large, or no room left)
+        size_t pictured = 0;     // leading shapes the picture can hold (a text or bitmap ends them)
+        bool refused = false;    // no picture for this view (too large, no room left, or not worth it)
         cairo_surface_t* picture = nullptr;
-        double a = 0, b = 0, c = 0, d = 0, fracX = 0, fracY = 0;
+        double a = 0, b = 0, c = 0, d = 0;
         ColorTransform color;
+        double fracX = 0, fracY = 0;                   // sub-pixel position the picture was drawn at
         int left = 0, top = 0, width = 0, height = 0;  // relative to the whole-pixel position
         uint64_t frame = 0;
         void dropPicture(size_t& total);
@@ -64,6 +70,7 @@ private:
 
     bool refreshShapes(Entry& e, const DisplayObject& object);
     bool rasterize(Entry& e, const Matrix& m, const ColorTransform& ct);
+    static void drawPicture(const Entry& e, const Matrix& m, cairo_t* target);
 
     TextLayoutCache& text_;
     std::unordered_map<const DisplayObject*, Entry> entries_;

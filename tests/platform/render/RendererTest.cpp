@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -665,7 +667,7 @@ TEST(RenderOutput, DrawingIsDeterministic) {
     EXPECT_LE(worst, 1);
 }
 
-TEST(RenderOutput, StillShapesAreCopiedFromTheirPictures) {
+TEST(RenderOutput, StillAndMovedShapesAreCopiedFromTheirPictures) {
     RenderRig rig;
     auto disc = create<Shape>();
     disc->graphics().beginFill(0x00FF00);
@@ -690,7 +692,7 @@ TEST(RenderOutput, StillShapesAreCopiedFromTheirPictures) {
     const std::vector<Step> steps = {
         {"nothing changes", [] {}, false, {120, 120}, {95, 120}},
         {"whole-pixel move keeps the picture", [&] { disc->setX(disc->x() + 10); }, false, {135, 120}, {108, 120}},
-        {"sub-pixel move", [&] { disc->setX(disc->x() + 0.5); }, true, {135, 120}, {108, 120}},
+        {"sub-pixel move keeps the picture", [&] { disc->setX(disc->x() + 0.5); }, false, {135, 120}, {108, 120}},
         {"scale", [&] { disc->setScaleX(2); }, true, {185, 120}, {108, 120}},
         {"same geometry, new colour, same storage",
          [&] {
@@ -705,7 +707,7 @@ TEST(RenderOutput, StillShapesAreCopiedFromTheirPictures) {
     for (const Step& step : steps) {
         step.change();
         const size_t before = cache.rasterized();
-        frame();  // changed: drawn straight
+        frame();  // moved: from the picture; otherwise changed: drawn straight
         frame();  // still: from the picture
         EXPECT_EQ(cache.rasterized() - before, step.redrawn ? 1u : 0u) << step.what;
         if (step.green.first >= 0) {
@@ -718,6 +720,103 @@ TEST(RenderOutput, StillShapesAreCopiedFromTheirPictures) {
     rig.root().removeChild(disc.get());
     frame();
     EXPECT_EQ(cache.pictures(), 0u) << "pictures of objects no longer drawn are dropped";
+}
+
+namespace {
+
+// Row 120 of the picture: the first column at least half green, and how many
+// columns in [x0, x1) are partly green (antialiased edges).
+std::pair<int, int> greenEdgeOnRow120(const Renderer& r, int x0, int x1) {
+    int first = x1, partial = 0;
+    for (int x = x0; x < x1; ++x) {
+        const int g = int((r.pixel(x, 120) >> 8) & 0xFF);
+        if (g >= 128) first = std::min(first, x);
+        if (g > 10 && g < 245) ++partial;
+    }
+    return {first, partial};
+}
+
+}  // namespace
+
+TEST(RenderOutput, AMovingShapeLandsOnTheWholePixelNearestItsPlace) {
+    RenderRig rig;
+    auto disc = create<Shape>();
+    disc->graphics().beginFill(0x00FF00);
+    disc->graphics().drawCircle(20, 20, 20);
+    disc->setX(100.25);
+    disc->setY(100);
+    rig.root().addChild(disc);
+    const ShapeCache& cache = rig.renderer.shapeCache();
+    rig.render();
+    ASSERT_EQ(cache.rasterized(), 1u);
+    int previous = greenEdgeOnRow120(rig.renderer, 90, 130).first;
+    EXPECT_EQ(previous, 100);
+    for (int step = 1; step <= 12; ++step) {
+        disc->setX(100.25 + 0.37 * step);
+        rig.renderer.render(rig.player.stage());
+        const auto [first, partial] = greenEdgeOnRow120(rig.renderer, 90, 130);
+        // The exact edge lies at x; whole-pixel placement is at most half a
+        // pixel off, and the edge keeps its antialiasing without blurring.
+        EXPECT_LE(std::abs(first + 0.5 - disc->x()), 1.0) << "step " << step << " x " << disc->x();
+        EXPECT_GE(first, previous) << "never steps back, step " << step;
+        EXPECT_LE(first - previous, 1) << "never jumps, step " << step;
+        EXPECT_LE(partial, 1) << "a sharp edge, step " << step;
+        previous = first;
+    }
+    EXPECT_EQ(cache.rasterized(), 1u) << "moving only, the picture is kept";
+    EXPECT_GE(cache.reused(), 12u);
+}
+
+TEST(RenderOutput, APictureIsKeptWhereCopyingIsCheaperThanDrawing) {
+    struct Case {
+        const char* what;
+        const char* shapes;
+        size_t pictures;
+    };
+    const std::vector<Case> cases = {
+        {"a screen-sized plain rectangle fills faster than it copies",
+         R"({"type": "rect", "x": 0, "y": 0, "w": 1136, "h": 640, "fill": "#203040"})", 0},
+        {"an invisible hit area draws nothing",
+         R"({"type": "rect", "x": 0, "y": 0, "w": 400, "h": 400, "fill": "#203040", "alpha": 0})", 0},
+        {"a screen-sized radial gradient",
+         R"({"type": "rect", "x": 0, "y": 0, "w": 1136, "h": 640,
+             "gradient": {"type": "radial", "stops": [[0, "#2a3440"], [1, "#1b2430"]]}})", 1},
+        {"a card-sized linear gradient",
+         R"({"type": "rect", "x": 10, "y": 10, "w": 300, "h": 460,
+             "gradient": {"type": "linear", "angle": 90, "stops": [[0, "#151c26"], [1, "#2e3b4a"]]}})", 1},
+        {"a face of small curved shapes",
+         R"({"type": "ellipse", "x": 100, "y": 100, "w": 24, "h": 28, "fill": "#e0b48a"},
+            {"type": "ellipse", "x": 105, "y": 108, "w": 4, "h": 4, "fill": "#1a1a1a"},
+            {"type": "ellipse", "x": 115, "y": 108, "w": 4, "h": 4, "fill": "#1a1a1a"})", 1},
+    };
+    for (const Case& c : cases) {
+        RenderRig rig(std::string(R"({"symbols": {"MainTimeline": {"frames": 1, "art": [{"shapes": [)") + c.shapes +
+                      "]}]}}}");
+        rig.render();
+        EXPECT_EQ(rig.renderer.shapeCache().rasterized(), c.pictures) << c.what;
+    }
+}
+
+TEST(RenderOutput, ShapesUnderAnArtTextGetAPictureAndTheTextStaysOnTop) {
+    RenderRig rig(R"({"symbols": {
+        "MainTimeline": {"frames": 1, "art": [{"shapes": [
+            {"type": "rect", "x": 0, "y": 0, "w": 600, "h": 300,
+             "gradient": {"type": "radial", "stops": [[0, "#ffffff"], [1, "#f0f0f0"]]}},
+            {"type": "text", "x": 100, "y": 100, "w": 200, "h": 40, "text": "GOLD", "size": 24, "color": "#000000",
+             "bold": true},
+            {"type": "rect", "x": 400, "y": 100, "w": 50, "h": 50, "fill": "#ff0000"}
+        ]}]}
+    }})");
+    rig.render();
+    rig.render();
+    EXPECT_EQ(rig.renderer.shapeCache().rasterized(), 1u);
+    EXPECT_GE(rig.renderer.shapeCache().reused(), 1u);
+    const auto [first, last] = columnsWhere(rig.renderer, 0, 100, 600, 140, isDark);
+    EXPECT_LT(first, last) << "the text is drawn over the picture";
+    EXPECT_GT(first, 100);
+    EXPECT_LT(last, 300);
+    EXPECT_TRUE(colourNear(rig.at(425, 125), 0xFFFF0000)) << "shapes after the text follow it";
+    EXPECT_TRUE(colourNear(rig.at(20, 20), 0xFFF0F0F0, 3)) << "the picture's corner";
 }
 
 TEST(RenderOutput, WritesPngOrSaysWhyNot) {
