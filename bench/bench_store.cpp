@@ -7,6 +7,9 @@
 // dragged and all six cards wait on "processing" (six per-frame polls, the
 // drag sampler, the tween). Goal: at most 0.3 ms of logic.
 // BM_StoreGoldPageDraw: drawing that frame with its texts cached. Goal: 6 ms.
+// BM_StoreGoldPageDrawPicturesMade: the first such frame a renderer draws
+// after the page appeared, when the moving pieces get their pictures; for
+// comparison (no more than drawing every piece straight).
 // BM_StoreGrantedGoldPurchase: a purchased update from the store to its
 // finish: verification, the ledger, the grant, the save with its fsyncs and
 // the celebration's request. Goal: at most 5 ms wall; CPU time reported too.
@@ -111,8 +114,30 @@ void BM_StoreGoldPageDraw(benchmark::State& state) {
         state.ResumeTiming();
         renderer.render(page.player->stage());
     }
+    state.counters["picture_MB"] = double(renderer.shapeCache().pictureArea()) * 4 / 1e6;
 }
 BENCHMARK(BM_StoreGoldPageDraw)->Unit(benchmark::kMillisecond);
+
+// The first dragged frame a renderer draws after the page appeared: the
+// moving pieces get their pictures (as many as one frame allows).
+void BM_StoreGoldPageDrawPicturesMade(benchmark::State& state) {
+    DraggedGoldPage page;
+    double bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto renderer = std::make_unique<platform::Renderer>();
+        renderer->render(page.player->stage());
+        page.dragStep();
+        state.ResumeTiming();
+        renderer->render(page.player->stage());
+        state.PauseTiming();
+        bytes = double(renderer->shapeCache().pictureArea()) * 4;
+        renderer.reset();
+        state.ResumeTiming();
+    }
+    state.counters["picture_MB"] = bytes / 1e6;
+}
+BENCHMARK(BM_StoreGoldPageDrawPicturesMade)->Unit(benchmark::kMillisecond);
 
 void BM_StoreGrantedGoldPurchase(benchmark::State& state) {
     StoreBench bench;

@@ -103,11 +103,17 @@ bool ShapeCache::rasterize(Entry& e, const Matrix& m, const ColorTransform& ct) 
         ShapePainter::addExtent(e.shapes[i], local, extent);
         straightCost += DrawCost::straight(e.shapes[i], m, ct);
     }
-    if (!extent.any) return false;
     const double left = std::floor(extent.left) - 1, top = std::floor(extent.top) - 1;
     const double width = std::ceil(extent.right) + 1 - left, height = std::ceil(extent.bottom) + 1 - top;
-    if (!(width * height <= kMaxPictureArea) || double(totalArea_) + width * height > kMaxTotalArea) return false;
-    if (!(DrawCost::picture(width * height) < straightCost)) return false;
+    const double area = width * height;
+    if (!extent.any || !(area <= kMaxPictureArea) || double(totalArea_) + area > kMaxTotalArea ||
+        !(DrawCost::picture(area) < straightCost)) {
+        e.refused = true;
+        return false;
+    }
+    // Spread the pictures of a scene that starts moving over a few frames.
+    if (newArea_ > 0 && double(newArea_) + area > kMaxNewAreaPerFrame) return false;
+    newArea_ += size_t(area);
 
     e.left = int(left);
     e.top = int(top);
@@ -162,7 +168,6 @@ void ShapeCache::draw(const DisplayObject& object, const Matrix& m, const ColorT
     if (e.picture) {
         ++reused_;
     } else if (e.pictured == 0 || e.refused || !rasterize(e, m, ct)) {
-        e.refused = true;
         for (const ArtShape& s : e.shapes) direct.draw(s, m, ct);
         return;
     }
@@ -179,6 +184,7 @@ void ShapeCache::endFrame() {
             ++it;
         }
     }
+    newArea_ = 0;
     pictures_ = 0;
     for (const auto& [object, e] : entries_) pictures_ += e.picture ? 1 : 0;
     ++frame_;

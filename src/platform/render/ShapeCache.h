@@ -25,8 +25,10 @@ class TextLayoutCache;
 // picture is then copied at the whole pixel nearest the object's place (at
 // most half a pixel off, and never blurred). An object is given a picture
 // only where copying it is cheaper than drawing it (DrawCost), within a
-// memory budget. Texts and bitmap placeholders are drawn straight: the
-// picture holds the shapes before the first of them, the rest follow it.
+// memory budget and a limit on the pixels of pictures made in one frame (a
+// scene that starts moving spreads that work over a few frames). Texts and
+// bitmap placeholders are drawn straight: the picture holds the shapes
+// before the first of them, the rest follow it.
 //
 // In the frame an object's shapes, colour or scale/rotation change it is
 // drawn straight, and from its new picture in the next frame: the two may
@@ -35,6 +37,7 @@ class ShapeCache {
 public:
     static constexpr double kMaxPictureArea = 2048.0 * 2048;   // pixels of one picture (16 MB)
     static constexpr double kMaxTotalArea = 16.0 * 1024 * 1024; // pixels of all pictures (64 MB)
+    static constexpr double kMaxNewAreaPerFrame = 1024.0 * 1024; // pixels of pictures made in one frame
 
     explicit ShapeCache(TextLayoutCache& text);
     ~ShapeCache();
@@ -50,6 +53,8 @@ public:
 
     size_t size() const { return entries_.size(); }
     size_t pictures() const { return pictures_; }
+    // Pixels of all pictures kept (four bytes each).
+    size_t pictureArea() const { return totalArea_; }
     // Pictures drawn anew, and pictures reused.
     size_t rasterized() const { return rasterized_; }
     size_t reused() const { return reused_; }
@@ -69,6 +74,8 @@ private:
     };
 
     bool refreshShapes(Entry& e, const DisplayObject& object);
+    // Makes the picture; false when there is none (refused for this view, or
+    // put off to a later frame).
     bool rasterize(Entry& e, const Matrix& m, const ColorTransform& ct);
     static void drawPicture(const Entry& e, const Matrix& m, cairo_t* target);
 
@@ -76,6 +83,7 @@ private:
     std::unordered_map<const DisplayObject*, Entry> entries_;
     uint64_t frame_ = 1;
     size_t totalArea_ = 0;
+    size_t newArea_ = 0;  // pixels of the pictures made this frame
     size_t pictures_ = 0;
     size_t rasterized_ = 0, reused_ = 0;
 };

@@ -797,6 +797,35 @@ TEST(RenderOutput, APictureIsKeptWhereCopyingIsCheaperThanDrawing) {
     }
 }
 
+TEST(RenderOutput, AMovingSceneGetsItsPicturesOverAFewFrames) {
+    // Three screen-wide bands of gradient, 0.46 megapixels each: one frame
+    // makes at most about a megapixel of new pictures.
+    auto band = [](const char* name, const char* colour) {
+        return std::string("\"") + name + R"(": {"kind": "shape", "art": [{"shapes": [
+            {"type": "rect", "x": 0, "y": 0, "w": 1136, "h": 400,
+             "gradient": {"type": "radial", "stops": [[0, ")" + colour + R"("], [1, ")" + colour + R"("]]}}]}]})";
+    };
+    RenderRig rig(R"({"symbols": {"MainTimeline": {"frames": 1}, )" + band("red", "#ff0000") + ", " +
+                  band("green", "#00ff00") + ", " + band("blue", "#0000ff") + "}}");
+    std::vector<std::shared_ptr<DisplayObject>> bands;
+    for (const char* name : {"red", "green", "blue"}) {
+        bands.push_back(rig.player.runtime().createSymbol(name));
+        bands.back()->setY(120.0 * double(bands.size() - 1));
+        rig.root().addChild(bands.back());
+    }
+    const ShapeCache& cache = rig.renderer.shapeCache();
+    std::vector<size_t> made;
+    for (int frame = 0; frame < 4; ++frame) {
+        for (auto& b : bands) b->setX(b->x() + 0.3);
+        rig.renderer.render(rig.player.stage());
+        made.push_back(cache.rasterized());
+        EXPECT_TRUE(colourNear(rig.at(568, 60), 0xFFFF0000)) << "first band, frame " << frame;
+        EXPECT_TRUE(colourNear(rig.at(568, 180), 0xFF00FF00)) << "second band, frame " << frame;
+        EXPECT_TRUE(colourNear(rig.at(568, 500), 0xFF0000FF)) << "third band, frame " << frame;
+    }
+    EXPECT_EQ(made, (std::vector<size_t>{0, 2, 3, 3}));
+}
+
 TEST(RenderOutput, ShapesUnderAnArtTextGetAPictureAndTheTextStaysOnTop) {
     RenderRig rig(R"({"symbols": {
         "MainTimeline": {"frames": 1, "art": [{"shapes": [
