@@ -87,6 +87,7 @@ void BM_MissionFrameDraw(benchmark::State& state) {
         state.ResumeTiming();
         renderer.render(mission.stage());
     }
+    state.counters["picture_MB"] = double(renderer.shapeCache().pictureArea()) * 4 / 1e6;
 }
 BENCHMARK(BM_MissionFrameDraw)->Unit(benchmark::kMillisecond);
 

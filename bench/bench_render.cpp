@@ -10,7 +10,7 @@
 // BM_RenderFrame/change:0 (unchanged): the same frame redrawn, texts from the
 // layout cache and shapes from the shape cache. We aim for at most 4 ms.
 // BM_RenderFrame/change:2 (people moving): every person moves by a fraction
-// of a pixel, so no shape picture can be reused; for comparison.
+// of a pixel each frame; their pictures are copied at the nearest whole pixel.
 // BM_RenderCrowd/figures:50: the same with 50 people; we aim for at most 2 ms.
 
 #include <benchmark/benchmark.h>
@@ -236,6 +236,7 @@ void BM_RenderCrowd(benchmark::State& state) {
         scene.movePeople(round % 2 ? 0.37 : -0.37);
         scene.draw();
     }
+    state.counters["picture_MB"] = double(scene.renderer().shapeCache().pictureArea()) * 4 / 1e6;
 }
 BENCHMARK(BM_RenderCrowd)->ArgName("figures")->Arg(50)->Unit(benchmark::kMillisecond);
 

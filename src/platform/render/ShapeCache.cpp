@@ -92,7 +92,7 @@ bool ShapeCache::refreshShapes(Entry& e, const DisplayObject& object) {
     return true;
 }
 
-bool ShapeCache::rasterize(Entry& e, const Matrix& m, const ColorTransform& ct) {
+ShapeCache::Made ShapeCache::rasterize(Entry& e, const Matrix& m, const ColorTransform& ct, cairo_t* target) {
     // Lay the picture out at the sub-pixel position, whole pixels taken off.
     Matrix local = m;
     local.tx -= std::floor(m.tx);
@@ -106,13 +106,20 @@ bool ShapeCache::rasterize(Entry& e, const Matrix& m, const ColorTransform& ct) 
     const double left = std::floor(extent.left) - 1, top = std::floor(extent.top) - 1;
     const double width = std::ceil(extent.right) + 1 - left, height = std::ceil(extent.bottom) + 1 - top;
     const double area = width * height;
-    if (!extent.any || !(area <= kMaxPictureArea) || double(totalArea_) + area > kMaxTotalArea ||
-        !(DrawCost::picture(area) < straightCost)) {
+    if (!extent.any || !(area <= kMaxPictureArea) || !(DrawCost::picture(area) < straightCost)) {
         e.refused = true;
-        return false;
+        return Made::None;
     }
-    // Spread the pictures of a scene that starts moving over a few frames.
-    if (newArea_ > 0 && double(newArea_) + area > kMaxNewAreaPerFrame) return false;
+    // Nothing of it can show: no picture (nor drawing) until it comes into view.
+    double clipLeft, clipTop, clipRight, clipBottom;
+    cairo_identity_matrix(target);
+    cairo_clip_extents(target, &clipLeft, &clipTop, &clipRight, &clipBottom);
+    const double x = std::floor(m.tx) + left, y = std::floor(m.ty) + top;
+    if (x >= clipRight || y >= clipBottom || x + width <= clipLeft || y + height <= clipTop) return Made::Hidden;
+    // Within the memory budget, and spreading the pictures of a scene that
+    // starts moving over a few frames.
+    if (double(totalArea_) + area > kMaxTotalArea) return Made::None;
+    if (newArea_ > 0 && double(newArea_) + area > kMaxNewAreaPerFrame) return Made::None;
     newArea_ += size_t(area);
 
     e.left = int(left);
@@ -132,7 +139,7 @@ bool ShapeCache::rasterize(Entry& e, const Matrix& m, const ColorTransform& ct) 
     cairo_surface_flush(e.picture);
     totalArea_ += size_t(e.width) * size_t(e.height);
     ++rasterized_;
-    return true;
+    return Made::Picture;
 }
 
 void ShapeCache::drawPicture(const Entry& e, const Matrix& m, cairo_t* target) {
@@ -167,9 +174,13 @@ void ShapeCache::draw(const DisplayObject& object, const Matrix& m, const ColorT
     if (e.shapes.empty()) return;
     if (e.picture) {
         ++reused_;
-    } else if (e.pictured == 0 || e.refused || !rasterize(e, m, ct)) {
-        for (const ArtShape& s : e.shapes) direct.draw(s, m, ct);
-        return;
+    } else {
+        const Made made = e.pictured == 0 || e.refused ? Made::None : rasterize(e, m, ct, target);
+        if (made != Made::Picture) {
+            for (size_t i = made == Made::Hidden ? e.pictured : 0; i < e.shapes.size(); ++i)
+                direct.draw(e.shapes[i], m, ct);
+            return;
+        }
     }
     drawPicture(e, m, target);
     for (size_t i = e.pictured; i < e.shapes.size(); ++i) direct.draw(e.shapes[i], m, ct);

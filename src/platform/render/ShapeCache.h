@@ -26,9 +26,11 @@ class TextLayoutCache;
 // most half a pixel off, and never blurred). An object is given a picture
 // only where copying it is cheaper than drawing it (DrawCost), within a
 // memory budget and a limit on the pixels of pictures made in one frame (a
-// scene that starts moving spreads that work over a few frames). Texts and
-// bitmap placeholders are drawn straight: the picture holds the shapes
-// before the first of them, the rest follow it.
+// scene that starts moving spreads that work over a few frames); shapes
+// that cannot show (outside the surface or the clip) are skipped and get
+// their picture once they come into view. Texts and bitmap placeholders are
+// drawn straight: the picture holds the shapes before the first of them,
+// the rest follow it.
 //
 // In the frame an object's shapes, colour or scale/rotation change it is
 // drawn straight, and from its new picture in the next frame: the two may
@@ -63,7 +65,7 @@ private:
     struct Entry {
         std::vector<ArtShape> shapes;
         size_t pictured = 0;     // leading shapes the picture can hold (a text or bitmap ends them)
-        bool refused = false;    // no picture for this view (too large, no room left, or not worth it)
+        bool refused = false;    // no picture for this view (too large, or not worth it)
         cairo_surface_t* picture = nullptr;
         double a = 0, b = 0, c = 0, d = 0;
         ColorTransform color;
@@ -74,9 +76,11 @@ private:
     };
 
     bool refreshShapes(Entry& e, const DisplayObject& object);
-    // Makes the picture; false when there is none (refused for this view, or
-    // put off to a later frame).
-    bool rasterize(Entry& e, const Matrix& m, const ColorTransform& ct);
+    // Picture made; none (refused for this view, or put off to a later
+    // frame); or none because nothing of the pictured shapes can show on
+    // `target`.
+    enum class Made { Picture, None, Hidden };
+    Made rasterize(Entry& e, const Matrix& m, const ColorTransform& ct, cairo_t* target);
     static void drawPicture(const Entry& e, const Matrix& m, cairo_t* target);
 
     TextLayoutCache& text_;

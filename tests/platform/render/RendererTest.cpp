@@ -824,6 +824,24 @@ TEST(RenderOutput, AMovingSceneGetsItsPicturesOverAFewFrames) {
         EXPECT_TRUE(colourNear(rig.at(568, 500), 0xFF0000FF)) << "third band, frame " << frame;
     }
     EXPECT_EQ(made, (std::vector<size_t>{0, 2, 3, 3}));
+
+    // Moved off the surface they keep their pictures; a new band that
+    // arrives off the surface gets one only once it comes into view.
+    bands.push_back(rig.player.runtime().createSymbol("green"));
+    bands.back()->setX(-1200);
+    rig.root().addChild(bands.back());
+    rig.renderer.render(rig.player.stage());
+    for (int frame = 0; frame < 3; ++frame) {
+        bands.back()->setX(bands.back()->x() + 0.5);
+        rig.renderer.render(rig.player.stage());
+    }
+    EXPECT_EQ(cache.rasterized(), 3u) << "no picture while out of view";
+    EXPECT_TRUE(colourNear(rig.at(20, 60), 0xFFFF0000)) << "nothing drawn from the hidden band";
+    bands.back()->setX(-1000);
+    rig.renderer.render(rig.player.stage());
+    EXPECT_EQ(cache.rasterized(), 4u) << "in view, it gets its picture";
+    EXPECT_TRUE(colourNear(rig.at(20, 60), 0xFF00FF00)) << "and shows";
+    EXPECT_TRUE(colourNear(rig.at(200, 60), 0xFFFF0000));
 }
 
 TEST(RenderOutput, ShapesUnderAnArtTextGetAPictureAndTheTextStaysOnTop) {
