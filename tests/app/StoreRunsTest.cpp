@@ -11,11 +11,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/player/SourcePaths.h"
 #include "support/ReadFile.h"
 #include "support/TempDir.h"
 
@@ -34,7 +36,7 @@ struct Exit {
     std::string err;
 };
 
-// The program with these arguments; its output goes to files in `dir`.
+// The program with these arguments, run in `dir`; its output goes to files there.
 Exit runLongshot(const std::vector<std::string>& arguments, const fs::path& dir) {
     std::vector<std::string> words = {LONGSHOT_BINARY};
     words.insert(words.end(), arguments.begin(), arguments.end());
@@ -47,6 +49,7 @@ Exit runLongshot(const std::vector<std::string>& arguments, const fs::path& dir)
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addchdir_np(&files, dir.c_str());
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
@@ -216,6 +219,51 @@ TEST(StoreRuns, PurchasesOnTheSandboxStoreAreGrantedOnceOrRefusedWithANotice) {
         EXPECT_EQ(popupOnScreen(readJson(out / "hub-tree.json")), "");
         EXPECT_EQ(openTransactions(data / "store-transactions.json"), 0);
     }
+}
+
+// The offer series of the docs as its head comment runs it: a saved game at
+// mission 8 in a new data folder, approved purchases. A tree is dumped next to
+// each of its screenshots, and the state at its end.
+TEST(StoreRuns, TheOfferSeriesShowsTheLandingTheQuestionThenSellsTheOffer) {
+    const fs::path checkout = fs::path(platform::sourceAssetDir()).parent_path();
+    testing_support::TempDir dir;
+    const fs::path data = dir.path() / "data";
+    fs::create_directories(data);
+    fs::create_directories(dir.path() / "out" / "store");
+    fs::copy_file(checkout / "tests" / "data" / "store" / "offer-landing-LGS_1.json", data / "LGS_1.json");
+    const int gold = readJson(data / "LGS_1.json").value("gold", -1);
+
+    std::istringstream series(testing_support::readFile(checkout / "docs" / "store-offer.txt"));
+    std::ofstream script(dir.path() / "offer.txt");
+    std::vector<std::string> trees;
+    for (std::string line; std::getline(series, line);) {
+        script << line << "\n";
+        if (line.rfind("screenshot ", 0) == 0) {
+            trees.push_back(line.substr(11) + ".json");
+            script << "tree " << trees.back() << "\n";
+        }
+    }
+    script << "state out/end.json\n";
+    script.close();
+
+    const Exit run = runLongshot({"--headless", "--dev", "--store", "approve", "--data-dir", "data", "--script",
+                                  "offer.txt"},
+                                 dir.path());
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    std::vector<std::string> popups;
+    for (const std::string& tree : trees) popups.push_back(popupOnScreen(readJson(dir.path() / tree)));
+    EXPECT_EQ(popups, (std::vector<std::string>{"specialOffer", "confirm_declineoffer", "bought_special1"}));
+    for (const std::string& tree : trees) EXPECT_TRUE(fs::exists(dir.path() / tree.substr(0, tree.size() - 5)));
+
+    const json end = readJson(dir.path() / "out" / "end.json");
+    EXPECT_EQ(end.value("gold", -1), gold + 100);
+    EXPECT_EQ(ledgerOf(end), std::vector<std::string>{"sandbox-1"});
+    EXPECT_LE(end.value("specialOfferCurrentTime", 1), 0) << "the bought offer ends";
+    ASSERT_TRUE(end["wpnObjectArray"].is_array());
+    EXPECT_EQ(end["wpnObjectArray"][2].value("owned", false), true) << "The Hülk is the player's";
+    EXPECT_EQ(ledgerOf(readJson(data / "LGS_1.json")), std::vector<std::string>{"sandbox-1"});
+    EXPECT_EQ(openTransactions(data / "store-transactions.json"), 0);
 }
 
 }  // namespace store_runs
