@@ -115,7 +115,7 @@ void MainTimeline::frame43() {
         placeAt(settingsWheel.get(), -87);
         placeAt(specialOffer_btn.get(), -18);
         placeAt(specialOffer2_btn.get(), -18);
-        // Not over offer 1's button until the next tick: beside it at once.
+        // Beside offer 1's button at once, not over it until its first tick.
         if (auto* second = dynamic_cast<btn_specialOffer2_129*>(specialOffer2_btn.get())) second->followFirstButton();
         placeAt(debug_btn.get(), -21);
         placeAt(btn_citymap.get(), 50);
