@@ -30,8 +30,10 @@ struct SdlCalls;
 // window, 50 frames per second from wall time (see FramePacer). The mouse is touch point 0 on
 // iOS and Android and the mouse on the desktop. Focus and minimising
 // deactivate and activate the application; closing the window deactivates
-// it and exits 0. --run-ms N closes the window after N ms of the movie;
-// --frame-stats prints the frames' work and interval figures at exit.
+// it and exits 0. --script FILE plays first, on the virtual clock, before the
+// window takes over; --run-ms N closes the window after N ms of the movie
+// (after the script); --frame-stats prints the frames' work and interval
+// figures at exit.
 class WindowHost {
 public:
     struct Hooks {
@@ -68,6 +70,8 @@ private:
     void handle(const SDL_Event& event);
     void show();
     void checkErrors(const std::string& where);
+    // With --strict, the movie's first uncaught error is kept for checkErrors.
+    void watchErrors();
 
     const CommandLine& commandLine_;
     std::unique_ptr<Player> player_;
