@@ -259,9 +259,11 @@ void WindowHost::handle(const SDL_Event& event) {
 }
 
 void WindowHost::show() {
-    renderer_->render(player_->stage());
+    // Only what changed on the stage is drawn again.
+    const std::vector<DamageTracker::Box>& redrawn = renderer_->renderChanges(player_->stage());
     cairo_surface_t* frame = renderer_->surface();
-    if (overlay_.update()) {
+    const bool overlay = overlay_.update();
+    if (overlay) {
         // The overlay goes on a copy: the renderer's own picture stays the stage's.
         if (!overlayFrame_)
             overlayFrame_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Stage::kWidth, Stage::kHeight);
@@ -277,14 +279,26 @@ void WindowHost::show() {
     cairo_surface_flush(frame);
     const uint8_t* pixels = cairo_image_surface_get_data(frame);
     const int stride = cairo_image_surface_get_stride(frame);
-    // Only the rectangle that changed goes to the texture; an unchanged frame is not
-    // presented again unless the window needs repainting.
-    const std::optional<FrameDamage::Band> band = damage_.update(pixels, stride, Stage::kHeight);
-    if (!band && !exposed_) return;
+    // Only the rectangles that changed go to the texture; an unchanged frame is
+    // not presented again unless the window needs repainting. The pixels are
+    // compared where the stage was redrawn, or everywhere while the overlay
+    // is up or has just gone.
+    std::vector<FrameDamage::Band> bands;
+    if (overlay || overlayShown_ || !damage_.holdsFrame()) {
+        if (const std::optional<FrameDamage::Band> band = damage_.update(pixels, stride, Stage::kHeight))
+            bands.push_back(*band);
+    } else if (!redrawn.empty()) {
+        std::vector<FrameDamage::Band> areas;
+        areas.reserve(redrawn.size());
+        for (const DamageTracker::Box& b : redrawn) areas.push_back({b.top, b.bottom - b.top, b.left, b.right - b.left});
+        bands = damage_.updateWithin(pixels, stride, Stage::kHeight, areas);
+    }
+    overlayShown_ = overlay;
+    if (bands.empty() && !exposed_) return;
     exposed_ = false;
-    if (band) {
-        const SDL_Rect changed{band->left, band->top, band->columns, band->rows};
-        sdl_->UpdateTexture(texture_, &changed, pixels + size_t(band->top) * size_t(stride) + 4 * size_t(band->left),
+    for (const FrameDamage::Band& band : bands) {
+        const SDL_Rect changed{band.left, band.top, band.columns, band.rows};
+        sdl_->UpdateTexture(texture_, &changed, pixels + size_t(band.top) * size_t(stride) + 4 * size_t(band.left),
                             stride);
     }
     sdl_->SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);

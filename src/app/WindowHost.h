@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/FrameDamage.h"
 #include "app/FrameStats.h"
@@ -91,6 +92,7 @@ private:
     int framesShown_ = 0;
     FrameDamage damage_;
     bool exposed_ = true;  // the window must be presented even if the frame did not change
+    bool overlayShown_ = false;  // the last frame shown had the overlay on it
     FrameStats frameStats_;
     std::optional<std::string> firstError_;
 };
