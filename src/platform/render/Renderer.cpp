@@ -108,7 +108,7 @@ void Renderer::clearAndDraw(const Stage& stage, bool wholeSurface) {
 void Renderer::draw(const Stage& stage) {
     clearAndDraw(stage, true);
     shapes_->endFrame();
-    finishFrame(cr_);
+    finishFrame();
 }
 
 void Renderer::drawAreas(const Stage& stage, const std::vector<DamageTracker::Box>& areas) {
@@ -125,14 +125,13 @@ void Renderer::drawAreas(const Stage& stage, const std::vector<DamageTracker::Bo
     damage_->forEachObject([this](const DisplayObject& object) { shapes_->keep(object); });
     shapes_->endFrame();
     cairo_reset_clip(cr_);
-    finishFrame(cr_);
+    finishFrame();
 }
 
-void Renderer::finishFrame(cairo_t* cr) {
-    if (const cairo_status_t status = cairo_status(cr); status != CAIRO_STATUS_SUCCESS) {
+void Renderer::finishFrame() {
+    if (const cairo_status_t status = cairo_status(cr_); status != CAIRO_STATUS_SUCCESS) {
         Log::error(std::string("renderer: drawing failed: ") + cairo_status_to_string(status));
-        if (damage_) damage_->forget();
-        if (cr != cr_) return;
+        if (damage_) damage_->forget();  // the picture is not what the tracker thinks
         cairo_destroy(cr_);
         cr_ = cairo_create(surface_);
         painter_ = std::make_unique<ShapePainter>(cr_, *text_);

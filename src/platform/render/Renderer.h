@@ -63,8 +63,8 @@ private:
     // Clears to the stage colour (within the clip unless `wholeSurface`) and
     // walks the stage on `cr_`.
     void clearAndDraw(const Stage& stage, bool wholeSurface);
-    // Logs a failed drawing on `cr`; the next frame is drawn whole.
-    void finishFrame(cairo_t* cr);
+    // Logs a failed drawing and starts a new context; the next frame is drawn whole.
+    void finishFrame();
     void drawObject(const DisplayObject& object, const Frame& parent);
     void drawContent(const DisplayObject& object, const Frame& frame);
     // The mask's outline on the surface (clipped to its box), or null when it has no area.
