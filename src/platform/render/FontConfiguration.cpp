@@ -52,7 +52,6 @@ const std::vector<std::string>& FontConfiguration::systemFontFolders() {
         "/usr/share/fonts/dejavu-sans-fonts",  // Fedora
         "/usr/share/fonts/TTF",                // Arch
         "/usr/share/fonts/dejavu",             // openSUSE, Alpine
-        "/usr/share/fonts/truetype",
         "/usr/local/share/fonts/truetype/dejavu",
         "/usr/local/share/fonts",
     };
@@ -67,9 +66,9 @@ std::string FontConfiguration::findFontFolder(const std::vector<std::string>& fo
 
 std::string FontConfiguration::configText(const std::string& folder) {
     const std::string dir = fontXmlEscaped(folder);
-    // The caches: the system's (written when the fonts were installed) and,
-    // where that one is missing or stale, the user's, which fontconfig writes
-    // on the first run.
+    // The caches: the system's (written when the fonts were installed), then
+    // the user's; a missing or stale one is written once into the first of
+    // them fontconfig may write.
     return "<?xml version=\"1.0\"?>\n"
            "<fontconfig>\n"
            "  <dir>" + dir + "</dir>\n"
