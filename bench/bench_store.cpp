@@ -47,7 +47,8 @@ struct StoreBench {
     StoreBench() {
         for (int i = 0; i < 12; ++i) {
             const std::string id = std::string("com.vantrel.lgs.") + kStoreSuffixes[i];
-            store->script.products.push_back({id, id, kStorePrices[i], "$" + std::to_string(kStorePrices[i])});
+            const std::string price = std::string("$").append(std::to_string(kStorePrices[i]));
+            store->script.products.push_back({id, id, kStorePrices[i], price});
         }
         player = game_bench::makePlayer(game_bench::loadLibrary(), game_bench::gameRegistry(), folder.str());
         player->runtime().service<platform::StoreServices>().setBackend(store);

@@ -1039,11 +1039,12 @@ public:
     void goHostageMission(platform::Event& event);
     void setupHostageMissionData();
     void updateHostageMissionUI();
-    struct HostageTerms {
+    // The distance, wind and rewards of an offered mission (hostage or wanted).
+    struct MissionTerms {
         int distance, wind, coins, xp;
     };
     // The offer's mission for a random factor r at a total progress p.
-    static HostageTerms hostageTerms(double r, int progress);
+    static MissionTerms hostageTerms(double r, int progress);
     // wanted mission:
     void prepareWantedMission();
     void setupWantedTargets();
@@ -1055,11 +1056,8 @@ public:
     void goWantedMission(platform::Event& event);
     void setupWantedMissionData();
     void updateWantedMissionUI();
-    struct WantedTerms {
-        int distance, wind, coins, xp;
-    };
     // The wanted mission after n caught, for a random factor r, within the reward bounds.
-    WantedTerms wantedTerms(int n, double r) const;
+    MissionTerms wantedTerms(int n, double r) const;
     // How many of a layout's people a draw (0 to 1) keeps: half of them up to all but one, at least one.
     static std::size_t wantedRowsKept(std::size_t rows, double draw);
     // Puts the rows in a random order, every order equally likely.

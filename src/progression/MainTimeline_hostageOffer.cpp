@@ -18,9 +18,9 @@ platform::MovieClip* offerButton(const MainTimeline& main, const char* name) {
 
 }  // namespace
 
-MainTimeline::HostageTerms MainTimeline::hostageTerms(double r, int progress) {
+MainTimeline::MissionTerms MainTimeline::hostageTerms(double r, int progress) {
     using platform::Convert;
-    HostageTerms terms{};
+    MissionTerms terms{};
     terms.distance = Convert::toInt32(r * (progress * 2.5));
     terms.wind = Convert::toInt32(r * (progress * 0.4));
     terms.coins = std::clamp(Convert::toInt32(r * (terms.distance * 60)), 850, 7000);
@@ -73,7 +73,7 @@ void MainTimeline::setupHostageMissionData() {
     missionEnergy = 2;
     dealerID = 5;
     missionID = hostageMissionID;
-    const HostageTerms terms = hostageTerms(r, totalProgress);
+    const MissionTerms terms = hostageTerms(r, totalProgress);
     missionDistance = terms.distance;
     missionWind = terms.wind;
     hardMission = false;

@@ -90,8 +90,8 @@ void MainTimeline::shuffleRows(std::vector<Value>& rows) {
     for (std::size_t i = rows.size(); i > 1; --i) std::swap(rows[i - 1], rows[wantedDraw(i)]);
 }
 
-MainTimeline::WantedTerms MainTimeline::wantedTerms(int n, double r) const {
-    WantedTerms terms{};
+MainTimeline::MissionTerms MainTimeline::wantedTerms(int n, double r) const {
+    MissionTerms terms{};
     terms.distance = Convert::toInt32(n * 1.25 * r);
     terms.wind = Convert::toInt32(n * 0.2 * r);
     terms.coins = Convert::toInt32(r * (terms.distance * 35));
@@ -215,7 +215,7 @@ void MainTimeline::setupWantedMissionData() {
     missionEnergy = 1;
     dealerID = 3;
     missionID = n + 1;
-    const WantedTerms terms = wantedTerms(n, randomPercentageCut);
+    const MissionTerms terms = wantedTerms(n, randomPercentageCut);
     missionDistance = terms.distance;
     missionWind = terms.wind;
     hardMission = false;

@@ -7,7 +7,7 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/player/Runtime.h"
 #include "popups/PopupQueue.h"
-#include "shell/hub/btn_specialOffer_128.h"
+#include "shell/hub/btn_specialOffer2_129.h"
 
 namespace longshot {
 
@@ -115,6 +115,8 @@ void MainTimeline::frame43() {
         placeAt(settingsWheel.get(), -87);
         placeAt(specialOffer_btn.get(), -18);
         placeAt(specialOffer2_btn.get(), -18);
+        // Beside offer 1's button at once, not over it until its first tick.
+        if (auto* second = dynamic_cast<btn_specialOffer2_129*>(specialOffer2_btn.get())) second->followFirstButton();
         placeAt(debug_btn.get(), -21);
         placeAt(btn_citymap.get(), 50);
         placeAt(btn_weapon.get(), 473);

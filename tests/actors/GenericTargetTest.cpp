@@ -203,7 +203,7 @@ TEST(ActorsGenericTarget, DeathsFollowTheDeathIdAndTheCrouchingReactions) {
     // "default": one of the three standing deaths, drawn anew each time.
     std::set<int> seen;
     for (int i = 0; i < 30; ++i) {
-        auto person = place(rig, "P" + std::to_string(i), Ids{});
+        auto person = place(rig, std::string("P").append(std::to_string(i)), Ids{});
         rig.p.advanceFrames(1);
         person->gotoAndStop("idledeath");
         EXPECT_EQ(person->idleDeaths, 3);

@@ -178,14 +178,14 @@ TEST(CampaignHostage, OfferTermsGrowWithProgressWithinTheirBounds) {
     struct Case {
         int progress;
         double r;
-        MainTimeline::HostageTerms terms;
+        MainTimeline::MissionTerms terms;
     };
     const Case cases[] = {{4, 0.8, {8, 1, 850, 100}},
                           {10, 1.0, {25, 4, 1500, 150}},
                           {10, 1.2, {30, 4, 2160, 216}},
                           {60, 1.2, {180, 28, 7000, 400}}};
     for (const Case& c : cases) {
-        const MainTimeline::HostageTerms t = MainTimeline::hostageTerms(c.r, c.progress);
+        const MainTimeline::MissionTerms t = MainTimeline::hostageTerms(c.r, c.progress);
         EXPECT_EQ(t.distance, c.terms.distance) << c.progress << " " << c.r;
         EXPECT_EQ(t.wind, c.terms.wind) << c.progress << " " << c.r;
         EXPECT_EQ(t.coins, c.terms.coins) << c.progress << " " << c.r;

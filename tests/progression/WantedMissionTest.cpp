@@ -48,7 +48,7 @@ TEST(WantedMissionRules, TermsFollowTheCaughtCountWithinTheBounds) {
     m.randomizerForRewardsXP = 3;
     for (const Case c : {Case{1, 1.2, 1, 0, 342, 53}, Case{20, 1.0, 25, 4, 875, 75}, Case{20, 0.8, 20, 3, 560, 53},
                          Case{80, 1.2, 120, 19, 3042, 203}}) {
-        const MainTimeline::WantedTerms terms = m.wantedTerms(c.n, c.r);
+        const MainTimeline::MissionTerms terms = m.wantedTerms(c.n, c.r);
         EXPECT_EQ(terms.distance, c.distance) << c.n << " " << c.r;
         EXPECT_EQ(terms.wind, c.wind) << c.n << " " << c.r;
         EXPECT_EQ(terms.coins, c.coins) << c.n << " " << c.r;

@@ -40,7 +40,7 @@ std::vector<platform::Product> storeList() {
         {"packages1", 9.99},    {"packages2", 49.99},   {"packages3", 19.99},    {"packages4", 19.99}};
     for (const auto& [suffix, price] : rows) {
         const std::string id = std::string("com.vantrel.lgs.") + suffix;
-        list.push_back({id, id, price, "$" + std::to_string(price).substr(0, 5)});
+        list.push_back({id, id, price, std::string("$").append(std::to_string(price).substr(0, 5))});
     }
     return list;
 }

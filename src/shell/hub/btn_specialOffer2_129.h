@@ -11,8 +11,7 @@ public:
     void refreshButton() override;
     void showTimeCount() override;
     void goSpecialOffer(platform::Event& event) override;
-
-private:
+    // Beside offer 1's button while that one shows, else in its place.
     void followFirstButton();
 };
 

@@ -49,7 +49,7 @@ void watch(Log& log, std::vector<DisplayObject*> objects, std::vector<const char
                 if (e.eventPhase() != EventPhase::AtTarget) return;
                 std::string line = e.type() + "@" + nameOf(e.target());
                 if (auto* t = dynamic_cast<TouchEvent*>(&e))
-                    line += "#" + std::to_string(t->touchPointID) + (t->isPrimaryTouchPoint ? "*" : "");
+                    line.append("#").append(std::to_string(t->touchPointID)).append(t->isPrimaryTouchPoint ? "*" : "");
                 log.push_back(line);
             }));
 }

@@ -17,7 +17,7 @@ std::string dump(const Value& v) {
     case Value::Kind::String: return "\"" + v.asString() + "\"";
     case Value::Kind::Array: {
         std::string out = "[";
-        for (const Value& item : v.asArray()) out += (out.size() > 1 ? "," : "") + dump(item);
+        for (const Value& item : v.asArray()) out.append(out.size() > 1 ? "," : "").append(dump(item));
         return out + "]";
     }
     case Value::Kind::Object: {

@@ -294,7 +294,7 @@ TEST(TimelineEventOrder, ManyClipsLoopingInStepDoNotNest) {
     constexpr int kClips = 3 * Runtime::kMaxMiniFrameDepth;
     std::vector<std::shared_ptr<Ticker>> clips;
     for (int i = 0; i < kClips; ++i) {
-        auto t = makeTicker(m, "t" + std::to_string(i));
+        auto t = makeTicker(m, std::string("t").append(std::to_string(i)));
         t->during = [t = t.get()](int frame) {
             if (frame == 2) t->gotoAndPlay(1);  // each one's own goto, deferred to after its script
         };
@@ -306,8 +306,8 @@ TEST(TimelineEventOrder, ManyClipsLoopingInStepDoNotNest) {
         m.player.advanceFrames(1);
         Journal expected;
         for (int i = 0; i < kClips; ++i) {
-            expected.push_back("t" + std::to_string(i) + ":f2");
-            expected.push_back("t" + std::to_string(i) + ":f1");
+            expected.push_back(std::string("t").append(std::to_string(i)).append(":f2"));
+            expected.push_back(std::string("t").append(std::to_string(i)).append(":f1"));
         }
         EXPECT_EQ(journal(), expected);
         for (const auto& t : clips) EXPECT_EQ(t->currentFrame(), 1);
@@ -323,7 +323,7 @@ TEST(TimelineEventOrder, AChainOfGotosOnOtherClipsNestsUpToTheLimit) {
         m.startStill();
         std::vector<std::shared_ptr<Ticker>> chain;
         for (int i = 0; i < length; ++i) {
-            chain.push_back(makeTicker(m, "c" + std::to_string(i)));
+            chain.push_back(makeTicker(m, std::string("c").append(std::to_string(i))));
             chain.back()->stop();
         }
         m.player.advanceFrames(1);
