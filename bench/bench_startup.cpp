@@ -11,13 +11,26 @@
 // scenes, casts and screens will add); we aim for at most 8 ms.
 // BM_LibraryLoadChecked, BM_LibraryLoadTripledChecked: reading and checking
 // every symbol, as the tests and a --strict run do.
+// BM_WholeProcessToHub: the game's binary started as a player starts it,
+// `longshot --headless --run-ms 900` on a saved game, until it has
+// exited: exec, the dynamic loader and the system libraries it maps, the
+// start-up to the hub, the closing save and the exit. Wall time; the
+// counter child_cpu_ms is the process's own user + system time. We aim for
+// at most 40 ms.
 
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GameBench.h"
 #include "classes/Weapon.h"
@@ -135,6 +148,53 @@ void BM_StartupFullSave(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartupFullSave)->Unit(benchmark::kMillisecond);
+
+// Runs the game's binary with `args` (its output thrown away); its exit
+// status, and its user + system time added to `cpuMs`.
+int runGameBinary(std::vector<std::string> args, double& cpuMs) {
+    args.insert(args.begin(), LONGSHOT_BINARY);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const bool started = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&quiet);
+    if (!started) return -1;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status)) return -1;
+    cpuMs += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+             double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    return WEXITSTATUS(status);
+}
+
+void BM_WholeProcessToHub(benchmark::State& state) {
+    // A saved game that starts at the hub: the terms accepted and the intro
+    // skipped once, in developer mode (every tutorial counted as played).
+    game_bench::TempFolder folder;
+    const std::string script = folder.str() + "/to-hub.txt";
+    std::ofstream(script) << "wait 700\ntap root.genericPopup1.genericPopupContent.confirm_btn\n"
+                             "wait 3400\ntap root.btn_skip\nwait 1000\n";
+    const std::string data = folder.str() + "/data";
+    double cpuMs = 0;
+    if (runGameBinary({"--headless", "--dev", "--seed", "7", "--data-dir", data, "--script", script}, cpuMs) != 0) {
+        state.SkipWithError("the saved game could not be made");
+        return;
+    }
+    cpuMs = 0;
+    for (auto _ : state) {
+        if (runGameBinary({"--headless", "--run-ms", "900", "--data-dir", data}, cpuMs) != 0) {
+            state.SkipWithError("the game's binary failed");
+            break;
+        }
+    }
+    state.counters["child_cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WholeProcessToHub)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

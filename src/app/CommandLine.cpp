@@ -102,8 +102,6 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             return fail(name + " needs a value, but the next word is the option '" + value + "'");
         if (std::string why = setter->second(cl, value); !why.empty()) return fail(why + " (got '" + value + "')");
     }
-    if (cl.scriptFile && !cl.headless && !cl.help && !cl.version)
-        return fail("--script needs --headless");
     error.clear();
     return cl;
 }
@@ -112,9 +110,11 @@ std::string CommandLine::usage() {
     return "usage: longshot [options]\n"
            "\n"
            "  --headless            run without a window on the virtual clock\n"
-           "  --script FILE         headless: run the automation script FILE\n"
+           "  --script FILE         run the automation script FILE (window: first, on the\n"
+           "                        virtual clock, then the window takes over)\n"
            "  --run-ms N            headless: play N ms after the script (default 0 with a\n"
            "                        script, 1000 without); window: close after N ms\n"
+           "                        (after the script)\n"
            "  --data-dir DIR        keep saved games and store files in DIR\n"
            "  --config FILE         read settings from FILE instead of config/settings.json\n"
            "  --seed N              seed Math.random\n"

@@ -25,10 +25,21 @@ public:
     // every pixel is the same.
     std::optional<Band> update(const uint8_t* pixels, int stride, int height);
 
+    // As update, when only the `areas` of the frame can have changed (the
+    // renderer redrew only those): each area is compared and copied alone.
+    // The rectangles that changed within them, at most one per area; the
+    // whole frame when there is no earlier one.
+    std::vector<Band> updateWithin(const uint8_t* pixels, int stride, int height, const std::vector<Band>& areas);
+
     // The next frame counts as wholly changed (the screen texture was lost).
     void forget() { last_.clear(); }
+    // Whether a frame is kept to compare the next one with.
+    bool holdsFrame() const { return !last_.empty(); }
 
 private:
+    // The changed rectangle within `area` (all of it compared), copied into the kept frame.
+    std::optional<Band> compare(const uint8_t* pixels, const Band& area);
+
     std::vector<uint8_t> last_;
     int stride_ = 0;
     int height_ = 0;

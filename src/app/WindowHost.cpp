@@ -14,6 +14,7 @@
 #include "app/FramePacer.h"
 #include "app/GameFactory.h"
 #include "app/HostError.h"
+#include "app/ScriptRunner.h"
 #include "platform/device/NativeApplication.h"
 #include "platform/device/Settings.h"
 #include "platform/display/Stage.h"
@@ -56,10 +57,32 @@ int WindowHost::run(const CommandLine& commandLine, const GameFactory& factory, 
         return HostError::kUsage;
     }
     try {
+        // A bad script stops the run before the window opens.
+        std::vector<ScriptRunner::Command> commands;
+        if (commandLine.scriptFile) commands = ScriptRunner::load(*commandLine.scriptFile);
+
         std::unique_ptr<Player> player = factory.makePlayer(commandLine, std::random_device{}());
         WindowHost host(commandLine, std::move(player), std::move(hooks));
+        // The script plays on the virtual clock before the window takes over
+        // (to start in a given screen, e.g. a mission with --dev).
+        std::unique_ptr<ScriptRunner> prelude;
+        if (commandLine.scriptFile)
+            prelude = std::make_unique<ScriptRunner>(host.player(), commandLine.platform != CommandLine::Platform::Desktop,
+                                                     commandLine.strict, *commandLine.scriptFile);
         host.open();
         GameFactory::launch(host.player(), commandLine);
+        if (prelude) {
+            prelude->checkErrors("start");
+            const ScriptRunner::End end = prelude->run(commands);
+            if (end == ScriptRunner::End::ExitRequested) return prelude->exitCode();
+            if (end == ScriptRunner::End::Quit) {
+                application(host.player()).deactivate();
+                prelude->checkErrors("closing");
+                return 0;
+            }
+            prelude.reset();
+            host.watchErrors();
+        }
         host.checkErrors("start");
         const int code = host.loop();
         if (commandLine.frameStats) host.frameStats().print(std::cout);
@@ -80,6 +103,10 @@ WindowHost::WindowHost(const CommandLine& commandLine, std::unique_ptr<Player> p
       pointer_(*player_, commandLine.platform != CommandLine::Platform::Desktop),
       overlay_(*player_),
       renderer_(std::make_unique<Renderer>()) {
+    watchErrors();
+}
+
+void WindowHost::watchErrors() {
     if (commandLine_.strict) {
         player_->runtime().strictFailure = [this](const std::string& line) {
             if (!firstError_) firstError_ = line;
@@ -151,6 +178,7 @@ int WindowHost::loop() {
     NativeApplication& app = application(*player_);
     FramePacer pacer;
     uint64_t last = sdl_->GetTicks64();
+    const double startMs = player_->nowMs();  // --run-ms counts from here, after any script
     for (;;) {
         const double workStart = wallMs();
         const double cpuStart = FrameStats::threadCpuMs();
@@ -169,7 +197,7 @@ int WindowHost::loop() {
             player_->advanceFrames(1);
             checkErrors("while running");
             if (app.exitRequested()) return app.exitCode();
-            if (commandLine_.runMs && player_->nowMs() >= *commandLine_.runMs) {
+            if (commandLine_.runMs && player_->nowMs() - startMs >= *commandLine_.runMs) {
                 requestClose();
                 break;
             }
@@ -231,9 +259,11 @@ void WindowHost::handle(const SDL_Event& event) {
 }
 
 void WindowHost::show() {
-    renderer_->render(player_->stage());
+    // Only what changed on the stage is drawn again.
+    const std::vector<DamageTracker::Box>& redrawn = renderer_->renderChanges(player_->stage());
     cairo_surface_t* frame = renderer_->surface();
-    if (overlay_.update()) {
+    const bool overlay = overlay_.update();
+    if (overlay) {
         // The overlay goes on a copy: the renderer's own picture stays the stage's.
         if (!overlayFrame_)
             overlayFrame_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Stage::kWidth, Stage::kHeight);
@@ -249,14 +279,26 @@ void WindowHost::show() {
     cairo_surface_flush(frame);
     const uint8_t* pixels = cairo_image_surface_get_data(frame);
     const int stride = cairo_image_surface_get_stride(frame);
-    // Only the rectangle that changed goes to the texture; an unchanged frame is not
-    // presented again unless the window needs repainting.
-    const std::optional<FrameDamage::Band> band = damage_.update(pixels, stride, Stage::kHeight);
-    if (!band && !exposed_) return;
+    // Only the rectangles that changed go to the texture; an unchanged frame is
+    // not presented again unless the window needs repainting. The pixels are
+    // compared where the stage was redrawn, or everywhere while the overlay
+    // is up or has just gone.
+    std::vector<FrameDamage::Band> bands;
+    if (overlay || overlayShown_ || !damage_.holdsFrame()) {
+        if (const std::optional<FrameDamage::Band> band = damage_.update(pixels, stride, Stage::kHeight))
+            bands.push_back(*band);
+    } else if (!redrawn.empty()) {
+        std::vector<FrameDamage::Band> areas;
+        areas.reserve(redrawn.size());
+        for (const DamageTracker::Box& b : redrawn) areas.push_back({b.top, b.bottom - b.top, b.left, b.right - b.left});
+        bands = damage_.updateWithin(pixels, stride, Stage::kHeight, areas);
+    }
+    overlayShown_ = overlay;
+    if (bands.empty() && !exposed_) return;
     exposed_ = false;
-    if (band) {
-        const SDL_Rect changed{band->left, band->top, band->columns, band->rows};
-        sdl_->UpdateTexture(texture_, &changed, pixels + size_t(band->top) * size_t(stride) + 4 * size_t(band->left),
+    for (const FrameDamage::Band& band : bands) {
+        const SDL_Rect changed{band.left, band.top, band.columns, band.rows};
+        sdl_->UpdateTexture(texture_, &changed, pixels + size_t(band.top) * size_t(stride) + 4 * size_t(band.left),
                             stride);
     }
     sdl_->SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);

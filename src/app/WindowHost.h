@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/FrameDamage.h"
 #include "app/FrameStats.h"
@@ -30,8 +31,12 @@ struct SdlCalls;
 // window, 50 frames per second from wall time (see FramePacer). The mouse is touch point 0 on
 // iOS and Android and the mouse on the desktop. Focus and minimising
 // deactivate and activate the application; closing the window deactivates
-// it and exits 0. --run-ms N closes the window after N ms of the movie;
-// --frame-stats prints the frames' work and interval figures at exit.
+// it and exits 0. --script FILE plays first, on the virtual clock, before the
+// window takes over; --run-ms N closes the window after N ms of the movie
+// (after the script); --frame-stats prints the frames' work and interval
+// figures at exit. Each frame only what changed on the stage is drawn again
+// (Renderer::renderChanges) and only the changed rectangles are uploaded; an
+// unchanged frame is not presented.
 class WindowHost {
 public:
     struct Hooks {
@@ -68,6 +73,8 @@ private:
     void handle(const SDL_Event& event);
     void show();
     void checkErrors(const std::string& where);
+    // With --strict, the movie's first uncaught error is kept for checkErrors.
+    void watchErrors();
 
     const CommandLine& commandLine_;
     std::unique_ptr<Player> player_;
@@ -87,6 +94,7 @@ private:
     int framesShown_ = 0;
     FrameDamage damage_;
     bool exposed_ = true;  // the window must be presented even if the frame did not change
+    bool overlayShown_ = false;  // the last frame shown had the overlay on it
     FrameStats frameStats_;
     std::optional<std::string> firstError_;
 };

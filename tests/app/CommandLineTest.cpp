@@ -60,6 +60,8 @@ TEST(CommandLineParse, DefaultsAndValueForms) {
     const std::vector<Case> cases = {
         {{}, CommandLine::Platform::iOS, 1000, std::nullopt},
         {{"--headless", "--script", "s.txt"}, CommandLine::Platform::iOS, 0, std::nullopt},
+        // The window plays a script first, then the window takes over.
+        {{"--script", "s.txt", "--frame-stats"}, CommandLine::Platform::iOS, 0, std::nullopt},
         {{"--headless", "--script=s.txt", "--run-ms=40"}, CommandLine::Platform::iOS, 40, std::nullopt},
         {{"--platform=desktop", "--store=approve"}, CommandLine::Platform::Desktop, 1000, "approve"},
         {{"--platform", "iOS", "--platform", "desktop"}, CommandLine::Platform::Desktop, 1000, std::nullopt},
@@ -97,7 +99,6 @@ TEST(CommandLineParse, RefusesBadOptionsAndValues) {
         {{"--store", "buy"}, "--store must be approve, cancel, fail or ask"},
         {{"--device="}, "--device needs a value"},
         {{"--headless=yes"}, "--headless takes no value"},
-        {{"--script", "s.txt"}, "--script needs --headless"},
         {{"--headless", "--script"}, "--script needs a value"},
         // A forgotten value is never taken from the next option.
         {{"--data-dir", "--dev"}, "--data-dir needs a value, but the next word is the option '--dev'"},

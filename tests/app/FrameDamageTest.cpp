@@ -57,5 +57,40 @@ TEST(FrameDamage, ReturningToAnEarlierPictureIsAChange) {
         << "the copy follows what was shown";
 }
 
+std::string describe(const std::vector<FrameDamage::Band>& bands) {
+    std::string text;
+    for (const FrameDamage::Band& band : bands) text += (text.empty() ? "" : "; ") + describe(band);
+    return text.empty() ? "none" : text;
+}
+
+TEST(FrameDamage, WithinAreasComparesOnlyThemAndGivesOneRectangleEach) {
+    using Band = FrameDamage::Band;
+    struct Step {
+        std::vector<std::pair<int, uint8_t>> writes;  // byte offset, value
+        std::vector<Band> areas;
+        bool forget;
+        std::string bands;
+    };
+    const std::vector<Step> steps = {
+        {{}, {{0, 1, 0, 1}}, false, "rows 0+6 columns 0+4"},  // no earlier frame: all of it
+        {{{1 * kStride + 4, 3}, {4 * kStride + 12, 3}},
+         {{0, 3, 0, 2}, {3, 3, 2, 2}},
+         false,
+         "rows 1+1 columns 1+1; rows 4+1 columns 3+1"},
+        {{{2 * kStride, 5}}, {{0, 2, 0, 4}}, false, "none"},               // outside the areas: not looked at
+        {{}, {{2, 1, 0, 1}}, false, "rows 2+1 columns 0+1"},               // seen once an area covers it
+        {{{5 * kStride + 12, 8}}, {{4, 9, 3, 9}}, false, "rows 5+1 columns 3+1"},  // areas trimmed to the frame
+        {{}, {}, true, "rows 0+6 columns 0+4"},                            // the texture was lost
+    };
+    FrameDamage damage;
+    std::vector<uint8_t> pixels = frame();
+    for (size_t i = 0; i < steps.size(); ++i) {
+        for (const auto& [offset, value] : steps[i].writes) pixels[size_t(offset)] = value;
+        if (steps[i].forget) damage.forget();
+        EXPECT_EQ(describe(damage.updateWithin(pixels.data(), kStride, kHeight, steps[i].areas)), steps[i].bands)
+            << "step " << i;
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -247,6 +247,25 @@ TEST(WindowOnDisplay, ShowsTheFirstFrameAndClosesAfterDeactivate) {
     EXPECT_EQ(SampleRoot::journal().back(), "deactivate");
 }
 
+// Runs in a child process under a display (see WindowUnderXvfb).
+TEST(WindowOnDisplay, ScriptPlaysBeforeTheFirstFrame) {
+    if (!std::getenv("LONGSHOT_WINDOW_CHILD")) GTEST_SKIP() << "runs inside WindowUnderXvfb";
+    testing_support::TempDir dir;
+    const std::string script = dir.str() + "/prelude.txt";
+    std::ofstream(script) << "wait 200\n";
+    const CommandLine cl = app_test::commandLine({"--data-dir", dir.str(), "--script", script, "--run-ms", "100"});
+    std::vector<double> shownAt;
+    WindowHost::Hooks hooks;
+    hooks.frameDrawn = [&](WindowHost& host) { shownAt.push_back(host.player().nowMs()); };
+    std::ostringstream err;
+    const int code = WindowHost::run(cl, app_test::sampleFactory(), err, hooks);
+    EXPECT_EQ(code, 0) << err.str();
+    ASSERT_FALSE(shownAt.empty());
+    EXPECT_GE(shownAt.front(), 200) << "the script played before the window showed a frame";
+    ASSERT_FALSE(SampleRoot::journal().empty());
+    EXPECT_EQ(SampleRoot::journal().back(), "deactivate");
+}
+
 bool haveXvfb() {
     return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
 }
@@ -282,6 +301,17 @@ TEST(WindowUnderXvfb, WindowShowsTheMovieAndClosesCleanly) {
     EXPECT_EQ(child.code, 0) << child.output;
     EXPECT_NE(child.output.find("[  PASSED  ] 1 test"), std::string::npos) << child.output;
     EXPECT_EQ(child.output.find("SKIPPED"), std::string::npos) << child.output;
+}
+
+TEST(WindowUnderXvfb, ScriptPlaysBeforeTheWindow) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    testing_support::TempDir dir;
+    const WindowProcess child = underXvfb(
+        "env LONGSHOT_WINDOW_CHILD=1 /proc/" + std::to_string(getpid()) +
+            "/exe --gtest_filter=WindowOnDisplay.ScriptPlaysBeforeTheFirstFrame",
+        dir.str());
+    EXPECT_EQ(child.code, 0) << child.output;
+    EXPECT_NE(child.output.find("[  PASSED  ] 1 test"), std::string::npos) << child.output;
 }
 
 TEST(WindowUnderXvfb, BinaryClosesAfterRunMs) {

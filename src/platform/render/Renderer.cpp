@@ -16,6 +16,7 @@
 #include "platform/display/TextField.h"
 #include "platform/player/Log.h"
 #include "platform/player/Runtime.h"
+#include "platform/render/DrawRules.h"
 
 namespace platform {
 
@@ -25,31 +26,6 @@ namespace {
 std::vector<const TextMeasurer*>& installedMeasurers() {
     static std::vector<const TextMeasurer*> measurers;
     return measurers;
-}
-
-bool drawable(const Matrix& m) {
-    const double det = m.a * m.d - m.b * m.c;
-    return std::isfinite(det) && det != 0 && std::isfinite(m.tx) && std::isfinite(m.ty);
-}
-
-// Nothing of the object can show through this transform.
-bool transparent(const ColorTransform& ct) {
-    return std::max(ct.alphaMultiplier, 0.0) * 255 + ct.alphaOffset <= 0;
-}
-
-// A button shows only its current state; the art of its own symbol is what
-// the states are made of.
-bool showsOwnShapes(const DisplayObject& object) {
-    return object.asContainer() || !dynamic_cast<const SimpleButton*>(&object);
-}
-
-// Own shapes and children together, counting up to two.
-bool hasSeveralParts(const DisplayObject& object) {
-    int parts = 0;
-    if (showsOwnShapes(object)) object.forEachOwnShape([&parts](const ArtShape&) { ++parts; });
-    if (parts > 1) return true;
-    object.forEachRenderChild([&parts](const DisplayObject&) { ++parts; });
-    return parts > 1;
 }
 
 // "#rrggbb", "0xRRGGBB" or a number; nothing for anything else.
@@ -104,42 +80,81 @@ uint32_t Renderer::backgroundColor() {
 }
 
 void Renderer::render(const Stage& stage) {
+    if (damage_) damage_->forget();
+    draw(stage);
+}
+
+const std::vector<DamageTracker::Box>& Renderer::renderChanges(const Stage& stage) {
+    if (!damage_) damage_ = std::make_unique<DamageTracker>(width_, height_);
+    const std::vector<DamageTracker::Box>& areas = damage_->update(stage, backgroundColor());
+    if (areas.empty()) return areas;
+    if (damage_->whole()) draw(stage);
+    else drawAreas(stage, areas);
+    return areas;
+}
+
+void Renderer::clearAndDraw(const Stage& stage, bool wholeSurface) {
     const uint32_t bg = backgroundColor();
-    cairo_reset_clip(cr_);
+    if (wholeSurface) cairo_reset_clip(cr_);
     cairo_identity_matrix(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgb(cr_, ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
     cairo_paint(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
     ShapePainter::prepare(cr_);
-
     drawObject(stage, Frame{});
-    shapes_->endFrame();
+}
 
-    cairo_surface_flush(surface_);
+void Renderer::draw(const Stage& stage) {
+    clearAndDraw(stage, true);
+    shapes_->endFrame();
+    finishFrame();
+}
+
+void Renderer::drawAreas(const Stage& stage, const std::vector<DamageTracker::Box>& areas) {
+    // Only the areas are cleared and drawn, and only objects that reach them.
+    cairo_reset_clip(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_new_path(cr_);
+    for (const DamageTracker::Box& b : areas) cairo_rectangle(cr_, b.left, b.top, b.right - b.left, b.bottom - b.top);
+    cairo_clip(cr_);
+    skipping_ = true;
+    clearAndDraw(stage, false);
+    skipping_ = false;
+    // What was left out is unchanged: its cached pictures stay.
+    damage_->forEachObject([this](const DisplayObject& object) { shapes_->keep(object); });
+    shapes_->endFrame();
+    cairo_reset_clip(cr_);
+    finishFrame();
+}
+
+void Renderer::finishFrame() {
     if (const cairo_status_t status = cairo_status(cr_); status != CAIRO_STATUS_SUCCESS) {
         Log::error(std::string("renderer: drawing failed: ") + cairo_status_to_string(status));
+        if (damage_) damage_->forget();  // the picture is not what the tracker thinks
         cairo_destroy(cr_);
         cr_ = cairo_create(surface_);
         painter_ = std::make_unique<ShapePainter>(cr_, *text_);
     }
+    cairo_surface_flush(surface_);
 }
 
 void Renderer::drawObject(const DisplayObject& object, const Frame& parent) {
     if (!object.visible() || object.isMask()) return;
+    if (skipping_ && !damage_->touchesDamage(object)) return;
     const double alpha = object.alpha();
     if (!(alpha > 0)) return;
     Frame frame{object.matrix().then(parent.matrix), parent.color};
-    if (!drawable(frame.matrix)) return;
+    if (!DrawRules::drawable(frame.matrix)) return;
     // A faded container with overlapping parts is drawn whole, then faded,
     // so its parts do not show through each other.
-    const bool group = alpha < 1 && object.asContainer() && hasSeveralParts(object);
+    const bool group = DrawRules::drawnAsGroup(object);
     if (!object.colorTransform().isIdentity() || (alpha != 1 && !group)) {
         ColorTransform local = object.colorTransform();
         if (!group) local.alphaMultiplier *= alpha;
         frame.color.concat(local);
     }
-    if (transparent(frame.color)) return;
+    if (DrawRules::transparent(frame.color)) return;
 
     const bool saved = object.mask() || object.scrollRect || group;
     if (saved) cairo_save(cr_);
@@ -165,7 +180,7 @@ void Renderer::drawObject(const DisplayObject& object, const Frame& parent) {
     }
     if (group) {
         ShapePainter::Extent extent;
-        addExtent(object, frame.matrix, extent);
+        DrawRules::addExtent(object, frame.matrix, extent);
         if (!extent.any) {
             if (maskPath) {
                 cairo_pop_group_to_source(cr_);
@@ -241,18 +256,10 @@ cairo_path_t* Renderer::maskOutline(const DisplayObject& mask) {
 }
 
 void Renderer::addMaskArea(const DisplayObject& object, const Matrix& m) {
-    if (!drawable(m)) return;
-    if (showsOwnShapes(object)) object.forEachOwnShape([this, &m](const ArtShape& s) { painter_->addArea(s, m); });
+    if (!DrawRules::drawable(m)) return;
+    if (DrawRules::showsOwnShapes(object)) object.forEachOwnShape([this, &m](const ArtShape& s) { painter_->addArea(s, m); });
     object.forEachRenderChild([this, &m](const DisplayObject& child) {
         if (child.visible()) addMaskArea(child, child.matrix().then(m));
-    });
-}
-
-void Renderer::addExtent(const DisplayObject& object, const Matrix& m, ShapePainter::Extent& extent) const {
-    if (showsOwnShapes(object))
-        object.forEachOwnShape([&m, &extent](const ArtShape& s) { ShapePainter::addExtent(s, m, extent); });
-    object.forEachRenderChild([this, &m, &extent](const DisplayObject& child) {
-        if (child.visible() && !child.isMask()) addExtent(child, child.matrix().then(m), extent);
     });
 }
 

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/Stage.h"
 #include "platform/geom/ColorTransform.h"
 #include "platform/geom/Matrix.h"
+#include "platform/render/DamageTracker.h"
 #include "platform/render/PangoTextMeasurer.h"
 #include "platform/render/ShapeCache.h"
 #include "platform/render/ShapePainter.h"
@@ -29,6 +31,10 @@ public:
     // Clears to the stage colour (settings "display.backgroundColor", else
     // black) and draws the stage.
     void render(const Stage& stage);
+    // The same picture, but only the areas that may have changed since the
+    // previous call are cleared and drawn (everything the first time and
+    // after `render`). Returns those areas: empty when nothing changed.
+    const std::vector<DamageTracker::Box>& renderChanges(const Stage& stage);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -50,12 +56,20 @@ private:
         ColorTransform color;
     };
 
+    // Clears the surface and draws the stage.
+    void draw(const Stage& stage);
+    // Redraws only the areas.
+    void drawAreas(const Stage& stage, const std::vector<DamageTracker::Box>& areas);
+    // Clears to the stage colour (within the clip unless `wholeSurface`) and
+    // walks the stage on `cr_`.
+    void clearAndDraw(const Stage& stage, bool wholeSurface);
+    // Logs a failed drawing and starts a new context; the next frame is drawn whole.
+    void finishFrame();
     void drawObject(const DisplayObject& object, const Frame& parent);
     void drawContent(const DisplayObject& object, const Frame& frame);
     // The mask's outline on the surface (clipped to its box), or null when it has no area.
     cairo_path_t* maskOutline(const DisplayObject& mask);
     void addMaskArea(const DisplayObject& object, const Matrix& m);
-    void addExtent(const DisplayObject& object, const Matrix& m, ShapePainter::Extent& extent) const;
     uint32_t backgroundColor();
 
     int width_, height_;
@@ -66,6 +80,8 @@ private:
     std::unique_ptr<ShapePainter> painter_;
     std::unique_ptr<ShapeCache> shapes_;
     bool backgroundWarned_ = false;
+    std::unique_ptr<DamageTracker> damage_;  // made by the first renderChanges
+    bool skipping_ = false;                  // drawObject leaves out what misses the damage
 };
 
 }  // namespace platform

@@ -186,6 +186,10 @@ void ShapeCache::draw(const DisplayObject& object, const Matrix& m, const ColorT
     for (size_t i = e.pictured; i < e.shapes.size(); ++i) direct.draw(e.shapes[i], m, ct);
 }
 
+void ShapeCache::keep(const DisplayObject& object) {
+    if (const auto found = entries_.find(&object); found != entries_.end()) found->second.frame = frame_;
+}
+
 void ShapeCache::endFrame() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.frame != frame_) {

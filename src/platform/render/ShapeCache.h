@@ -50,6 +50,9 @@ public:
     // space), straight through `direct` or from the object's picture.
     void draw(const DisplayObject& object, const Matrix& m, const ColorTransform& ct, cairo_t* target,
               ShapePainter& direct);
+    // Counts the object as drawn this frame without drawing it (it lies
+    // outside the area being redrawn and has not changed).
+    void keep(const DisplayObject& object);
     // Forgets objects not drawn since the previous call.
     void endFrame();
 

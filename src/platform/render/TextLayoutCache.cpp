@@ -4,9 +4,12 @@
 
 #include <pango/pangocairo.h>
 
+#include "platform/render/FontConfiguration.h"
+
 namespace platform {
 
 TextLayoutCache::TextLayoutCache(size_t capacity) : capacity_(std::max<size_t>(1, capacity)) {
+    FontConfiguration::install();  // before pango starts fontconfig
     fontMap_ = pango_cairo_font_map_new();
     context_ = pango_font_map_create_context(fontMap_);
     // Fixed options so the output does not follow the desktop's settings,

@@ -11,6 +11,22 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Whether the file at `path` holds exactly `text`: a state saved again
+// unchanged (every start sets the same notification channels) then needs no
+// new copy and no disk sync.
+bool stateFileHolds(const fs::path& path, const std::string& text) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error || size != text.size()) return false;
+    std::ifstream in(path, std::ios::binary);
+    std::string current(text.size(), '\0');
+    return in.read(current.data(), std::streamsize(current.size())) && current == text;
+}
+
+}  // namespace
+
 JsonStateFile::JsonStateFile(const std::string& dataDir, const std::string& fileName, std::string tag)
     : tag_(std::move(tag)) {
     if (!dataDir.empty()) path_ = fs::path(dataDir) / fileName;
@@ -53,7 +69,8 @@ bool JsonStateFile::save(const nlohmann::json& contents) {
     if (blocked_) return false;
     try {
         fs::create_directories(path_.parent_path());
-        AtomicFile(path_).write(contents.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+        const std::string text = contents.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+        if (!stateFileHolds(path_, text)) AtomicFile(path_).write(text);
         return true;
     } catch (const std::exception& e) {
         Log::error(tag_ + ": cannot save " + path_.string() + " (" + e.what() + ")");
