@@ -93,10 +93,12 @@ bool ShapeCache::refreshShapes(Entry& e, const DisplayObject& object) {
 }
 
 ShapeCache::Made ShapeCache::rasterize(Entry& e, const Matrix& m, const ColorTransform& ct, cairo_t* target) {
-    // Lay the picture out at the sub-pixel position, whole pixels taken off.
+    // Lay the picture out at the sub-pixel position the object had when it
+    // last changed (whole pixels taken off), so where it lands depends on
+    // nothing but the object's own moves.
     Matrix local = m;
-    local.tx -= std::floor(m.tx);
-    local.ty -= std::floor(m.ty);
+    local.tx = e.fracX;
+    local.ty = e.fracY;
     ShapePainter::Extent extent;
     double straightCost = 0;
     for (size_t i = 0; i < e.pictured; ++i) {
@@ -114,7 +116,7 @@ ShapeCache::Made ShapeCache::rasterize(Entry& e, const Matrix& m, const ColorTra
     double clipLeft, clipTop, clipRight, clipBottom;
     cairo_identity_matrix(target);
     cairo_clip_extents(target, &clipLeft, &clipTop, &clipRight, &clipBottom);
-    const double x = std::floor(m.tx) + left, y = std::floor(m.ty) + top;
+    const double x = std::round(m.tx - e.fracX) + left, y = std::round(m.ty - e.fracY) + top;
     if (x >= clipRight || y >= clipBottom || x + width <= clipLeft || y + height <= clipTop) return Made::Hidden;
     // Within the memory budget, and spreading the pictures of a scene that
     // starts moving over a few frames.
@@ -126,8 +128,6 @@ ShapeCache::Made ShapeCache::rasterize(Entry& e, const Matrix& m, const ColorTra
     e.top = int(top);
     e.width = int(width);
     e.height = int(height);
-    e.fracX = local.tx;
-    e.fracY = local.ty;
     e.picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.width, e.height);
     cairo_t* cr = cairo_create(e.picture);
     ShapePainter::prepare(cr);
@@ -168,6 +168,8 @@ void ShapeCache::draw(const DisplayObject& object, const Matrix& m, const ColorT
         e.c = m.c;
         e.d = m.d;
         e.color = ct;
+        e.fracX = m.tx - std::floor(m.tx);
+        e.fracY = m.ty - std::floor(m.ty);
         for (const ArtShape& s : e.shapes) direct.draw(s, m, ct);
         return;
     }

@@ -23,7 +23,9 @@ class TextLayoutCache;
 // shape by shape. A picture is kept while the shapes, the colour transform
 // and the matrix's scale/rotation stay the same; a move keeps it too, and the
 // picture is then copied at the whole pixel nearest the object's place (at
-// most half a pixel off, and never blurred). An object is given a picture
+// most half a pixel off, and never blurred). A picture is always laid out at
+// the sub-pixel position the object had when it last changed, however late
+// it is made, so where an object lands follows from its own moves alone. An object is given a picture
 // only where copying it is cheaper than drawing it (DrawCost), within a
 // memory budget and a limit on the pixels of pictures made in one frame (a
 // scene that starts moving spreads that work over a few frames); shapes
@@ -72,7 +74,7 @@ private:
         cairo_surface_t* picture = nullptr;
         double a = 0, b = 0, c = 0, d = 0;
         ColorTransform color;
-        double fracX = 0, fracY = 0;                   // sub-pixel position the picture was drawn at
+        double fracX = 0, fracY = 0;                   // sub-pixel position at the last change (the picture's)
         int left = 0, top = 0, width = 0, height = 0;  // relative to the whole-pixel position
         uint64_t frame = 0;
         void dropPicture(size_t& total);
