@@ -17,6 +17,7 @@ struct ColorTransform {
     // this applied after `inner` (a child's transform inside its parent's).
     void concat(const ColorTransform& inner);
     bool isIdentity() const;
+    bool operator==(const ColorTransform&) const = default;
 };
 
 }  // namespace platform

@@ -13,30 +13,11 @@ namespace platform {
 
 namespace {
 
-bool sameGradient(const Gradient& x, const Gradient& y) {
-    if (x.type != y.type || x.angle != y.angle || x.stops.size() != y.stops.size()) return false;
-    for (size_t i = 0; i < x.stops.size(); ++i)
-        if (x.stops[i].ratio != y.stops[i].ratio || x.stops[i].color != y.stops[i].color ||
-            x.stops[i].alpha != y.stops[i].alpha)
-            return false;
-    return true;
-}
-
-// Everything that changes how a shape looks.
-bool sameShape(const ArtShape& x, const ArtShape& y) {
-    return x.kind == y.kind && x.x == y.x && x.y == y.y && x.width == y.width && x.height == y.height &&
-           x.radius == y.radius && x.points == y.points && x.hasFill == y.hasFill && x.fillColor == y.fillColor &&
-           x.fillAlpha == y.fillAlpha && x.hasStroke == y.hasStroke && x.strokeColor == y.strokeColor &&
-           x.strokeAlpha == y.strokeAlpha && x.strokeWidth == y.strokeWidth && sameGradient(x.gradient, y.gradient) &&
-           x.text == y.text && x.textSize == y.textSize && x.textColor == y.textColor && x.align == y.align &&
-           x.bold == y.bold && x.label == y.label;
-}
-
-bool sameColor(const ColorTransform& x, const ColorTransform& y) {
-    return x.redMultiplier == y.redMultiplier && x.greenMultiplier == y.greenMultiplier &&
-           x.blueMultiplier == y.blueMultiplier && x.alphaMultiplier == y.alphaMultiplier &&
-           x.redOffset == y.redOffset && x.greenOffset == y.greenOffset && x.blueOffset == y.blueOffset &&
-           x.alphaOffset == y.alphaOffset;
+// The whole-pixel shift of a picture laid out at sub-pixel position `frac`
+// for an object now at `t`: the whole pixel nearest the object's place (at
+// most half a pixel off, the picture never resampled).
+double pictureShift(double t, double frac) {
+    return std::round(t - frac);
 }
 
 bool pictureKind(ArtShape::Kind kind) {
@@ -52,7 +33,7 @@ struct ShapeDiff {
     std::vector<ArtShape> fresh;
 
     void visit(const ArtShape& s) {
-        if (!changed && matched < kept->size() && sameShape((*kept)[matched], s)) {
+        if (!changed && matched < kept->size() && (*kept)[matched] == s) {
             ++matched;
             return;
         }
@@ -116,7 +97,7 @@ ShapeCache::Made ShapeCache::rasterize(Entry& e, const Matrix& m, const ColorTra
     double clipLeft, clipTop, clipRight, clipBottom;
     cairo_identity_matrix(target);
     cairo_clip_extents(target, &clipLeft, &clipTop, &clipRight, &clipBottom);
-    const double x = std::round(m.tx - e.fracX) + left, y = std::round(m.ty - e.fracY) + top;
+    const double x = pictureShift(m.tx, e.fracX) + left, y = pictureShift(m.ty, e.fracY) + top;
     if (x >= clipRight || y >= clipBottom || x + width <= clipLeft || y + height <= clipTop) return Made::Hidden;
     // Within the memory budget, and spreading the pictures of a scene that
     // starts moving over a few frames.
@@ -143,9 +124,7 @@ ShapeCache::Made ShapeCache::rasterize(Entry& e, const Matrix& m, const ColorTra
 }
 
 void ShapeCache::drawPicture(const Entry& e, const Matrix& m, cairo_t* target) {
-    // The whole pixel nearest the object's place: the picture keeps the
-    // sub-pixel position it was drawn at.
-    const double x = std::round(m.tx - e.fracX) + e.left, y = std::round(m.ty - e.fracY) + e.top;
+    const double x = pictureShift(m.tx, e.fracX) + e.left, y = pictureShift(m.ty, e.fracY) + e.top;
     cairo_identity_matrix(target);
     cairo_set_source_surface(target, e.picture, x, y);
     cairo_rectangle(target, x, y, e.width, e.height);
@@ -157,7 +136,7 @@ void ShapeCache::draw(const DisplayObject& object, const Matrix& m, const ColorT
     Entry& e = entries_[&object];
     e.frame = frame_;
     const bool shapesChanged = refreshShapes(e, object);
-    const bool viewChanged = e.a != m.a || e.b != m.b || e.c != m.c || e.d != m.d || !sameColor(e.color, ct);
+    const bool viewChanged = e.a != m.a || e.b != m.b || e.c != m.c || e.d != m.d || e.color != ct;
     if (shapesChanged || viewChanged) {
         // Changed since the last frame: drawn straight, and given a picture
         // in the next frame unless it changes again.
