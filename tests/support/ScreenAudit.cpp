@@ -332,7 +332,7 @@ std::vector<ScreenFinding> auditScreen(const Stage& stage, const Renderer& rende
             }
             // The same words drawn again over it: a shadow or an outline.
             if (above.isText() && placementOf(above, cache).text == placement.text) continue;
-            if (touched >= std::max<size_t>(3, ink.size() / 100) && (!behindDim || strongest < 0.9))
+            if (touched >= 3 && (!behindDim || strongest < 0.9))
                 over.emplace_back(&above, touched);
         }
         const size_t showing = size_t(std::count_if(hidden.begin(), hidden.end(), [](double h) { return h < 0.97; }));

@@ -156,7 +156,7 @@ def credits(s):
         "_note": "The credits overlay: idle and empty on frame 1, open on frame 2 (strip, back and side buttons).",
         "frames": 2,
         "art": [{"from": 2, "to": 2, "shapes": [{"type": "rect", "x": 0, "y": 0, "w": 1136, "h": 640,
-                                                   "fill": "#1b2430", "alpha": 0.92}]}],
+                                                   "fill": "#1b2430"}]}],
         "children": [
             {"depth": 1, "symbol": "credits_mc_158", "name": "credits_mc", "from": 2, "to": 2, "x": 568, "y": 96},
             {"depth": 2, "symbol": "credits_sideButton", "name": "side_btn1", "from": 2, "to": 2, "x": 16,
@@ -320,8 +320,7 @@ def main():
     s["popupArt_rateGame"] = {"_note": "Art of 'rateGame': the star and the question.", "art": [{"shapes":
         star(320, 120, 56) + [text(24, 196, 592, 27, "Enjoying the game?", 20, BRASS, bold=True),
                               text(24, 228, 592, 44, "A rating in the store helps us a lot.", 16, LIGHT)]}]}
-    s["popupArt_rateReward"] = {"_note": "Art of 'rate_reward': the star and the thanks.", "art": [{"shapes":
-        star(320, 120, 56) + [text(24, 196, 592, 27, "Thank you for rating the game!", 20, LIGHT)]}]}
+    # 'rate_reward' is drawn with the other reward notices (rewards_popups.json).
     s["popupArt_notificationPerm"] = {"_note": "Art of 'notificationPerm': the bell and the question.", "art": [{
         "shapes": bell(320, 116) + [text(24, 196, 592, 27, "Stay in the loop", 20, BRASS, bold=True),
                                     text(24, 228, 592, 44, "Get a reminder when your energy is full again?",
