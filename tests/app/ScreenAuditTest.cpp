@@ -39,41 +39,6 @@ fs::path repositoryDir() {
     return fs::path(sourceAssetDir()).parent_path();
 }
 
-// A finding a screen shows on purpose.
-struct Deliberate {
-    ScreenFinding::Kind kind;
-    const char* where;  // the text's path starts with this
-    const char* by;     // and (covered) the cover's path starts with this
-    std::vector<std::string> notUnder;  // but not with one of these
-    const char* why;
-};
-
-using Kind = ScreenFinding::Kind;
-
-const std::vector<Deliberate>& deliberate() {
-    const std::vector<std::string> popups = {"root1.genericPopup1", "root1.bonusPopup_mc"};
-    static const std::vector<Deliberate> table = {
-        {Kind::OutsideTheStage, "root1.screen_iAP.holder_menu.", "", {},
-         "the store's cards are a strip dragged sideways; the next card peeks in at the screen's edge"},
-        {Kind::OutsideTheStage, "root1.screens_weapons.holder_menu.", "", {},
-         "the arsenal's rifles are a strip dragged sideways; the next rifle peeks in at the screen's edge"},
-        {Kind::Covered, "root1.", "root1.buck", popups,
-         "bucks won fly over the screen to the player bar, under the popups"},
-        {Kind::Covered, "root1.", "root1.gold", popups,
-         "gold won flies over the screen to the player bar, under the popups"},
-    };
-    return table;
-}
-
-bool explained(const ScreenFinding& f) {
-    for (const Deliberate& d : deliberate()) {
-        if (f.kind != d.kind || !f.where.starts_with(d.where) || !f.by.starts_with(d.by)) continue;
-        if (std::none_of(d.notUnder.begin(), d.notUnder.end(), [&f](const std::string& p) { return f.where.starts_with(p); }))
-            return true;
-    }
-    return false;
-}
-
 // A series: the script and the command line its header gives.
 struct Series {
     fs::path script;
@@ -141,9 +106,8 @@ std::vector<std::string> auditSeries(const Series& series) {
     using Op = ScriptRunner::Command::Op;
     for (const ScriptRunner::Command& command : commands) {
         if (command.op == Op::Screenshot) {
-            for (const ScreenFinding& f : testing_support::auditScreen(player->stage(), renderer))
-                if (!explained(f))
-                    unexplained.push_back(fs::path(command.text).filename().string() + ": " + f.describe());
+            for (const ScreenFinding& f : testing_support::screenFaults(player->stage(), renderer))
+                unexplained.push_back(fs::path(command.text).filename().string() + ": " + f.describe());
             continue;
         }
         if (command.op == Op::Tree || command.op == Op::State) continue;

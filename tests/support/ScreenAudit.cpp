@@ -263,6 +263,39 @@ std::string quoted(const std::string& text) {
     return out + "\"";
 }
 
+// A finding a screen shows on purpose.
+struct Deliberate {
+    ScreenFinding::Kind kind;
+    const char* where;  // the text's path starts with this
+    const char* by;     // and (covered) the cover's path starts with this
+    std::vector<std::string> notUnder;  // but not with one of these
+    const char* why;
+};
+
+const std::vector<Deliberate>& deliberate() {
+    const std::vector<std::string> popups = {"root1.genericPopup1", "root1.bonusPopup_mc"};
+    static const std::vector<Deliberate> table = {
+        {ScreenFinding::Kind::OutsideTheStage, "root1.screen_iAP.holder_menu.", "", {},
+         "the store's cards are a strip dragged sideways; the next card peeks in at the screen's edge"},
+        {ScreenFinding::Kind::OutsideTheStage, "root1.screens_weapons.holder_menu.", "", {},
+         "the arsenal's rifles are a strip dragged sideways; the next rifle peeks in at the screen's edge"},
+        {ScreenFinding::Kind::Covered, "root1.", "root1.buck", popups,
+         "bucks won fly over the screen to the player bar, under the popups"},
+        {ScreenFinding::Kind::Covered, "root1.", "root1.gold", popups,
+         "gold won flies over the screen to the player bar, under the popups"},
+    };
+    return table;
+}
+
+bool explained(const ScreenFinding& f) {
+    for (const Deliberate& d : deliberate()) {
+        if (f.kind != d.kind || !f.where.starts_with(d.where) || !f.by.starts_with(d.by)) continue;
+        if (std::none_of(d.notUnder.begin(), d.notUnder.end(), [&f](const std::string& p) { return f.where.starts_with(p); }))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string ScreenFinding::describe() const {
@@ -372,6 +405,12 @@ std::vector<ScreenFinding> auditScreen(const Stage& stage, const Renderer& rende
         }
     }
     return findings;
+}
+
+std::vector<ScreenFinding> screenFaults(const Stage& stage, const Renderer& renderer) {
+    std::vector<ScreenFinding> faults = auditScreen(stage, renderer);
+    std::erase_if(faults, explained);
+    return faults;
 }
 
 }  // namespace testing_support

@@ -35,4 +35,10 @@ struct ScreenFinding {
 // stage (the shade behind a popup or a guide).
 std::vector<ScreenFinding> auditScreen(const platform::Stage& stage, const platform::Renderer& renderer);
 
+// What auditScreen finds on one of the game's screens, less what the game
+// shows on purpose (a strip of cards that peeks past the screen's edge, coins
+// flying over a screen to the player bar), each exception with its reason in
+// ScreenAudit.cpp.
+std::vector<ScreenFinding> screenFaults(const platform::Stage& stage, const platform::Renderer& renderer);
+
 }  // namespace testing_support
