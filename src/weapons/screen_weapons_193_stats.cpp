@@ -87,13 +87,18 @@ void screen_weapons_193::ui_bar_calculation() {
     maxZoom_barCurrentPercentage = shop_stats::capped(root.wpn_maxZoom / root.wpn_maxZoomMax);
 }
 
+// Shows the equipped rifle alone: with the preview bars hidden, the differences
+// of the last preview go too (after a purchase or an equip they would compare
+// the rifle with what it was before).
 void screen_weapons_193::updateUIwithStats() {
     MainTimeline& root = MainTimeline::root();
     root.setCrashTags("updateUIwithStats");
     for (const char* key : {"power", "stability", "maxZoom", "firerate", "recoil"}) {
         statClip(std::string(key) + "_barsim").setVisible(false);
         statClip(std::string("red") + key + "_barsim").setVisible(false);
+        statText(std::string("statdiff_") + key + "_txt").setText("");
     }
+    statText("statdiff_magSize_txt").setText("");
     ui_bar_calculation();
     statText("power_txt").setText(shop_stats::num(root.wpn_power) + "/" + shop_stats::num(root.wpn_powerMax));
     statClip("power_bar").setScaleX(power_barCurrentPercentage);

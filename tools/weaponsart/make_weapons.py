@@ -321,19 +321,23 @@ STATS = [("power", "POWER"), ("stability", "STABILITY"), ("maxZoom", "ZOOM"), ("
 
 
 def stat_panel(symbols):
+    """Each row: the label with the difference at the right above the bar, the
+    bar, and the value right of the bar; both texts hold the widest the ten
+    rifles give at any level ("10000/2500", "+9995")."""
     for name, colour in (("wpn_statBar", BRASS), ("wpn_statBarSim", POSITIVE), ("wpn_statBarLoss", DANGER)):
         symbols[name] = {"_note": "A stat bar, 240 x 14, registration at its left end.",
                          "art": [{"shapes": [rect(0, 0, 240, 14, colour)]}]}
-    symbols["txt_wpnStatValue"] = text_symbol("", 16, LIGHT, 80, align="right")
-    symbols["txt_wpnStatDiff"] = text_symbol("", 16, POSITIVE, 52, align="left")
+    symbols["txt_wpnStatValue"] = text_symbol("", 16, LIGHT, 124, align="right")
+    symbols["txt_wpnStatDiff"] = text_symbol("", 16, POSITIVE, 124, align="right")
     symbols["txt_wpnMagValue"] = text_symbol("", 24, LIGHT, 80, bold=True, align="left")
     shapes = [rrect(0, 0, 400, 344, 12, PANEL, stroke=EDGE, strokeWidth=2),
               rrect(0, 0, 400, 40, 12, PANEL_BAR), rect(0, 20, 400, 20, PANEL_BAR),
               text(16, 7, 300, 30, "STATS", 22, BRASS, bold=True, align="left")]
     children = []
     depth = 1
+    value_x = 260
     for row, (key, label) in enumerate(STATS):
-        y = 54 + row * 52
+        y = 52 + row * 50
         shapes += [text(16, y, 200, 19, label, 12, DIM, align="left"), rect(16, y + 20, 240, 14, DUSK,
                                                                            stroke=EDGE, strokeWidth=1)]
         for kind, sym in (("barsim", "wpn_statBarSim"), ("red", "wpn_statBarLoss"), ("bar", "wpn_statBar")):
@@ -341,14 +345,15 @@ def stat_panel(symbols):
             children.append({"depth": depth, "symbol": sym, "name": inst, "x": 16, "y": y + 20,
                              "visible": kind == "bar"})
             depth += 1
-        children.append({"depth": depth, "symbol": "txt_wpnStatValue", "name": f"{key}_txt", "x": 260, "y": y + 15})
-        children.append({"depth": depth + 1, "symbol": "txt_wpnStatDiff", "name": f"statdiff_{key}_txt", "x": 344,
+        children.append({"depth": depth, "symbol": "txt_wpnStatValue", "name": f"{key}_txt", "x": value_x,
                          "y": y + 15})
+        children.append({"depth": depth + 1, "symbol": "txt_wpnStatDiff", "name": f"statdiff_{key}_txt",
+                         "x": value_x, "y": y - 4})
         depth += 2
-    y = 54 + 5 * 52
+    y = 52 + 5 * 50
     shapes.append(text(16, y + 6, 200, 19, "MAGAZINE", 12, DIM, align="left"))
     children.append({"depth": depth, "symbol": "txt_wpnMagValue", "name": "magSize_txt", "x": 120, "y": y})
-    children.append({"depth": depth + 1, "symbol": "txt_wpnStatDiff", "name": "statdiff_magSize_txt", "x": 200,
+    children.append({"depth": depth + 1, "symbol": "txt_wpnStatDiff", "name": "statdiff_magSize_txt", "x": value_x,
                      "y": y + 4})
     symbols["wpn_stats_194"] = {"_note": "The stat panel: five barred stats and the magazine.",
                                 "art": [{"shapes": shapes}], "children": children}
