@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,14 @@ int differingPixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>&
     int count = 0;
     for (std::size_t k = 0; k < a.size() && k < b.size(); ++k) count += a[k] != b[k] ? 1 : 0;
     return count;
+}
+
+// Every picture of the list differs from every other one by at least `atLeast` pixels.
+void expectAllDiffer(const std::vector<std::vector<uint32_t>>& pictures, int atLeast,
+                     const std::function<std::string(std::size_t)>& nameOf) {
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        for (std::size_t j = i + 1; j < pictures.size(); ++j)
+            EXPECT_GT(differingPixels(pictures[i], pictures[j]), atLeast) << nameOf(i) << " looks like " << nameOf(j);
 }
 
 struct PictureRig {
@@ -83,10 +92,7 @@ TEST(RiflePicture, TheArsenalShowsTenDifferentRifles) {
         EXPECT_EQ(shop.wpn_holder->currentFrameLabel().value_or(""), shop_tests::rifle(rig.p, i).name);
         shown.push_back(rig.pixels(rifleArea));
     }
-    for (int i = 0; i < 10; ++i)
-        for (int j = i + 1; j < 10; ++j)
-            EXPECT_GT(differingPixels(shown[i], shown[j]), kVisiblyDifferent)
-                << shop_tests::rifle(rig.p, i).name << " looks like " << shop_tests::rifle(rig.p, j).name;
+    expectAllDiffer(shown, kVisiblyDifferent, [&](std::size_t i) { return shop_tests::rifle(rig.p, int(i)).name; });
 }
 
 // The small picture of the arsenal's buttons and the store has a frame per
@@ -102,10 +108,8 @@ TEST(RiflePicture, TheSmallPicturesDiffer) {
         picture->gotoAndStop(shop_tests::rifle(rig.p, i).name);
         shown.push_back(rig.pixels(area));
     }
-    for (int i = 0; i < 10; ++i)
-        for (int j = i + 1; j < 10; ++j)
-            EXPECT_GT(differingPixels(shown[i], shown[j]), kVisiblyDifferent / 4)
-                << shop_tests::rifle(rig.p, i).name << " looks like " << shop_tests::rifle(rig.p, j).name;
+    expectAllDiffer(shown, kVisiblyDifferent / 4,
+                    [&](std::size_t i) { return shop_tests::rifle(rig.p, int(i)).name; });
 }
 
 // Every part of every rifle looks different at each of its four levels, the
@@ -126,10 +130,8 @@ TEST(RiflePicture, EachPartLevelShows) {
                 holder->child<platform::MovieClip>(part).gotoAndStop(level);
                 levels.push_back(rig.pixels(area));
             }
-            for (int a = 0; a < 4; ++a)
-                for (int b = a + 1; b < 4; ++b)
-                    EXPECT_GT(differingPixels(levels[a], levels[b]), kVisiblyDifferent / 2)
-                        << "level " << a + 1 << " looks like level " << b + 1;
+            expectAllDiffer(levels, kVisiblyDifferent / 2,
+                            [](std::size_t level) { return "level " + std::to_string(level + 1); });
         }
     }
 }
