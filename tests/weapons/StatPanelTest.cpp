@@ -62,7 +62,9 @@ void expectPanelTextsFit(const platform::MovieClip& stats, const std::string& wh
                 << r.right << ")";
             placed.push_back(r);
         }
-        if (placed.size() == 2) EXPECT_FALSE(placed[0].overlaps(placed[1])) << what << ": " << valueName << " overlaps " << diffName;
+        if (placed.size() == 2) {
+            EXPECT_FALSE(placed[0].overlaps(placed[1])) << what << ": " << valueName << " overlaps " << diffName;
+        }
     }
 }
 
@@ -145,6 +147,31 @@ TEST(StatPanel, AfterAnUpgradeShowsTheNewValuesAlone) {
     p.tap("root.screens_weapons.holder_menu.stock_btn");
     EXPECT_EQ(text(stats, "statdiff_stability_txt"), "+7");
     EXPECT_EQ(text(stats, "stability_txt"), "15/15");
+}
+
+// Equipping a rifle while its preview's bars still move: the bars settle on
+// the equipped rifle's fills, not on the preview's.
+TEST(StatPanel, EquippingDuringAPreviewKeepsTheEquippedFills) {
+    GameTestPlayer p;
+    p.runToHub();
+    rifle(p, 1).owned = true;
+    screen_weapons_193& shop = enterShop(p);
+    p.tap("root.screens_weapons.arsenal_btn");
+    p.advanceFrames(2);
+    p.tap("root.screens_weapons.holder_menu.1");
+    p.tap("root.screens_weapons.btn_equip");
+    p.advanceMs(1000);
+    // Back to the first rifle: a loss on every bar, its tweens half way.
+    p.tap("root.screens_weapons.holder_menu.0");
+    p.advanceFrames(3);
+    p.tap("root.screens_weapons.btn_equip");
+    p.advanceMs(1000);
+    const platform::MovieClip& stats = *shop.stats_mc;
+    EXPECT_EQ(text(stats, "power_txt"), "5/15");
+    EXPECT_NEAR(stats.child<platform::MovieClip>("power_bar").scaleX(), 5.0 / 15, 1e-9);
+    EXPECT_NEAR(stats.child<platform::MovieClip>("stability_bar").scaleX(), 4.0 / 15, 1e-9);
+    EXPECT_NEAR(stats.child<platform::MovieClip>("recoil_bar").scaleX(), 10.0 / 30, 1e-9);
+    EXPECT_FALSE(stats.child<platform::MovieClip>("redpower_barsim").visible());
 }
 
 }  // namespace
