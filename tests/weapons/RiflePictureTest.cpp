@@ -78,9 +78,7 @@ void showRifle(platform::MovieClip& holder, const std::string& name, int level) 
 // and each rifle button carries its own rifle's picture.
 TEST(RiflePicture, TheArsenalShowsTenDifferentRifles) {
     PictureRig rig;
-    longshot::screen_weapons_193& shop = shop_tests::enterShop(rig.p);
-    rig.p.tap("root.screens_weapons.arsenal_btn");
-    rig.p.advanceFrames(2);
+    longshot::screen_weapons_193& shop = shop_tests::enterArsenal(rig.p);
     const Box rifleArea{20, 150, 700, 240};
     std::vector<std::vector<uint32_t>> shown;
     for (int i = 0; i < 10; ++i) {

@@ -14,6 +14,7 @@
 namespace {
 
 using longshot::screen_weapons_193;
+using shop_tests::enterArsenal;
 using shop_tests::enterShop;
 using shop_tests::rifle;
 using shop_tests::text;
@@ -80,9 +81,7 @@ TEST(StatPanel, EveryTextFitsForEveryRifleAtLevelsOneAndFour) {
     auto renderer = std::make_unique<platform::Renderer>();
     GameTestPlayer p;
     p.runToHub();
-    screen_weapons_193& shop = enterShop(p);
-    p.tap("root.screens_weapons.arsenal_btn");
-    p.advanceFrames(2);
+    screen_weapons_193& shop = enterArsenal(p);
     const platform::MovieClip& stats = *shop.stats_mc;
     bool sawWidest = false;
     for (int e = 0; e < 10; ++e) {
@@ -155,9 +154,7 @@ TEST(StatPanel, EquippingDuringAPreviewKeepsTheEquippedFills) {
     GameTestPlayer p;
     p.runToHub();
     rifle(p, 1).owned = true;
-    screen_weapons_193& shop = enterShop(p);
-    p.tap("root.screens_weapons.arsenal_btn");
-    p.advanceFrames(2);
+    screen_weapons_193& shop = enterArsenal(p);
     p.tap("root.screens_weapons.holder_menu.1");
     p.tap("root.screens_weapons.btn_equip");
     p.advanceMs(1000);
