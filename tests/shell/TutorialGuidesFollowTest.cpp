@@ -48,7 +48,7 @@ const char* nameOf(Act act) {
     return "?";
 }
 
-// The control a step points at, and how far into a step the intro lasts.
+// The control each step points at.
 struct StepInfo {
     const char* step;
     const char* control;  // null: the step waits for nothing
