@@ -8,6 +8,7 @@ std::vector<platform::PlainClip> weaponClips() {
     using namespace platform::moves;
     std::vector<platform::PlainClip> rows = {
         {"wpn_holder_21", {stop(1)}},
+        {"wpn_picture_holder", {stop(1)}},
         {"btn_wpnPurchase", {stop(1)}},
         {"btn_wpnEquip", {stop(1)}},
         {"ic_wpnOwned", {stop(1)}},
