@@ -12,6 +12,7 @@
 #include "popups/genericPopupHolder_4.h"
 #include "support/GameTestPlayer.h"
 #include "support/MissionRig.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -310,6 +311,8 @@ TEST(PowerUps, RefillPopupsShowTheButtonsIcon) {
         p.advanceFrames(10);
         ASSERT_EQ(popupOnScreen(m), "refillPowerUp_" + k);
         EXPECT_TRUE(holdsSymbol(*m.genericPopup1->genericPopupContent, "powerup_icon_" + k));
+        if (const std::string folder = testing_support::screenshotFolder(); !folder.empty())
+            testing_support::writeScreenshot(p, folder, "refill-" + k + ".png");
         for (const char* other : {"spotter", "breath", "power"})
             if (k != other) EXPECT_FALSE(holdsSymbol(*m.genericPopup1->genericPopupContent, std::string("powerup_icon_") + other));
     }

@@ -22,7 +22,7 @@ import json
 import os
 import re
 
-from shapes import (AMBER, AMBER_DOWN, AMBER_EDGE, BRASS, DIM, DISABLED, DISABLED_EDGE, EDGE, NIGHT, ROOT, circle,
+from shapes import (AMBER, AMBER_DOWN, AMBER_EDGE, BRASS, DIM, DISABLED, DISABLED_EDGE, NIGHT, ROOT, circle,
                     moved, poly, read_source, rect, rrect, write_movie)
 
 REWARD_FRAMES = {"spotter": "powerup1", "power": "powerup2", "breath": "powerup3"}

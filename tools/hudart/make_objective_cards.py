@@ -17,7 +17,7 @@ the order of FRAMES. Run from anywhere:
     python3 tools/hudart/make_objective_cards.py"""
 import sys
 
-from shapes import (AMBER, AMBER_EDGE, BRASS, CLOTH, CONCRETE, DANGER, DANGER_OVER, DARK, DIM, DUSK, EDGE, FIRE,
+from shapes import (AMBER, BRASS, CLOTH, CONCRETE, DANGER, DANGER_OVER, DARK, DIM, DUSK, EDGE, FIRE,
                     FIRE_HOT, GRASS, LIGHT, METAL, METAL_DARK, PANEL, POSITIVE, SKIN, SMOKE, STEEL, WATER,
                     WOOD, WOOD_DARK, catalogue_titles, circle, ellipse, line, moved, poly, rect, ring, rrect, text,
                     text_box_height, write_movie)
