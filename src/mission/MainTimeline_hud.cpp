@@ -3,8 +3,8 @@
 
 #include "core/MainTimeline.h"
 #include "mission/hud/bullets_381.h"
-#include "platform/value/Convert.h"
 #include "platform/display/TextField.h"
+#include "platform/value/Convert.h"
 #include "platform/value/NumberFormat.h"
 
 namespace longshot {
