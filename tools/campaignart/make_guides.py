@@ -9,7 +9,7 @@ BRASS, AMBER, NIGHT, DUSK, EDGE, LIGHT, DIM = "#e8d9a8", "#f2a93b", "#1b2430", "
 
 # Where the pointer's origin sits: the right-hand middle of the button it shows.
 CITY_BUTTON = (368, 480)      # hub "CITY VIEW", 260 x 80 at (108, 440)
-FIRST_DEALER = (690, 330)     # map dealer1_btn, 260 x 80 at (430, 290)
+FIRST_DEALER = (580, 330)     # map dealer1_btn, 260 x 80 at (320, 290)
 CITY_BUTTON_IPHONEX = (310, 480)  # the tall iPhones' hub moves CITY VIEW to x 50
 
 

@@ -156,7 +156,7 @@ def credits(s):
         "_note": "The credits overlay: idle and empty on frame 1, open on frame 2 (strip, back and side buttons).",
         "frames": 2,
         "art": [{"from": 2, "to": 2, "shapes": [{"type": "rect", "x": 0, "y": 0, "w": 1136, "h": 640,
-                                                   "fill": "#1b2430", "alpha": 0.92}]}],
+                                                   "fill": "#1b2430"}]}],
         "children": [
             {"depth": 1, "symbol": "credits_mc_158", "name": "credits_mc", "from": 2, "to": 2, "x": 568, "y": 96},
             {"depth": 2, "symbol": "credits_sideButton", "name": "side_btn1", "from": 2, "to": 2, "x": 16,
