@@ -72,6 +72,7 @@ void BM_CutsceneDraw(benchmark::State& state) {
             const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             pass += s;
             best[std::size_t(frame - 1)] = std::min(best[std::size_t(frame - 1)], s);
+            if (getenv("CS_DEBUG") && s > 0.004) fprintf(stderr, "frame %d %.2f ms\n", frame, s * 1000);
             ++frames;
             game.player().advanceFrames(1);
         }

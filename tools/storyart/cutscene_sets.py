@@ -85,7 +85,7 @@ CITY_W = 2400
 
 
 def city_sky():
-    return ([sky(-400, -500, CITY_W + 800, 1400, NIGHT_SKY[0], NIGHT_SKY[1])] + stars(3, -400, -500, CITY_W + 800, 700, 90)
+    return ([sky(-400, -40, CITY_W + 800, 740, NIGHT_SKY[0], NIGHT_SKY[1])] + stars(3, -400, -40, CITY_W + 800, 400, 60)
             + moon(1500, 40, 34))
 
 
@@ -528,7 +528,7 @@ SEA = 360
 
 
 def dusk_sky():
-    out = [sky(-600, -300, 3400, SEA + 300, SKY_DUSK[0], SKY_DUSK[1])]
+    out = [sky(-400, -40, 3000, SEA + 40, SKY_DUSK[0], SKY_DUSK[1])]
     out += [ell(1180, SEA - 130, 260, 260, FIRE, alpha=0.18), ell(1240, SEA - 70, 140, 140, FIRE_HOT, alpha=0.9),
             ell(1250, SEA - 60, 120, 120, FIRE)]
     out += [ell(x, y, w, 16, '#c9862a', alpha=0.35) for x, y, w in ((200, 120, 300), (700, 80, 220), (1500, 140, 360), (2200, 100, 260))]
@@ -536,10 +536,10 @@ def dusk_sky():
 
 
 def sea():
-    out = [rect(-600, SEA, 3400, 700, gradient=grad([[0, '#3f6a82'], [0.4, WATER], [1, WATER_DEEP]]))]
+    out = [rect(-400, SEA, 3000, 320, gradient=grad([[0, '#3f6a82'], [0.4, WATER], [1, WATER_DEEP]]))]
     # The far shore and hills.
-    out += [poly([-600, SEA, -600, SEA - 40, -200, SEA - 70, 200, SEA - 30, 500, SEA - 50, 800, SEA - 14, 900, SEA], '#3d4a3a'),
-            poly([1700, SEA, 1900, SEA - 60, 2300, SEA - 90, 2800, SEA - 40, 2800, SEA], '#3d4a3a')]
+    out += [poly([-400, SEA, -400, SEA - 40, -200, SEA - 70, 200, SEA - 30, 500, SEA - 50, 800, SEA - 14, 900, SEA], '#3d4a3a'),
+            poly([1700, SEA, 1900, SEA - 60, 2300, SEA - 90, 2600, SEA - 40, 2600, SEA], '#3d4a3a')]
     out += [rect(2000, SEA - 130, 20, 90, LIGHT), poly([1994, SEA - 130, 2026, SEA - 130, 2010, SEA - 152], DANGER),
             ell(2004, SEA - 126, 12, 8, BRASS)]
     # The sun's road on the water.
@@ -547,13 +547,13 @@ def sea():
     return out
 
 
-def waves(seed, w=3400, rows=8):
+def waves(seed, w=3000, rows=8):
     rng = random.Random(seed)
     out = []
     for r in range(rows):
         y = SEA + 20 + r * r * 6 + r * 14
-        x = -600 + rng.randint(0, 120)
-        while x < w - 600:
+        x = -400 + rng.randint(0, 120)
+        while x < w - 400:
             ww = rng.randint(30, 80) * (1 + r * 0.2)
             out.append(line([x, y, x + ww * 0.5, y - 3, x + ww, y], LIGHT, 1.5 + r * 0.25, strokeAlpha=0.5))
             x += ww + rng.randint(60, 200)

@@ -94,6 +94,19 @@ def wobble(amp, period, phase=0.0):
 
 # ---- cameras ------------------------------------------------------------------
 
+def breathe(m, f):
+    """`m` magnified about the stage centre by a hair that changes on every
+    frame (at most 0.2 %, a pixel at the edges, back and forth every 8 s). The renderer keeps a
+    picture of what holds still and makes such pictures after a cut, a
+    megapixel a frame: a camera that never quite holds still has its sets
+    drawn fresh on every frame instead, which costs less than those
+    pictures of whole sets."""
+    ph = (f % 400) / 200.0
+    k = 1 + 0.002 * (ph if ph <= 1 else 2 - ph)
+    a, b, c, d, tx, ty = m
+    return (a * k, b * k, c * k, d * k, STAGE_W / 2 + (tx - STAGE_W / 2) * k, STAGE_H / 2 + (ty - STAGE_H / 2) * k)
+
+
 class Camera:
     """A camera over a set: the world point (cx, cy) at the stage centre,
     magnified by zoom; `shake` adds a jolt (dx, dy) in stage pixels."""
@@ -106,7 +119,7 @@ class Camera:
         cx, cy, z = self.track(f)
         zz = 1 + (z - 1) * parallax
         dx, dy = self.shake(f) if self.shake else (0, 0)
-        return (zz, 0, 0, zz, STAGE_W / 2 - cx * parallax * zz + dx, STAGE_H / 2 - cy * parallax * zz + dy)
+        return breathe((zz, 0, 0, zz, STAGE_W / 2 - cx * parallax * zz + dx, STAGE_H / 2 - cy * parallax * zz + dy), f)
 
     def zoom(self, f):
         return self.track(f)[2]
@@ -118,8 +131,8 @@ def still_camera(cx=STAGE_W / 2, cy=STAGE_H / 2, z=1.0):
 
 # ---- children ----------------------------------------------------------------
 
-TOL = dict(x=0.45, y=0.45, rotation=0.6, scaleX=0.003, scaleY=0.003, alpha=0.012)
-ROUND = dict(x=2, y=2, rotation=2, scaleX=4, scaleY=4, alpha=3)
+TOL = dict(x=0.45, y=0.45, rotation=0.6, scaleX=0.0004, scaleY=0.0004, alpha=0.012)
+ROUND = dict(x=2, y=2, rotation=2, scaleX=5, scaleY=5, alpha=3)
 DEFAULT = dict(x=0, y=0, rotation=0, scaleX=1, scaleY=1, alpha=1)
 FIELDS = ('x', 'y', 'rotation', 'scaleX', 'scaleY', 'alpha')
 
@@ -252,3 +265,70 @@ class Cuts:
     @property
     def track(self):
         return lambda f: self._at(f).track(f)
+
+
+# ---- sets in tiles -------------------------------------------------------------
+# The renderer keeps a picture of each object's own shapes, made whole the
+# first time the object holds still: a set as wide as a street would make
+# one huge picture at once. Sets are cut into tiles a screen or less wide at
+# x where no shape crosses (plain rectangles, such as skies and floors, are
+# cut into pieces), so only the tiles in view get pictures and the drawing
+# order of overlapping shapes never changes.
+
+def _x_extent(s):
+    pad = s.get('strokeWidth', 1) / 2 if s.get('stroke') not in (None, 'none') or s['type'] == 'line' else 0
+    if 'points' in s:
+        xs = s['points'][0::2]
+        return min(xs) - pad, max(xs) + pad
+    return s['x'] - pad, s['x'] + s['w'] + pad
+
+
+def _cuttable(s):
+    g = s.get('gradient')
+    return (s['type'] == 'rect' and s.get('stroke') in (None, 'none')
+            and (not g or (g.get('type') == 'linear' and g.get('angle', 0) % 180 == 90)))
+
+
+def tiles(shapes, width=640):
+    """The shapes as tiles: lists of shapes, in drawing order, whose x
+    ranges do not overlap."""
+    blocked = sorted(_x_extent(s) for s in shapes if not _cuttable(s))
+    lo = min(_x_extent(s)[0] for s in shapes)
+    hi = max(_x_extent(s)[1] for s in shapes)
+    merged = []
+    for a, b in blocked:
+        if merged and a <= merged[-1][1]:
+            merged[-1][1] = max(merged[-1][1], b)
+        else:
+            merged.append([a, b])
+
+    def free_from(x):
+        for a, b in merged:
+            if a < x < b:
+                x = b
+        return x
+    cuts = []
+    x = lo
+    while True:
+        c = free_from(x + width)
+        if c >= hi - width / 4:
+            break
+        cuts.append(c)
+        x = c
+    edges = [-1e9] + cuts + [1e9]
+    out = [[] for _ in range(len(edges) - 1)]
+    for s in shapes:
+        a, b = _x_extent(s)
+        for k in range(len(edges) - 1):
+            l, r = edges[k], edges[k + 1]
+            if b <= l or a >= r:
+                continue
+            if _cuttable(s) and (a < l or b > r):
+                piece = dict(s)
+                piece['x'] = max(a, l)
+                piece['w'] = min(b, r) - piece['x']
+                out[k].append(piece)
+            else:
+                out[k].append(s)
+                break
+    return [t for t in out if t]

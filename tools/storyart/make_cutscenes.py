@@ -33,6 +33,15 @@ def shape_sym(name, shapes, note=None):
     return name
 
 
+def set_sym(name, shapes, note=None, width=640):
+    """A wide set as tile symbols (film.tiles) of about `width` (less for a
+    set a camera comes close to): their names, drawn in order."""
+    parts = film.tiles(shapes, width)
+    if len(parts) == 1:
+        return [shape_sym(name, parts[0], note)]
+    return [shape_sym('%s_%d' % (name, k + 1), t, note if k == 0 else None) for k, t in enumerate(parts)]
+
+
 def clip_sym(name, frames, children, note=None, art=None):
     d = {}
     if note:
@@ -69,7 +78,17 @@ class Film:
     def place(self, symbol, frm, to, cam=None, at=(0.0, 0.0), parallax=1.0, track=None, alpha=None, name=None):
         """A symbol on film frames frm..to: `track(f)` gives (x, y, rotation,
         scaleX, scaleY) in the world, seen through `cam` (on the screen when
-        None), and `alpha(f)` its alpha."""
+        None), and `alpha(f)` its alpha. A set's tiles (a list) under a
+        camera go into a group of their own."""
+        if isinstance(symbol, list):
+            if cam and len(symbol) > 1:
+                g = self.group(frm, to, cam)
+                cam = None
+            else:
+                g = self
+            for sym in symbol:
+                g.place(sym, frm, to, cam, at, parallax, track, alpha, name)
+            return
         def t(f):
             x, y, r, sx, sy = track(f) if track else (at[0], at[1], 0, 1, 1)
             m = film.xf(x, y, r, sx, sy)
@@ -232,14 +251,13 @@ def intro():
 
     # 1..299: the night city; the camera travels the skyline down to a lit
     # window and goes in.
-    for n, shapes in (('sky', sets.city_sky()), ('far', sets.city_far()), ('mid', sets.city_mid()),
-                      ('near', sets.city_near())):
-        shape_sym('cin_city_' + n, shapes)
+    city = {n: set_sym('cin_city_' + n, shapes) for n, shapes in (
+        ('sky', sets.city_sky()), ('far', sets.city_far()), ('mid', sets.city_mid()), ('near', sets.city_near()))}
     cam = film.Camera(film.keyed([(1, (620, 150, 1.0)), (190, (1420, 330, 1.0), 'io'), (210, (1500, 320, 1.05), 'in'),
                                   (299, (1814, 280, 5.0))], 'io'))
     cam.ref = (1000, 320)
     for n, p in (('sky', 0.08), ('far', 0.35), ('mid', 0.65), ('near', 1.0)):
-        f.place('cin_city_' + n, 1, 299, _parallax(cam, p))
+        f.place(city[n], 1, 299, _parallax(cam, p))
         if n == 'mid':
             shape_sym('cin_cloud', sets.cloud())
             f.place('cin_cloud', 1, 299, _parallax(cam, 0.2), track=path_track([(1, (300, 60)), (299, (520, 60))], 'lin'))
@@ -251,7 +269,7 @@ def intro():
     f.fade(285, 299, 0.0, 1.0)
 
     # 300..1140 and 1460..1650: Radiv's apartment.
-    shape_sym('cin_apt_back', sets.apartment_back())
+    apt_back = set_sym('cin_apt_back', sets.apartment_back(), width=320)
     shape_sym('cin_apt_rug', sets.rug())
     shape_sym('cin_apt_table', sets.coffee_table(390))
     shape_sym('cin_apt_chair_front', sets.armchair_front(300))
@@ -292,7 +310,7 @@ def intro():
     for (a, b, cam) in ((300, 1140, apt), (1460, 1650, end)):
         g = f.group(a, b, cam)
         rooms.append(g)
-        g.place('cin_apt_back', a, b)
+        g.place(apt_back, a, b)
         g.place('cin_apt_rug', a, b)
         g.place('cin_apt_table', a, b)
         if b == 1650:
@@ -338,7 +356,7 @@ def _parallax(cam, p):
             rx, ry = getattr(cam, 'ref', (568, 320))
             zz = 1 + (z - 1) * p
             ccx, ccy = rx + (cx - rx) * p, ry + (cy - ry) * p
-            return (zz, 0, 0, zz, film.STAGE_W / 2 - ccx * zz, film.STAGE_H / 2 - ccy * zz)
+            return film.breathe((zz, 0, 0, zz, film.STAGE_W / 2 - ccx * zz, film.STAGE_H / 2 - ccy * zz), f)
 
         def zoom(self, f):
             return 1 + (cam.track(f)[2] - 1) * p
@@ -346,7 +364,7 @@ def _parallax(cam, p):
 
 
 def bar_shots(f):
-    shape_sym('cin_bar_back', sets.bar_back())
+    bar_back = set_sym('cin_bar_back', sets.bar_back(), width=480)
     shape_sym('cin_bar_counter', sets.bar_counter())
     shape_sym('cin_bar_lamp', sets.bar_lamp())
     shape_sym('cin_bar_stool', sets.stool(0))
@@ -360,7 +378,7 @@ def bar_shots(f):
     cam = film.Camera(film.keyed([(a, (420, 300, 1.05)), (1300, (640, 310, 1.12), 'io'), (b, (760, 320, 1.3))], 'io'))
     f = f.group(a, b, cam)
     cam = None
-    f.place('cin_bar_back', a, b, cam)
+    f.place(bar_back, a, b, cam)
     for k, x in enumerate((120, 520, 920)):
         f.place('cin_bar_lamp', a, b, cam, track=lambda fr, x=x, k=k: (x, -100, 1.5 * math.sin(fr / 40 + k), 1, 1))
     barman = Actor(BARMAN, blink_offset=20, x=380, ground=sets.BAR_FLOOR, scale=2.3, torso=4, sh_n=30, el_n=90,
@@ -458,14 +476,14 @@ def second():
     hat_symbols()
     car_symbols()
     g0 = sets.SCHOOL_GROUND
-    shape_sym('cin_school', sets.school())
+    school = set_sym('cin_school', sets.school(), width=360)
     shape_sym('cin_school_fence', sets.school_fence())
     curb = g0 + 120
 
     # 1..149: Radiv waits in his car across the road from the school.
     cam = film.Camera(film.keyed([(1, (40, 420, 1.7)), (40, (60, 420, 1.7), 'lin'), (149, (520, 380, 1.05))], 'io'))
     g = f.group(1, 149, cam)
-    g.place('cin_school', 1, 149)
+    g.place(school, 1, 149)
     g.place('cin_school_fence', 1, 149)
     rx = lambda fr: 0.0  # noqa: E731
     radiv = rider(RADIV, lambda fr: -20.0, curb + 20 - 22 * 1.7, 1.7, 1.7, 1, 149, torso=-4, neck=-4)
@@ -479,7 +497,7 @@ def second():
     # 150..499: the school comes out; three kids put on their hats, one goes to his father.
     cam = film.Camera(film.keyed([(150, (560, 380, 1.15)), (430, (640, 390, 1.2), 'io'), (499, (700, 380, 1.15))]))
     g = f.group(150, 499, cam)
-    g.place('cin_school', 150, 499)
+    g.place(school, 150, 499)
     ks = 1.9 * KID_SCALE
     ground = g0 + 20
     k1 = Actor(KID1, blink_offset=11, x=570, ground=ground, scale=ks)
@@ -531,9 +549,9 @@ def drive(f):
     """Tyler drives his son home along a street of houses; Radiv's car keeps
     its distance behind."""
     a, b = 500, 899
-    shape_sym('cin_houses', sets.houses_row(61, 1200))
-    shape_sym('cin_street', sets.street_strip(1200))
-    shape_sym('cin_hills', [dict(type='rect', x=-600, y=-400, w=5000, h=700,
+    houses = set_sym('cin_houses', sets.houses_row(61, 1200))
+    street_tiles = set_sym('cin_street', sets.street_strip(1200))
+    hills = set_sym('cin_hills', [dict(type='rect', x=-600, y=-400, w=5000, h=700,
                                  gradient=sets.grad([[0, '#7fa9cc'], [1, '#cfe0ea']]))] + sets.cloud_day(0, -200)
               + sets.cloud_day(900, -260) + sets.cloud_day(1900, -220) + sets.cloud_day(2900, -240) +
               [dict(type='polygon', points=[-600, 300, -600, 120, 0, 60, 600, 140, 1200, 40, 1900, 130, 2600, 50,
@@ -542,11 +560,11 @@ def drive(f):
     tx = film.keyed([(a, 300.0, 'in'), (560, 420.0, 'lin'), (b, 2700.0)])
     rx = film.keyed([(a, -700.0, 'lin'), (b, 1900.0)])
     cam = film.Camera(lambda fr: (tx(fr) + 60 - min(1.0, max(0.0, (fr - 760) / 139.0)) ** 2 * 420, 300, 1.0))
-    f.place('cin_hills', a, b, _parallax_x(cam, 0.25))
+    f.place(hills, a, b, _parallax_x(cam, 0.25))
     street = f.group(a, b, cam, zoom=1.0)
     for k in range(4):
-        street.place('cin_houses', a, b, at=(-300 + k * 1200, road - 48))
-        street.place('cin_street', a, b, at=(-300 + k * 1200, road - 8))
+        street.place(houses, a, b, at=(-300 + k * 1200, road - 48))
+        street.place(street_tiles, a, b, at=(-300 + k * 1200, road - 8))
     cy = road + 40 - 22 * 1.2
     dad = rider(TYLER, lambda fr: tx(fr) + 30, cy, 1.2, 1.2, a, b)
     son = rider(KID2, lambda fr: tx(fr) - 48, cy, 1.2, 1.2 * KID_SCALE * 1.25, a, b, neck=6)
@@ -562,7 +580,7 @@ def _parallax_x(cam, p):
     class Layer:
         def matrix(self, fr, parallax=1.0):
             cx, cy, z = cam.track(fr)
-            return (1, 0, 0, 1, film.STAGE_W / 2 - cx * p, film.STAGE_H / 2 - cy)
+            return film.breathe((1, 0, 0, 1, film.STAGE_W / 2 - cx * p, film.STAGE_H / 2 - cy), fr)
 
         def zoom(self, fr):
             return 1.0
@@ -571,13 +589,13 @@ def _parallax_x(cam, p):
 
 def home_shot(f):
     a, b = 900, 1119
-    shape_sym('cin_home', sets.home())
+    home = set_sym('cin_home', sets.home(), width=480)
     shape_sym('cin_home_front', sets.home_front())
     shape_sym('cin_front_door', sets.front_door())
     g = sets.HOME_GROUND
     cam = film.Camera(film.keyed([(a, (700, 330, 1.1)), (1030, (640, 320, 1.2), 'io'), (b, (420, 330, 1.0))]))
     grp = f.group(a, b, cam)
-    grp.place('cin_home', a, b)
+    grp.place(home, a, b)
     door_x = 240 + 280
     grp.place('cin_front_door', a, b, track=lambda fr: (door_x, g - 160, 0,
                                                         film.keyed([(930, 1.0), (948, 0.15)])(fr), 1))
@@ -616,9 +634,10 @@ def home_shot(f):
 def third():
     f = Film(2220)
     look_symbols(TYLER, MOM, KID2)
+    pier = {}
     for n, shapes in (('sky', sets.dusk_sky()), ('sea', sets.sea()), ('waves', sets.waves(71)), ('pier', sets.pier()),
                       ('rail', sets.pier_rail())):
-        shape_sym('cin_pier_' + n, shapes)
+        pier[n] = set_sym('cin_pier_' + n, shapes, width=240)
     shape_sym('cin_moored_a', sets.moored_boat('#3f7ea3'))
     shape_sym('cin_moored_b', sets.moored_boat('#8a6d4a', 130))
     shape_sym('cin_gull_shape', sets.gull())
@@ -632,7 +651,7 @@ def third():
     water = 520
     ps = 1.5
 
-    boat_x = film.keyed([(1, 1000.0), (1400, 1000.0, 'in'), (1600, 1500.0, 'lin'), (2099, 4100.0)])
+    boat_x = film.keyed([(1, 1000.0), (1400, 1000.0, 'in'), (1600, 1400.0, 'lin'), (2099, 2200.0)])
 
     def boat_y(fr):
         return water - 8 + 3 * math.sin(fr / 23.0)
@@ -665,15 +684,15 @@ def third():
 
     for a, b, cam in shots:
         g = f.group(a, b, cam)
-        g.place('cin_pier_sky', a, b)
-        g.place('cin_pier_sea', a, b)
-        g.place('cin_pier_waves', a, b, track=lambda fr: (25 * math.sin(fr / 60.0), 2 * math.sin(fr / 25.0), 0, 1, 1))
+        g.place(pier['sky'], a, b)
+        g.place(pier['sea'], a, b)
+        g.place(pier['waves'], a, b, track=lambda fr: (25 * math.sin(fr / 60.0), 2 * math.sin(fr / 25.0), 0, 1, 1))
         g.place('cin_moored_a', a, b, track=lambda fr: (300, water - 6 + 2 * math.sin(fr / 19.0), math.sin(fr / 27.0), 1.2, 1.2))
         g.place('cin_moored_b', a, b, track=lambda fr: (560, water - 4 + 2 * math.sin(fr / 21.0 + 1), math.sin(fr / 23.0), 1.2, 1.2))
         for k in range(3):
             g.place('cin_gull', a, b, track=lambda fr, k=k: (-200 + ((fr * (1.4 + 0.3 * k) + 500 * k) % 2600),
                                                              120 + 40 * k + 12 * math.sin(fr / 30.0 + k), 0, 1.4, 1.4))
-        g.place('cin_pier_pier', a, b)
+        g.place(pier['pier'], a, b)
         if b <= 1399:
             g.place('cin_boat_back', a, b, track=boat_track)
         cams = g
@@ -746,7 +765,8 @@ def third():
     g.actor(son, 2100, 2220)
     # Radiv's scope over the boat.
     shape_sym('cin_scope', sets.scope_mask())
-    f.place('cin_scope', 1850, 2099, None)
+    f.place('cin_scope', 1850, 2099, None, track=lambda fr: (*film.decompose(film.breathe(film.IDENTITY, fr))[:2], 0,
+                                                              *film.decompose(film.breathe(film.IDENTITY, fr))[3:]))
     f.fade(1, 30, 1.0, 0.0)
     f.fade(2100, 2112, 0.9, 0.0, color='white')
     f.fade(2196, 2219, 0.0, 1.0)
