@@ -6,6 +6,9 @@
 //   over. The time is the mean drawing time of a frame; `busiest_ms` is the
 //   slowest frame (each frame's best of the passes, so one stray pause of the
 //   machine does not count) and `busiest_frame` its frame in the cutscene.
+// BM_CutsceneEntry/N: from the hub into cutscene N with a library just
+//   opened (its symbols read on first use, as in a new run of the game): the
+//   jump, the film clip and the first frame's children built.
 
 #include <benchmark/benchmark.h>
 
@@ -72,7 +75,6 @@ void BM_CutsceneDraw(benchmark::State& state) {
             const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             pass += s;
             best[std::size_t(frame - 1)] = std::min(best[std::size_t(frame - 1)], s);
-            if (getenv("CS_DEBUG") && s > 0.004) fprintf(stderr, "frame %d %.2f ms\n", frame, s * 1000);
             ++frames;
             game.player().advanceFrames(1);
         }
@@ -86,6 +88,21 @@ void BM_CutsceneDraw(benchmark::State& state) {
     state.counters["busiest_ms"] = busiest != best.end() ? *busiest * 1000 : 0;
     state.counters["busiest_frame"] = busiest != best.end() ? double(busiest - best.begin() + 1) : 0;
 }
+void BM_CutsceneEntry(benchmark::State& state) {
+    const int which = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<CutscenePlayer>();
+        state.ResumeTiming();
+        const bool started = game->start(which);
+        state.PauseTiming();
+        if (!started) state.SkipWithError("the cutscene did not start");
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CutsceneEntry)->DenseRange(1, 3)->Iterations(20)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_CutsceneDraw)->DenseRange(1, 3)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -245,7 +245,8 @@ class Actor:
         return self
 
     def hold(self, symbol, f0, f1, hand='n', dx=0.0, dy=0.0, rot=0.0, name=None, scale=1.0):
-        """A prop in a hand (or on the head, hand='head') over f0..f1."""
+        """A prop in the near or far hand ('n', 'f'), or on the head
+        (hand='head'), over f0..f1."""
         self.holds.append(dict(symbol=symbol, f0=f0, f1=f1, hand=hand, dx=dx, dy=dy, rot=rot, name=name,
                                scale=scale))
         return self
@@ -375,9 +376,9 @@ class Actor:
                         new.append((f1 + 1, b, s0, n0))
                 ranges = new
             out += [(part, a, b, sym, nm) for (a, b, sym, nm) in sorted(ranges)]
-            if part == 'farm_n':
+            if part in ('farm_n', 'farm_f'):
                 out += [('hold', dict(h, f0=max(h['f0'], frm), f1=min(h['f1'], to))) for h in self.holds
-                        if h['hand'] == 'n' and h['f0'] <= to and h['f1'] >= frm]
+                        if h['hand'] == part[-1] and h['f0'] <= to and h['f1'] >= frm]
         out += [('hold', dict(h, f0=max(h['f0'], frm), f1=min(h['f1'], to))) for h in self.holds
                 if h['hand'] == 'head' and h['f0'] <= to and h['f1'] >= frm]
         out += [('cycle', a, b, w) for (a, b, w) in cycles]

@@ -5,6 +5,7 @@ walls, floors, water and fire. Each set is drawn in its own space, where a
 still camera shows x 0..1136, y 0..640; sets larger than that are for the
 camera to travel over.
 """
+import math
 import random
 
 from figure import (AMBER, BRASS, BRICK, BRICK_DARK, CONCRETE, CONCRETE_DARK, DANGER, DARK, DUSK, FIRE, FIRE_HOT,
@@ -245,7 +246,7 @@ def phone(screen, ring=False):
 
 def phone_in_hand():
     """The phone held to the ear (it shows its back)."""
-    return [rrect(-5, -16, 10, 30, 3, '#0c0f14'), rrect(-3.5, -14, 7, 4, 1.5, '#3a3f46')]
+    return [rrect(-3.5, -11, 7, 22, 2, '#0c0f14'), rrect(-2.5, -9.5, 5, 3, 1, '#3a3f46')]
 
 
 def ring_waves():
@@ -261,9 +262,11 @@ BAR_FLOOR = 520
 def bar_back():
     rng = random.Random(41)
     out = [rect(-300, -100, 1800, BAR_FLOOR + 100, BRICK)]
-    out += [rect(-300, y, 1800, 2, BRICK_DARK) for y in range(-90, BAR_FLOOR, 22)]
-    for r, y in enumerate(range(-90, BAR_FLOOR, 22)):
-        out += [rect(x + (r % 2) * 24, y, 2, 22, BRICK_DARK) for x in range(-300, 1500, 48)]
+    out += [rect(-300, y, 1800, 2, BRICK_DARK) for y in range(-90, BAR_FLOOR, 26)]
+    for r, y in enumerate(range(-90, BAR_FLOOR, 26)):
+        # No joints where the mirror and its shelves hide the wall.
+        out += [rect(x + (r % 2) * 32, y, 2, 26, BRICK_DARK) for x in range(-300, 1500, 64)
+                if not (40 < x + (r % 2) * 32 < 1060 and 60 < y < 330)]
     # Mirror and shelves of bottles behind the counter, lit from below.
     out += [rect(60, 70, 980, 250, '#3a2622'), rect(76, 84, 948, 222, '#2a3440'),
             rect(76, 84, 948, 222, gradient=grad([[0, '#2a3440'], [1, '#5c4a3a']]))]
@@ -612,8 +615,25 @@ def wake():
             ell(-240, -2, 110, 8, LIGHT, alpha=0.25)]
 
 
+def _star(r_out, r_in, n, phase=0.0, squash=1.0):
+    pts = []
+    for k in range(2 * n):
+        r = r_out if k % 2 == 0 else r_in
+        a = math.pi * k / n + phase
+        pts += [round(r * math.cos(a), 1), round(r * math.sin(a) * squash, 1)]
+    return pts
+
+
 def fireball():
-    return [ell(-60, -60, 120, 120, FIRE_HOT), ell(-44, -52, 90, 90, FIRE), ell(-24, -40, 50, 50, '#fff2b0')]
+    """A blast: jagged tongues of flame round a white-hot core."""
+    return [poly(_star(70, 38, 11, 0.1, 0.85), FIRE_HOT), poly(_star(52, 30, 9, 0.4, 0.85), FIRE),
+            ell(-26, -22, 52, 44, '#fff2b0'), ell(-40, -10, 30, 26, FIRE, alpha=0.8)]
+
+
+def flames():
+    """Burning wreckage on the water."""
+    return [poly([-40, 0, -30, -30, -18, -12, -8, -46, 4, -16, 16, -38, 26, -10, 38, -26, 44, 0], FIRE_HOT),
+            poly([-26, 0, -16, -20, -6, -6, 4, -28, 14, -6, 24, -18, 30, 0], FIRE), rect(-44, -2, 90, 8, '#2b2b2b')]
 
 
 def smoke_cloud():

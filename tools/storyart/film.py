@@ -289,6 +289,11 @@ def _cuttable(s):
             and (not g or (g.get('type') == 'linear' and g.get('angle', 0) % 180 == 90)))
 
 
+def _opaque(s):
+    g = s.get('gradient')
+    return s.get('alpha', 1) >= 1 and not (g and any(len(st) > 2 and st[2] < 1 for st in g['stops']))
+
+
 def tiles(shapes, width=640):
     """The shapes as tiles: lists of shapes, in drawing order, whose x
     ranges do not overlap."""
@@ -327,6 +332,10 @@ def tiles(shapes, width=640):
                 piece = dict(s)
                 piece['x'] = max(a, l)
                 piece['w'] = min(b, r) - piece['x']
+                # Opaque pieces overlap their right neighbour a little, so no
+                # seam shows where two anti-aliased edges meet.
+                if b > r and _opaque(s):
+                    piece['w'] += 2
                 out[k].append(piece)
             else:
                 out[k].append(s)

@@ -287,18 +287,21 @@ def intro():
     # Third ring: he leans in and takes the phone.
     radiv.key(660, torso=4, sh_n=20, el_n=60).key(730, torso=24, neck=8, sh_n=40, el_n=30)
     radiv.key(790, torso=40, neck=10, sh_n=62, el_n=8).key(812, torso=40, sh_n=62, el_n=8)
-    radiv.key(832, 'out', torso=6, neck=-2, sh_n=120, el_n=110).key(900, torso=0, neck=0)
+    # He passes the phone to his other hand and holds it to his far ear.
+    radiv.key(818, sh_f=30, el_f=40).key(836, 'out', torso=6, neck=-2, sh_n=18, el_n=70, sh_f=152, el_f=94)
+    radiv.key(900, torso=0, neck=0)
     radiv.talk(826, 850, 1)
     radiv.key(960, neck=-4).key(1010, neck=4).key(1060, neck=-2, sh_f=14).key(1100, neck=3, sh_f=30, el_f=80)
     radiv.key(1140, neck=3)
     # 1460..1650: "I'll handle it." He puts the phone down and leaves.
-    radiv.key(1460, torso=2, neck=-2, sh_n=120, el_n=110, sh_f=14, el_f=66).talk(1460, 1492, 2)
-    radiv.key(1522, torso=4, sh_n=120, el_n=110).key(1550, torso=40, neck=8, sh_n=62, el_n=8)
-    radiv.key(1562, torso=36, sit=1.0, hip_n=84, kn_n=84, hip_f=78, kn_f=78, sh_n=40, el_n=20, sh_f=14)
+    radiv.key(1460, torso=2, neck=-2, sh_n=18, el_n=70, sh_f=152, el_f=94).talk(1460, 1492, 2)
+    radiv.key(1522, torso=4, sh_f=152, el_f=94).key(1550, torso=40, neck=8, sh_f=62, el_f=8)
+    radiv.key(1562, torso=36, sit=1.0, hip_n=84, kn_n=84, hip_f=78, kn_f=78, sh_n=40, el_n=20, sh_f=40, el_f=20)
     radiv.key(1590, 'io', torso=4, sit=0.0, hip_n=0, kn_n=4, hip_f=0, kn_f=4, sh_n=4, el_n=10, sh_f=-4, el_f=10, neck=0)
     radiv.walk(1594, 1650, 330, 120)
     radiv.key(1628, alpha=1.0).key(1648, alpha=0.0)
-    radiv.hold('cin_phone_hand', 821, 1553, dx=0, dy=3, rot=50)
+    radiv.hold('cin_phone_hand', 821, 826, dx=0, dy=2, rot=66)
+    radiv.hold('cin_phone_hand', 827, 1553, hand='f', dx=0, dy=2, rot=66)
 
     apt = film.Camera(film.keyed([(300, (568, 300, 1.0)), (455, (600, 320, 1.06), 'lin'), (470, (600, 320, 1.06)),
                                   (540, (470, 330, 1.5)), (650, (450, 330, 1.55), 'lin'), (700, (450, 330, 1.55)),
@@ -461,7 +464,7 @@ def car(f, x_track, y, who, cam, scale=1.2, name=None, symbol=None, frm=None, to
 def rider(look, x_track, car_y, car_scale, scale, frm, to, **pose):
     """Someone sitting in a car whose wheel centres are at `car_y`: the head
     in the side windows, the rest hidden below them."""
-    head = car_y - 58 * car_scale
+    head = car_y - 62 * car_scale
     hip = head + (20 + 40) * scale
     a = Actor(look, blink_offset=int(frm) % 97, x=x_track(frm), ground=hip + 20 * scale, scale=scale, sit=1.0,
               seat=20, hip_n=80, kn_n=80, hip_f=80, kn_f=80, sh_n=50, el_n=40, sh_f=46, el_f=40, **pose)
@@ -481,12 +484,12 @@ def second():
     curb = g0 + 120
 
     # 1..149: Radiv waits in his car across the road from the school.
-    cam = film.Camera(film.keyed([(1, (40, 420, 1.7)), (40, (60, 420, 1.7), 'lin'), (149, (520, 380, 1.05))], 'io'))
+    cam = film.Camera(film.keyed([(1, (40, 520, 1.7)), (40, (60, 515, 1.7), 'lin'), (149, (520, 380, 1.05))], 'io'))
     g = f.group(1, 149, cam)
     g.place(school, 1, 149)
     g.place('cin_school_fence', 1, 149)
     rx = lambda fr: 0.0  # noqa: E731
-    radiv = rider(RADIV, lambda fr: -20.0, curb + 20 - 22 * 1.7, 1.7, 1.7, 1, 149, torso=-4, neck=-4)
+    radiv = rider(RADIV, lambda fr: 28.0, curb + 20 - 22 * 1.7, 1.7, 1.7 * 0.8, 1, 149, torso=-4, neck=-4)
     radiv.key(30, neck=-4).key(60, neck=6).key(100, neck=2)
     g.actor(radiv, 1, 149)
     g.place('cin_car_radiv', 1, 149, at=(0, 0), track=lambda fr: (0, curb + 20 - 22 * 1.7, 0, 1.7, 1.7))
@@ -566,10 +569,10 @@ def drive(f):
         street.place(houses, a, b, at=(-300 + k * 1200, road - 48))
         street.place(street_tiles, a, b, at=(-300 + k * 1200, road - 8))
     cy = road + 40 - 22 * 1.2
-    dad = rider(TYLER, lambda fr: tx(fr) + 30, cy, 1.2, 1.2, a, b)
-    son = rider(KID2, lambda fr: tx(fr) - 48, cy, 1.2, 1.2 * KID_SCALE * 1.25, a, b, neck=6)
+    dad = rider(TYLER, lambda fr: tx(fr) + 30, cy, 1.2, 1.2 * 0.8, a, b)
+    son = rider(KID2, lambda fr: tx(fr) - 48, cy, 1.2, 1.2 * 0.8 * KID_SCALE * 1.25, a, b, neck=6)
     son.talk(640, 700, 3)
-    him = rider(RADIV, lambda fr: rx(fr) + 30, cy, 1.2, 1.2, a, b)
+    him = rider(RADIV, lambda fr: rx(fr) + 30, cy, 1.2, 1.2 * 0.8, a, b)
     car(street, rx, road + 40, 'radiv', None, frm=a, to=b, riders=[(him, 0)])
     for r in (son, dad):
         street.actor(r, a, b)
@@ -623,7 +626,7 @@ def home_shot(f):
         grp.place('cin_wheel', a, b, track=lambda fr, wx=wx: (car_x - wx * 1.2, g + 80 - 22 * 1.2, 0, 1.2, 1.2))
     grp.place('cin_home_front', a, b)
     # Radiv's car, parked across the road, comes into view as the camera draws back.
-    him = rider(RADIV, lambda fr: 40.0, g + 110 - 22 * 2.0, 2.0, 2.0, a, b, neck=4)
+    him = rider(RADIV, lambda fr: 56.0, g + 110 - 22 * 2.0, 2.0, 2.0 * 0.8, a, b, neck=4)
     him.key(1060, neck=4).key(1090, neck=10)
     grp.actor(him, a, b)
     grp.place('cin_car_radiv', a, b, track=lambda fr: (0, g + 110 - 22 * 2.0, 0, 2.0, 2.0))
@@ -651,16 +654,19 @@ def third():
     water = 520
     ps = 1.5
 
-    boat_x = film.keyed([(1, 1000.0), (1400, 1000.0, 'in'), (1600, 1400.0, 'lin'), (2099, 2200.0)])
+    # The boat: moored, then out from the pier and away towards the sun,
+    # smaller as it goes.
+    boat_x = film.keyed([(1, 1000.0), (1400, 1000.0, 'in'), (1600, 1400.0, 'lin'), (2099, 1900.0)])
+    boat_far = film.keyed([(1, 0.0), (1560, 0.0, 'out'), (2099, 1.0)])
+
+    def boat_scale(fr):
+        return 1.3 - 0.85 * boat_far(fr)
 
     def boat_y(fr):
-        return water - 8 + 3 * math.sin(fr / 23.0)
+        return water - 8 - 120 * boat_far(fr) + 3 * math.sin(fr / 23.0) * boat_scale(fr) / 1.3
 
     def boat_rot(fr):
         return 1.2 * math.sin(fr / 31.0)
-
-    def boat_scale(fr):
-        return 1.3
 
     def boat_track(fr):
         return boat_x(fr), boat_y(fr), boat_rot(fr), boat_scale(fr), boat_scale(fr)
@@ -671,12 +677,18 @@ def third():
     at_boat = film.Camera(film.keyed([(300, (880, 360, 1.35)), (700, (920, 370, 1.45), 'io'), (1058, (900, 360, 1.5)),
                                       (1300, (880, 360, 1.4), 'io'), (1399, (900, 360, 1.4))]))
     away = film.Camera(lambda fr: (min(1300.0, 900 + (fr - 1400) * 1.6), 350, 1.3 - (fr - 1400) / 1000))
-    shore = film.Camera(film.keyed([(1620, (1500, 320, 1.0)), (1850, (1700, 320, 1.0), 'lin')]))
-    scope = film.Camera(lambda fr: (boat_x(fr) + 170 + 60 * (1 - min(1.0, (fr - 1850) / 200.0)) * math.cos(fr / 17.0),
-                                    boat_y(fr) - 40 + 40 * (1 - min(1.0, (fr - 1850) / 200.0)) * math.sin(fr / 13.0),
-                                    2.4))
-    blast_pt = (boat_x(2099) + 150, boat_y(2099) - 20)
-    blast = film.Camera(film.keyed([(2100, (blast_pt[0] - 300, 320, 1.0)), (2219, (blast_pt[0] - 250, 330, 1.1))]),
+    shore = film.Camera(film.keyed([(1620, (1450, 330, 1.0)), (1850, (1560, 320, 1.0), 'lin')]))
+
+    def aim(fr):
+        # Radiv's scope wanders, then settles on the boat's stern.
+        settle = 1 - min(1.0, (fr - 1850) / 180.0)
+        bs = boat_scale(fr)
+        return (boat_x(fr) - 10 * bs + 50 * settle * math.cos(fr / 17.0),
+                boat_y(fr) - 20 * bs + 30 * settle * math.sin(fr / 13.0), 3.2)
+    # The shot: the view jolts up as the rifle kicks.
+    scope = film.Camera(aim, shake=lambda fr: (0, -30 * math.exp(-(fr - 2090) / 5.0)) if fr >= 2090 else (0, 0))
+    blast_pt = (boat_x(2099) + 120 * boat_scale(2099), boat_y(2099) - 10)
+    blast = film.Camera(film.keyed([(2100, (blast_pt[0] - 330, 330, 1.0)), (2219, (blast_pt[0] - 310, 320, 1.08))]),
                         shake=lambda fr: ((6 * math.sin(fr * 2.1), 5 * math.cos(fr * 1.7)) if fr < 2140 else (0, 0)))
     shots = [(1, 299, walk), (300, 1399, at_boat), (1400, 1619, away), (1620, 1849, shore), (1850, 2099, scope),
              (2100, 2220, blast)]
@@ -718,7 +730,13 @@ def third():
     dad.key(1062, torso=40).key(1080, torso=2, neck=-4, sh_n=4, el_n=8, sh_f=-4, el_f=8).talk(1176, 1205, 8)
     dad.key(1210, sh_n=150, el_n=20).key(1225, sh_n=140, el_n=40).key(1240, sh_n=150, el_n=20).key(1255, sh_n=4, el_n=8)
     dad.key(1300, facing=1, torso=4).key(1340, sh_n=60, el_n=70, sh_f=56, el_f=70)
-    dad.drive(330, 2099, lambda fr, p: p.update(x=p['x'] + boat_x(fr) - 1000, ground=p['ground'] + boat_y(fr) - boat_y(330)))
+    # In the boat he goes with it: his place in the hull, scaled as it is.
+    helm = film.keyed([(330, 8.0), (1300, 8.0), (1380, 150.0)])
+
+    def aboard(fr, p):
+        k = boat_scale(fr) / 1.3
+        p.update(x=boat_x(fr) + helm(fr) * 1.3 * k, ground=boat_y(fr) - 10 * k, scale=ps * k)
+    dad.drive(331, 2099, aboard)
     # Mom: "Coming honey?" then off along the pier, waving.
     mom.key(300, facing=1).talk(380, 404, 9).talk(595, 625, 10)
     mom.key(600, sh_n=4, el_n=8).key(612, sh_n=150, el_n=20).key(626, sh_n=140, el_n=40).key(640, sh_n=150, el_n=20)
@@ -736,8 +754,8 @@ def third():
     # ... and waits at the shore end of the pier, watching the boat go.
     son.key(1620, x=1250, facing=1, ground=deck, sit=0.0).key(1700, sh_n=4, el_n=8).key(1712, sh_n=150, el_n=20)
     son.key(1724, sh_n=140, el_n=40).key(1736, sh_n=150, el_n=20).key(1748, sh_n=4, el_n=8)
-    son.key(2100, x=blast_pt[0] - 700, neck=0, sh_n=4).key(2112, neck=-14, torso=-8)
-    son.key(2124, sh_n=90, el_n=10).talk(2124, 2150, 13).walk(2130, 2175, blast_pt[0] - 700, blast_pt[0] - 600, run=True)
+    son.key(2100, x=1130, neck=0, sh_n=4).key(2112, neck=-14, torso=-8)
+    son.key(2124, sh_n=90, el_n=10).talk(2124, 2150, 13).walk(2130, 2175, 1130, 1240, run=True)
     son.key(2180, sh_n=90, el_n=10, torso=6, neck=-8)
 
     for (a, b), g in groups.items():
@@ -753,10 +771,14 @@ def third():
         for k in range(6):
             s0 = a + k * 36
             groups[(a, b)].place('cin_smoke_puff', s0, min(b, s0 + 70),
-                                 track=lambda fr, s0=s0: (boat_x(s0) - 40 - (fr - s0) * 0.5, boat_y(s0) - 40 - (fr - s0) * 0.6,
-                                                          0, 1 + (fr - s0) / 40, 1 + (fr - s0) / 40),
+                                 track=lambda fr, s0=s0: (boat_x(s0) - 30 * boat_scale(s0) - (fr - s0) * 0.5,
+                                                          boat_y(s0) - 40 * boat_scale(s0) - (fr - s0) * 0.6, 0,
+                                                          (0.5 + (fr - s0) / 60) * boat_scale(s0),
+                                                          (0.5 + (fr - s0) / 60) * boat_scale(s0)),
                                  alpha=lambda fr, s0=s0: max(0.0, 0.6 - (fr - s0) / 110))
-        groups[(a, b)].place('cin_wake', a, b, track=lambda fr: (boat_x(fr) - 40, water + 6, 0, 1.3, 1.3))
+        groups[(a, b)].place('cin_wake', a, b, track=lambda fr: (boat_x(fr) - 40 * boat_scale(fr) / 1.3,
+                                                                  boat_y(fr) + 14 * boat_scale(fr),
+                                                                  0, boat_scale(fr), boat_scale(fr)))
     f.place('cin_boat', 1400, 2099, cuts, track=boat_track, name='boat')
     g = groups[(1620, 1849)]
     g.actor(son, 1620, 1849)
@@ -775,30 +797,38 @@ def third():
 
 
 def explosion(g, at, a, b):
+    """The boat blows up at `at`: a flash of flame that swells and sinks
+    into burning wreckage, smoke rising, a column of spray, debris."""
     shape_sym('cin_fireball', sets.fireball())
+    shape_sym('cin_flames_shape', sets.flames())
     shape_sym('cin_smoke_cloud', sets.smoke_cloud())
     shape_sym('cin_splash', sets.splash())
     for k in range(3):
         shape_sym('cin_debris_%d' % k, sets.debris(k))
+    clip_sym('cin_flames', 10, [film.child(1, 'cin_flames_shape', 1, 10, lambda fr: (
+        film.xf(0, 0, 0, 1 + 0.06 * math.sin(fr * 1.3), 0.85 + 0.25 * abs(math.sin(fr * 0.9))), 1.0))],
+        'Flames flickering (loops).')
     x, y = at
-    for k in range(5):
-        s0 = a + k * 10
-        g.place('cin_smoke_cloud', s0, b, track=lambda fr, s0=s0, k=k: (x + (k - 2) * 30 + (fr - s0) * 0.2 * (k - 2),
-                                                                         y - 30 - (fr - s0) * 1.1, 0,
-                                                                         0.6 + (fr - s0) / 45, 0.6 + (fr - s0) / 45),
-                alpha=lambda fr, s0=s0: max(0.0, 1.0 - (fr - s0) / 200))
-    g.place('cin_splash', a, a + 60, track=lambda fr: (x, y + 30, 0, 1.5, 0.2 + 2.5 * min(1, (fr - a) / 12) * (1 - (fr - a) / 70)),
+    g.place('cin_flames', a + 30, b, track=lambda fr: (x, y + 8, 0, 1.6, 1.6),
+            alpha=lambda fr: min(1.0, (fr - a - 30) / 12.0))
+    for k in range(6):
+        s0 = a + 4 + k * 9
+        g.place('cin_smoke_cloud', s0, b, track=lambda fr, s0=s0, k=k: (
+            x + (k - 2.5) * 22 + (fr - s0) * 0.25 * (k - 2.5), y - 40 - (fr - s0) * 1.2, 0,
+            0.7 + (fr - s0) / 40, 0.7 + (fr - s0) / 40), alpha=lambda fr, s0=s0: max(0.0, 0.95 - (fr - s0) / 220))
+    g.place('cin_splash', a, a + 60, track=lambda fr: (x, y + 20, 0, 2.0,
+                                                      0.2 + 2.8 * min(1, (fr - a) / 12) * (1 - (fr - a) / 70)),
             alpha=lambda fr: max(0.0, 1 - (fr - a) / 60))
-    g.place('cin_fireball', a, b, track=lambda fr: (x + 4 * math.sin(fr), y - 10 * min(1, (fr - a) / 30),
-                                                   0, *(2 * (0.3 + 2.2 * min(1, (fr - a) / 16.0) - 1.2 * max(0, (fr - a - 16) / 104.0)
-                                                             + 0.1 * math.sin(fr / 2.0),))),
-            alpha=lambda fr: 1.0 if fr < a + 60 else max(0.6, 1 - (fr - a - 60) / 150))
+    grow = film.keyed([(a, 0.4), (a + 10, 2.6, 'out'), (a + 40, 2.2), (a + 90, 0.9)])
+    g.place('cin_fireball', a, a + 90, track=lambda fr: (x + 3 * math.sin(fr), y - 20 * min(1, (fr - a) / 30),
+                                                        4 * (fr - a), grow(fr), grow(fr)),
+            alpha=lambda fr: 1.0 if fr < a + 50 else max(0.0, 1 - (fr - a - 50) / 40))
     for k in range(9):
         kind = k % 3
-        vx = (k - 4) * 2.2 + 0.5
-        vy = -9 - (k % 4) * 2
-        g.place('cin_debris_%d' % kind, a, min(b, a + 70),
-                track=lambda fr, vx=vx, vy=vy, k=k: (x + vx * (fr - a), y + vy * (fr - a) + 0.35 * (fr - a) ** 2,
+        vx = (k - 4) * 2.4 + 0.5
+        vy = -10 - (k % 4) * 2.5
+        g.place('cin_debris_%d' % kind, a, min(b, a + 60),
+                track=lambda fr, vx=vx, vy=vy, k=k: (x + vx * (fr - a), y + vy * (fr - a) + 0.4 * (fr - a) ** 2,
                                                      (fr - a) * (12 + 4 * k), 1.3, 1.3))
 
 
