@@ -261,7 +261,8 @@ class Actor:
         if not pts:
             return CHANNELS[k]
         if k in STEPPED:
-            v = pts[0][1]
+            # Until its first key a stepped channel keeps its default.
+            v = CHANNELS[k]
             for p in pts:
                 if p[0] <= f:
                     v = p[1]

@@ -104,7 +104,9 @@ class Film:
         children of this timeline, over the clip."""
         zoom = zoom or (max(cam.zoom(frm), cam.zoom(to)) if cam else 1.0)
         entries = actor.plan(frm, to, swaps)
-        inner = [e for e in entries if keep_names or not (e[-1] if e[0] != 'hold' else e[1]['name'])]
+        def named(e):
+            return e[1]['name'] if e[0] == 'hold' else e[4] if e[0] != 'cycle' else None
+        inner = [e for e in entries if keep_names or not named(e)]
         outer = [e for e in entries if e not in inner]
         if inner:
             children, _ = actor.emit(inner, 1, lambda f: film.IDENTITY, zoom=zoom)
@@ -287,21 +289,20 @@ def intro():
     # Third ring: he leans in and takes the phone.
     radiv.key(660, torso=4, sh_n=20, el_n=60).key(730, torso=24, neck=8, sh_n=40, el_n=30)
     radiv.key(790, torso=40, neck=10, sh_n=62, el_n=8).key(812, torso=40, sh_n=62, el_n=8)
-    # He passes the phone to his other hand and holds it to his far ear.
-    radiv.key(818, sh_f=30, el_f=40).key(836, 'out', torso=6, neck=-2, sh_n=18, el_n=70, sh_f=152, el_f=94)
+    # The phone to his ear, the elbow up behind his head.
+    radiv.key(814, sh_n=62, el_n=8).key(824, sh_n=120, el_n=10).key(838, 'out', torso=6, neck=-2, sh_n=-118, el_n=-96)
     radiv.key(900, torso=0, neck=0)
     radiv.talk(826, 850, 1)
     radiv.key(960, neck=-4).key(1010, neck=4).key(1060, neck=-2, sh_f=14).key(1100, neck=3, sh_f=30, el_f=80)
     radiv.key(1140, neck=3)
     # 1460..1650: "I'll handle it." He puts the phone down and leaves.
-    radiv.key(1460, torso=2, neck=-2, sh_n=18, el_n=70, sh_f=152, el_f=94).talk(1460, 1492, 2)
-    radiv.key(1522, torso=4, sh_f=152, el_f=94).key(1550, torso=40, neck=8, sh_f=62, el_f=8)
-    radiv.key(1562, torso=36, sit=1.0, hip_n=84, kn_n=84, hip_f=78, kn_f=78, sh_n=40, el_n=20, sh_f=40, el_f=20)
+    radiv.key(1460, torso=2, neck=-2, sh_n=-118, el_n=-96, sh_f=14, el_f=66).talk(1460, 1492, 2)
+    radiv.key(1522, torso=4, sh_n=-118, el_n=-96).key(1534, sh_n=120, el_n=10).key(1550, torso=40, neck=8, sh_n=62, el_n=8)
+    radiv.key(1562, torso=36, sit=1.0, hip_n=84, kn_n=84, hip_f=78, kn_f=78, sh_n=40, el_n=20, sh_f=14)
     radiv.key(1590, 'io', torso=4, sit=0.0, hip_n=0, kn_n=4, hip_f=0, kn_f=4, sh_n=4, el_n=10, sh_f=-4, el_f=10, neck=0)
     radiv.walk(1594, 1650, 330, 120)
     radiv.key(1628, alpha=1.0).key(1648, alpha=0.0)
-    radiv.hold('cin_phone_hand', 821, 826, dx=0, dy=2, rot=66)
-    radiv.hold('cin_phone_hand', 827, 1553, hand='f', dx=0, dy=2, rot=66)
+    radiv.hold('cin_phone_hand', 821, 1553, dx=0, dy=2, rot=-34)
 
     apt = film.Camera(film.keyed([(300, (568, 300, 1.0)), (455, (600, 320, 1.06), 'lin'), (470, (600, 320, 1.06)),
                                   (540, (470, 330, 1.5)), (650, (450, 330, 1.55), 'lin'), (700, (450, 330, 1.55)),
@@ -467,9 +468,9 @@ def rider(look, x_track, car_y, car_scale, scale, frm, to, **pose):
     head = car_y - 62 * car_scale
     hip = head + (20 + 40) * scale
     a = Actor(look, blink_offset=int(frm) % 97, x=x_track(frm), ground=hip + 20 * scale, scale=scale, sit=1.0,
-              seat=20, hip_n=80, kn_n=80, hip_f=80, kn_f=80, sh_n=50, el_n=40, sh_f=46, el_f=40, **pose)
+              seat=20, hip_n=80, kn_n=80, hip_f=80, kn_f=80, sh_n=76, el_n=24, sh_f=72, el_f=24, **pose)
     a.drive(frm, to, lambda fr, p: p.update(x=x_track(fr)))
-    a.hidden = ('thigh_n', 'shin_n', 'thigh_f', 'shin_f')
+    a.hidden = ('thigh_n', 'shin_n', 'thigh_f', 'shin_f', 'uarm_n', 'farm_n', 'uarm_f', 'farm_f')
     return a
 
 
