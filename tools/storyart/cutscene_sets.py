@@ -309,12 +309,6 @@ def bar_counter():
             rect(-300, BAR_FLOOR - 40, 1500, 6, AMBER), rect(-300, BAR_FLOOR - 34, 1500, 3, '#9c6418')]
 
 
-def bar_lamps():
-    out = []
-    for x in (120, 520, 920):
-        out += [line([x, -100, x, 20], DARK, 2), poly([x - 26, 44, x + 26, 44, x + 12, 20, x - 12, 20], '#3e5c45'),
-                poly([x - 26, 44, x + 26, 44, x + 120, 370, x - 120, 370], AMBER, alpha=0.08), ell(x - 8, 40, 16, 8, BRASS)]
-    return out
 
 
 def bar_lamp():
@@ -578,10 +572,6 @@ def pier():
     return out
 
 
-def pier_rail():
-    top = 470
-    return [line([x, top, x, top - 40] if False else [x, top, x, top - 38], WOOD_DARK, 5) for x in range(-600, 1300, 140)] + [
-        line([-600, top - 34, 1300, top - 34], WOOD_DARK, 3)]
 
 
 def moored_boat(color, w=160):
@@ -677,6 +667,3 @@ def black():
 def white():
     return [rect(-100, -100, 1336, 840, '#fff2b0')]
 
-
-def vignette():
-    return [rect(-100, -100, 1336, 110, '#000000', alpha=0.35), rect(-100, 630, 1336, 110, '#000000', alpha=0.35)]

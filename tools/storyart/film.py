@@ -32,9 +32,6 @@ def mul(p, c):
             a1 * x2 + c1 * y2 + x1, b1 * x2 + d1 * y2 + y1)
 
 
-def apply(m, x, y):
-    a, b, c, d, tx, ty = m
-    return a * x + c * y + tx, b * x + d * y + ty
 
 
 def decompose(m):
@@ -88,8 +85,6 @@ def const(v):
     return lambda f: v
 
 
-def wobble(amp, period, phase=0.0):
-    return lambda f: amp * math.sin(2 * math.pi * (f / period + phase))
 
 
 # ---- cameras ------------------------------------------------------------------
@@ -125,8 +120,6 @@ class Camera:
         return self.track(f)[2]
 
 
-def still_camera(cx=STAGE_W / 2, cy=STAGE_H / 2, z=1.0):
-    return Camera(const((cx, cy, z)))
 
 
 # ---- children ----------------------------------------------------------------
@@ -229,8 +222,6 @@ def child(depth, symbol, frm, to, track, name=None, scale_hint=1.0):
     return c
 
 
-def steady(m, alpha=1.0):
-    return lambda f: (m, alpha)
 
 
 def shifted(c, by):

@@ -157,11 +157,6 @@ class Film:
         clip_sym(name, self.frames, ch, note)
 
 
-def loop_track(x, y, amp_x=0.0, amp_y=0.0, amp_r=0.0, period=100, phase=0.0, scale=1.0):
-    def t(f):
-        w = 2 * math.pi * (f / period + phase)
-        return x + amp_x * math.sin(w), y + amp_y * math.sin(w * 1.3), amp_r * math.sin(w), scale, scale
-    return t
 
 
 def path_track(points, ease='io', rot=None, scale=None):
@@ -489,7 +484,6 @@ def second():
     g = f.group(1, 149, cam)
     g.place(school, 1, 149)
     g.place('cin_school_fence', 1, 149)
-    rx = lambda fr: 0.0  # noqa: E731
     radiv = rider(RADIV, lambda fr: 28.0, curb + 20 - 22 * 1.7, 1.7, 1.7 * 0.8, 1, 149, torso=-4, neck=-4)
     radiv.key(30, neck=-4).key(60, neck=6).key(100, neck=2)
     g.actor(radiv, 1, 149)
@@ -639,8 +633,7 @@ def third():
     f = Film(2220)
     look_symbols(TYLER, MOM, KID2)
     pier = {}
-    for n, shapes in (('sky', sets.dusk_sky()), ('sea', sets.sea()), ('waves', sets.waves(71)), ('pier', sets.pier()),
-                      ('rail', sets.pier_rail())):
+    for n, shapes in (('sky', sets.dusk_sky()), ('sea', sets.sea()), ('waves', sets.waves(71)), ('pier', sets.pier())):
         pier[n] = set_sym('cin_pier_' + n, shapes, width=240)
     shape_sym('cin_moored_a', sets.moored_boat('#3f7ea3'))
     shape_sym('cin_moored_b', sets.moored_boat('#8a6d4a', 130))
@@ -708,8 +701,7 @@ def third():
         g.place(pier['pier'], a, b)
         if b <= 1399:
             g.place('cin_boat_back', a, b, track=boat_track)
-        cams = g
-        cams.shot = (a, b)
+        g.shot = (a, b)
     groups = {g.shot: g for g in f.groups}
 
     dad = Actor(TYLER, blink_offset=9, x=-300, ground=deck, scale=ps)
