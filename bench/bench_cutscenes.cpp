@@ -88,6 +88,7 @@ void BM_CutsceneDraw(benchmark::State& state) {
     state.counters["busiest_ms"] = busiest != best.end() ? *busiest * 1000 : 0;
     state.counters["busiest_frame"] = busiest != best.end() ? double(busiest - best.begin() + 1) : 0;
 }
+
 void BM_CutsceneEntry(benchmark::State& state) {
     const int which = int(state.range(0));
     for (auto _ : state) {

@@ -117,6 +117,9 @@ def city_near():
                     rect(wx, wy, 44, 56, BRASS if lit else '#10161e', alpha=0.85 if lit else 1)]
             if lit:
                 out.append(rect(wx, wy, 14, 56, '#8a4a3a', alpha=0.8))
+            if (r, c) == (2, 2):
+                # Radiv at his window, a shape against the lamplight.
+                out += [ell(wx + 22, wy + 22, 12, 14, '#2a1c19'), rrect(wx + 16, wy + 34, 26, 22, 8, '#2a1c19')]
     out += [rect(bx + 20, 600 - bh + 118 + 86 * k, 150, 4, '#2b2b2b') for k in range(5)]
     out += [line([bx + 20 + 30 * k, 600 - bh + 118, bx + 20 + 30 * k, 600 - bh + 118 + 86 * 4], '#2b2b2b', 2)
             for k in range(6)]
