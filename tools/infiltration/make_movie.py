@@ -46,7 +46,7 @@ LIE = 19.0   # a lying body's hip above the floor, at scale 1.3
 
 def hip_for(a, p, point, facing=1, hand="hand_f"):
     """The hip that puts a pose's hand on a point (a line, a ledge)."""
-    j = POSES[p] if isinstance(p, str) else p
+    j = rig.resolve(p)
     _, pts = rig.solve(j, 0, 0, facing, a.s)
     return point[0] - pts[hand][0], point[1] - pts[hand][1]
 
@@ -120,7 +120,7 @@ def blink(shot, name, shapes, x, y, frames):
 def shot_tower(film):
     s = Shot(film, 1, 168, "tower", "tower", sets.rooftop_city)
     s.piece(BACK, "infil_rooftop", sets.rooftop_fore(), 0, 0)
-    rope(s, "infil_line_tower", 318, 330, 840, 466)
+    rope(s, "infil_line_tower", 318, 290, 840, 466)
     # A searchlight sweeping the sky, windows going on and off.
     beam = [poly([0, 0, -60, -900, 60, -900], GLOW, alpha=0.07)]
     s.piece(BACK, "infil_searchlight", beam, 700, 640, keys=[(1, {"rotation": -30}), (84, {"rotation": 25}),
@@ -132,10 +132,10 @@ def shot_tower(film):
     a.hold(1, 70, "stand", 200)
     a.keys([(70, "stand", 200, None), (86, ("stand", {"neck": -14}), 205, None)])
     a.go(86, 122, 205, 286, "walk")
-    top = hip_for(a, "hang", (318, 333))
+    top = hip_for(a, ("hang", {"hf": 2, "kf": -4, "hb": 0, "kb": -4}), (322, 294))
     a.keys([(122, "stand", 286, None), (138, ("climb", {"hf": 10, "kf": -10, "hb": 4, "kb": -6}), 292, None),
-            (152, ("hang", {"hf": 2, "kf": -4, "hb": 0, "kb": -4}), top[0], top[1] + 40),
-            (168, ("hang", {"hf": 2, "kf": -6, "hb": 0, "kb": -6}), top[0], top[1] + 40)])
+            (152, ("hang", {"hf": 2, "kf": -4, "hb": 0, "kb": -4}), top[0], None),
+            (168, ("hang", {"hf": 2, "kf": -6, "hb": 0, "kb": -6}), top[0], None)])
     follow(s, "infil_trolley", TROLLEY, a, "hand_f", 146, 168, dy=-4)
     return s
 
@@ -493,8 +493,8 @@ def shot_lab_gas(film):
         s.sparks(f, x, 380, n=4)
     for x, a0 in zip(tubes, (spurt, spurt + 6, spray)):
         s.jet(a0, last, x + 20, 380, -160 if x < 800 else 200)
-    s.gas(spurt, last, 760, 360, 3.2, seed=5, n=5)
-    s.gas(spray, last, 520, 380, 2.8, seed=6, n=4)
+    s.gas(spurt, last, 760, 360, 2.4, seed=5, n=3)
+    s.gas(spray, last, 520, 380, 2.2, seed=6, n=2)
     # The agent: from the duct, down, through the lab, to the tubes and out.
     a = s.actor(AGENT, 1.3)
     a.go(first, land - 16, 0, 360, "slide", y=128)
@@ -918,13 +918,13 @@ def shot_vault_open(film):
     boss.keys(dk)
     boss.go(8598, 8612, 820, 930, "walk")
     boss.keys([(8612, "lift", 930, None, 1), (8625, ("lift", {"af": 60}), 920, None, -1)])
-    boss.go(8625, 8660, 920, 800, "walk")
-    boss.hold(8660, last, ("hands_up", {"af": 100, "ef": 40}), 800, -1)
+    boss.go(8625, 8650, 920, 870, "walk")
+    boss.hold(8650, last, ("hands_up", {"af": 100, "ef": 40}), 870, -1)
     boss.tool(8615, last, "case")
     a.keys([(8250, ("aim", {"af": 60}), 420, None, 1), (scuffle - 10, "run", 470, None, 1), (scuffle, "grab", 470,
                                                                                            None, 1),
-            (scuffle + 30, "stand", 500, None, 1), (8400, ("aim", {"af": 80}), 620, None, 1), (last, "aim", 600, None,
-                                                                                                1)])
+            (scuffle + 30, "stand", 500, None, 1), (8400, ("aim", {"af": 80}), 740, None, 1),
+            (last, "aim", 735, None, 1)])
     return s
 
 
@@ -945,8 +945,8 @@ def escape(s, t0, boss_alive):
                                                            (kick + 10, {"x": 840, "rotation": 30}, False)])
     a = s.actor(AGENT, 1.3)
     a.tool(s.first, cue("SPistolHolster", t0, t0 + 60), "pistol")
-    a.hold(s.first, t0 - 4, ("aim", {"af": 70}), 600, 1)
-    a.keys([(t0 - 4, "stand", 600, None, -1), (walk, "stand", 720, None, -1), (kick, "kick", 740, None, 1),
+    a.hold(s.first, t0 - 4, ("aim", {"af": 70}), 735, 1)
+    a.keys([(t0 - 4, "stand", 735, None, -1), (walk, "stand", 730, None, -1), (kick, "kick", 740, None, 1),
             (swoop, ("stand", {"af": 150}), 760, None, -1), (run1, "run", 740, None, -1)])
     a.go(run1, punch - 6, 740, 760, "run", facing=-1)
     a.floor = 410
@@ -978,8 +978,8 @@ def shot_escape_caught(film):
     boss = s.actor(BOSS, 1.3)
     boss.tool(first, brk + 20, "case")
     boss.tool(brk + 21, last, "knife")
-    boss.hold(first, brk + 10, ("hands_up", {"af": 100, "ef": 40}), 860, -1)
-    boss.go(brk + 10, tuck + 10, 860, 260, "run", facing=-1)
+    boss.hold(first, brk + 10, ("hands_up", {"af": 100, "ef": 40}), 870, -1)
+    boss.go(brk + 10, tuck + 10, 870, 260, "run", facing=-1)
     boss.keys([(tuck + 10, "stand", 260, None, -1), (tuck + 20, ("punch", {"af": 120}), 240, None, -1),
                (tuck + 26, ("punch", {"af": 60}), 236, None, -1), (last, ("stand", {"neck": 20}), 240, None, -1)])
     s.sparks(tuck + 26, 170, 232)
@@ -997,11 +997,11 @@ def shot_boss_shot(film):
     a.tool(cue("FSSneak1", first, last) + 30, last, "case")
     boss = s.actor(BOSS, 1.3)
     boss.tool(first, heads[0], "case")
-    boss.hold(first, heads[0], ("hands_up", {"af": 100, "ef": 40}), 800, -1)
+    boss.hold(first, heads[0], ("hands_up", {"af": 100, "ef": 40}), 870, -1)
     fall(boss, heads[0], cue("BFall2", first, last), back=True, shift=30)
     for f in heads:
         s.hit(f, *boss.point(heads[0], "head"))
-    s.dust(cue("BFall2", first, last), 830, 500)
+    s.dust(cue("BFall2", first, last), 900, 500)
     return s
 
 
@@ -1021,17 +1021,18 @@ def shot_hang_window(film):
     a = s.actor(AGENT, 0.9, 310)
     boss.keys([(first, ("choked", {}), 520, None, 1), (9250, ("choked", {}), 540, None, 1),
                (cue("SwishKick", first, last), ("hit_back", {}), 620, None, 1), (brk, "stand", 600, None, 1),
-               (leap, "stand", 560, None, 1), (catch, ("punch", {"af": 150}), 560, None, 1)])
-    # The agent out of the window, held by his tie.
-    hold_pt = (540, 330)
-    dangle = hip_for(a, "dangle", (hold_pt[0] + 4, hold_pt[1] + 60), 1, "neck")
+               (leap, "stand", 560, None, 1), (catch, ("grab", {"lean": 50, "af": 20, "ef": 10}), 600, None, 1)])
+    # The agent out of the window, held by his tie: his neck under the
+    # boss's hand.
+    hand = boss.point(catch, "hand_f")
+    dangle = hip_for(a, "dangle", (hand[0], hand[1] + 10), 1, "neck")
     a.keys([(first, "grab", 480, None, 1), (9250, "grab", 500, None, 1), (cue("SwishKick", first, last), "kick", 560,
                                                                          None, 1),
             (brk, "ready", 520, None, 1), (leap - 6, "crouch", 500, None, 1), (leap, "leap", 560, 250, 1),
             (catch, "fall", 560, 380, 1), (catch + 8, "dangle", dangle[0], dangle[1], 1)])
     sway = []
     for i, f in enumerate(range(catch + 8, rip, 16)):
-        sway.append((f, ("dangle", {"lean": -6 + 12 * (i % 2)}), dangle[0] + (-6 if i % 2 else 6), dangle[1], 1))
+        sway.append((f, ("dangle", {"lean": -6 + 12 * (i % 2)}), dangle[0] + (-3 if i % 2 else 3), dangle[1], 1))
     a.keys(sway)
     # Torn: he catches the ledge, swings, kicks the boss out; the boss falls.
     ledge = hip_for(a, "hang", (520, 322), 1)
@@ -1041,11 +1042,11 @@ def shot_hang_window(film):
             (palm, ("dangle", {"ef": 150, "ab": 170, "af": 140, "neck": 30}), ledge[0], ledge[1] + 6, 1),
             (last, ("dangle", {"ef": 150, "ab": 170, "af": 140, "neck": 30}), ledge[0], ledge[1] + 6, 1)])
     tie = [poly([-3, 0, 3, 0, 5, 26, 0, 32, -5, 26], DANGER)]
-    follow(s, "infil_tie", tie, boss, "hand_f", catch + 6, rip + 10, layer=FX)
     s.piece(FX, "infil_tie", tie, 0, 0, rip + 11, last,
             keys=[(rip + 11, {"x": 560, "y": 340, "rotation": 0}), (rip + 60, {"x": 640, "y": 880, "rotation": 400},
                                                                     False)])
-    boss.keys([(catch, ("punch", {"af": 150}), 560, None, 1), (rip, ("hit_back", {}), 540, None, 1),
+    boss.keys([(catch, ("grab", {"lean": 50, "af": 20, "ef": 10}), 600, None, 1),
+               (rip - 10, ("grab", {"lean": 40, "af": 30, "ef": 20}), 596, None, 1), (rip, ("hit_back", {}), 560, None, 1),
                (surprised, ("stand", {"af": 120}), 560, None, 1), (kick, "hit_back", 590, None, 1),
                (bfall, ("fall", {}), 620, 400, 1), (last, ("fall", {"lean": -200}), 700, 980, 1)])
     return s

@@ -273,7 +273,7 @@ def rooftop_fore():
     return [rect(X0, 430, 660, Y1 - 430, "#10151c"), rect(X0, 420, 660, 12, "#2b3440"),
             rect(60, 250, 120, 170, "#161d26"), rect(50, 240, 140, 14, "#222c38"),
             rect(70, 420, 10, 20, METAL_DARK), rect(170, 420, 10, 20, METAL_DARK),
-            rect(306, 330, 12, 92, METAL), rect(296, 322, 32, 12, METAL_DARK),
+            rect(306, 290, 12, 132, METAL), rect(296, 282, 32, 12, METAL_DARK),
             rect(520, 380, 40, 50, "#161d26"), ell(526, 366, 28, 18, DANGER, alpha=0.25)]
 
 
