@@ -8,7 +8,7 @@ import os
 import re
 
 import rig
-from figure import DARK, ell, line, poly, rect, rrect  # noqa: F401
+from figure import ell, line, poly, rect, rrect  # noqa: F401
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
@@ -191,7 +191,7 @@ class Shot:
     def gas(self, f0, f1, x, y, grow=3.0, seed=2, n=4):
         """A cloud of gas that swells and drifts."""
         rnd = _Rand(seed)
-        for i in range(n):
+        for _ in range(n):
             s0 = rnd.uniform(0.3, 0.5)
             dx, dy = rnd.uniform(-60, 60), rnd.uniform(-50, 10)
             self.piece(FRONT, "infil_fx_gas", GAS_CLOUD, x + dx * 0.2, y + dy * 0.2, f0, f1,
@@ -248,7 +248,7 @@ class Shot:
 
     def emit(self, depth0=1):
         depth = depth0
-        for layer, order, item in sorted(self.items, key=lambda it: (it[0], it[1])):
+        for _, _, item in sorted(self.items, key=lambda it: (it[0], it[1])):
             if isinstance(item, rig.Actor):
                 kids, depth = rig.children(item, depth, self.film.symbols)
                 self.film.children.extend(kids)

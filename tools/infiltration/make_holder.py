@@ -124,7 +124,10 @@ def main():
     children = [
         {"depth": 10, "symbol": "infiltration_empty", "name": "anim_holder"},
         {"depth": 20, "symbol": "infiltration_fail_panel", "from": 9741, "to": 9741},
-        {"depth": 50, "symbol": "fadeout_mission_mc", "name": "fadeout_mc", "from": 1, "to": 9740},
+        # The fade stretched over the camera's widest view, so it covers the
+        # stage however the camera stands when a branch fails.
+        {"depth": 50, "symbol": "fadeout_mission_mc", "name": "fadeout_mc", "from": 1, "to": 9740, "x": -1136,
+         "y": -640, "scaleX": 3, "scaleY": 3},
         dict({"depth": 60, "symbol": "Vcam_infiltration_397", "name": "vcam_infiltration"}, **_first_camera()),
         {"depth": 40, "symbol": "infiltration_replay_btn", "name": "replay_btn", "from": 9741, "to": 9741,
          "x": 348, "y": 380},

@@ -16,9 +16,9 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import rig  # noqa: E402
 import sets  # noqa: E402
-from film import (AMBER, BACK, BRASS, DANGER, DUSK, FORE, FRONT, FX, GLOW, LIGHT, METAL, METAL_DARK, OVER, POSITIVE,  # noqa: E402
+from film import (AMBER, BACK, BRASS, DANGER, FORE, FRONT, FX, GLOW, LIGHT, METAL, METAL_DARK, OVER, POSITIVE,  # noqa: E402
                   STEEL, STREET, Film, Shot, cue, cues, ell, line, poly, rect, rrect)
-from rig import Look, POSES, pose  # noqa: E402
+from rig import Look, POSES  # noqa: E402
 
 FRAMES = 9742
 LABELS = {
@@ -111,7 +111,7 @@ def lamp(shot, name, x, y, colour, first, last, r=7):
 
 def blink(shot, name, shapes, x, y, frames):
     """A piece shown on some frames only (screens flickering, windows)."""
-    for i, (a, b) in enumerate(frames):
+    for a, b in frames:
         shot.piece(BACK, name, shapes, x, y, a, b)
 
 
@@ -236,7 +236,7 @@ def shot_strangle(film):
     a = s.actor(AGENT, 1.3)
     g.tool(577, 1065, "pistol")
     swish, land, start = cue("SwishSharp", 577, 1065), cue("FSLand1", 577, 1065), cue("VoxChokeStart", 577, 1065)
-    out_, snap, end_ = cue("ChokeOut", 577, 1065), cue("BoneSnap", 577, 1065), cue("VoxChokeEnd", 577, 1065)
+    snap, end_ = cue("BoneSnap", 577, 1065), cue("VoxChokeEnd", 577, 1065)
     slide, f1, f2 = cue("BodySlide", 577, 1065), cue("BFall1", 577, 1065), cue("BFall2", 577, 1065)
     g.hold(577, start, "stand", 880, 1)
     chokes = cues("VoxChoke", 780, 900)
@@ -469,12 +469,10 @@ def shot_lab_door(film):
     a.keys([(press - 14, "stand", 240, None), (press, "press", 244, None), (green + 8, "stand", 240, None)])
     a.hold(green + 8, o1 + 20, ("stand", {"neck": -10}), 240)
     a.go(o1 + 20, e1 - 26, 240, 420, "sneak")
-    walks = cues(("FSWalk", "FSSneak"), e1, o2)
     a.go(e1 - 26, o2 + 6, 420, 780, "walk")
     a.go(o2 + 6, e2 - 26, 780, 960, "walk")
     a.keys([(e2 - 26, "stand", 960, None), (red, ("stand", {"neck": -10}), 964, None, -1), (3436, "stand", 966,
                                                                                              None, -1)])
-    del walks
     return s
 
 
@@ -801,11 +799,19 @@ def shot_topfloor_ambush(film):
     return s
 
 
+def boss_office_shot(film, first, last, beat, door=1.0):
+    """A shot in the boss's office: its desk in front, the vault door shut
+    (or swung open, door -0.35)."""
+    s = Shot(film, first, last, beat, "boss_office", sets.boss_office)
+    s.piece(FRONT, "infil_boss_desk", sets.boss_desk(), 0, 0)
+    if door is not None:
+        s.piece(BACK, "infil_vault_door", sets.vault_door(), 800, 330, scaleX=door)
+    return s
+
+
 def shot_boss_floor(film):
     first, last = 7439, 7869
-    s = Shot(film, first, last, "boss_floor", "boss_office", sets.boss_office)
-    s.piece(FRONT, "infil_boss_desk", sets.boss_desk(), 0, 0)
-    s.piece(BACK, "infil_vault_door", sets.vault_door(), 800, 330)
+    s = boss_office_shot(film, first, last, "boss_floor")
     scuffle = cue("BodyScuffle", first, last)
     punch, grab, leap = cue("SwishPunch", first, last), cue("GrabBody", first, last), cue("ZiplineLongLeap", first, last)
     bg = s.actor(GUARD2, 1.3)
@@ -824,8 +830,7 @@ def shot_boss_floor(film):
     a = s.actor(AGENT, 1.3)
     a.tool(first, cue("SPistolHolster", first, last), "pistol")
     a.go(first, scuffle - 30, 1300, 1050, "walk", facing=-1)
-    a.keys([(scuffle - 30, "stand", 1050, None, -1), (scuffle - 8, ("sneak", {}) if False else "crouch", 1040, None,
-                                                                                                        -1),
+    a.keys([(scuffle - 30, "stand", 1050, None, -1), (scuffle - 8, "crouch", 1040, None, -1),
             (scuffle, "choke", 1050, None, -1), (scuffle + 30, "grab", 1050, None, -1)])
     a.go(scuffle + 44, cue("FSRun2", first, last), 1050, 780, "walk", facing=-1)
     a.keys([(cue("FSRun2", first, last), "run", 780, None, -1), (punch, "punch", 700, None, -1),
@@ -836,9 +841,7 @@ def shot_boss_floor(film):
 
 def shot_vault_fight(film):
     first, last = 7870, 8080
-    s = Shot(film, first, last, "vault_fight", "boss_office", sets.boss_office)
-    s.piece(FRONT, "infil_boss_desk", sets.boss_desk(), 0, 0)
-    s.piece(BACK, "infil_vault_door", sets.vault_door(), 800, 330)
+    s = boss_office_shot(film, first, last, "vault_fight")
     leap, k1 = cue("ZiplineLeap", first, last), cue("SwishKick", first, last)
     f1, f3 = cue("BFall1", first, last), cue("BFall3", first, last)
     drawn, k2, hit, f_last = (cue("GPistolDrawn", first, last), cues("SwishKick", first, last)[-1],
@@ -878,8 +881,7 @@ def shot_vault_fight(film):
 
 def shot_vault_open(film):
     first, last = 8081, 8675
-    s = Shot(film, first, last, "vault_open", "boss_office", sets.boss_office)
-    s.piece(FRONT, "infil_boss_desk", sets.boss_desk(), 0, 0)
+    s = boss_office_shot(film, first, last, "vault_open", door=None)
     locks = cues("BossLock", first, last)
     opened = cue("DoorStealthStart", first, last)
     s.piece(BACK, "infil_vault_door", sets.vault_door(), 800, 330,
@@ -971,10 +973,8 @@ def escape(s, t0, boss_alive):
 
 def shot_escape_caught(film):
     first, last = 8676, 8936
-    s = Shot(film, first, last, "escape_caught", "boss_office", sets.boss_office)
-    s.piece(FRONT, "infil_boss_desk", sets.boss_desk(), 0, 0)
-    s.piece(BACK, "infil_vault_door", sets.vault_door(), 800, 330, scaleX=-0.35)
-    a, brk, tuck = escape(s, cue("FSSneak1", first, last), True)
+    s = boss_office_shot(film, first, last, "escape_caught", door=-0.35)
+    _, brk, tuck = escape(s, cue("FSSneak1", first, last), True)
     boss = s.actor(BOSS, 1.3)
     boss.tool(first, brk + 20, "case")
     boss.tool(brk + 21, last, "knife")
@@ -988,11 +988,9 @@ def shot_escape_caught(film):
 
 def shot_boss_shot(film):
     first, last = 8937, 9189
-    s = Shot(film, first, last, "boss_shot", "boss_office", sets.boss_office)
-    s.piece(FRONT, "infil_boss_desk", sets.boss_desk(), 0, 0)
-    s.piece(BACK, "infil_vault_door", sets.vault_door(), 800, 330, scaleX=-0.35)
+    s = boss_office_shot(film, first, last, "boss_shot", door=-0.35)
     shots_, heads = cues("SPistol", first, first + 20), cues("Headshot", first, first + 20)
-    a, brk, tuck = escape(s, cue("FSSneak1", first, last), False)
+    a = escape(s, cue("FSSneak1", first, last), False)[0]
     s.shots(a, shots_)
     a.tool(cue("FSSneak1", first, last) + 30, last, "case")
     boss = s.actor(BOSS, 1.3)

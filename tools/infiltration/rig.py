@@ -18,7 +18,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "storyart"))
-from figure import DARK, SKIN, ell, line, poly, rect, rrect  # noqa: E402
+from figure import DARK, SKIN, ell, poly, rect, rrect  # noqa: E402
 
 THIGH, SHIN, TORSO, UPPER, FORE = 24.0, 24.0, 42.0, 21.0, 21.0
 JOINTS = ("lean", "neck", "hf", "kf", "hb", "kb", "af", "ef", "ab", "eb")
@@ -190,20 +190,20 @@ def solve(j, x, y, facing, s):
     pts["neck"] = neck
     hr = math.radians(lean + j["neck"])
     pts["head"] = (neck[0] + f * math.sin(hr) * 16 * s, neck[1] - math.cos(hr) * 16 * s)
+    def limb(name, root, swing, bend, upper, lower):
+        """A two-part limb from its root joint: the end point and the angle
+        of the lower part."""
+        a1 = -lean + swing
+        put(name + "_up", root, a1)
+        mid = at(root, _down(a1), upper)
+        a2 = a1 + bend
+        put(name + "_lo", mid, a2)
+        return at(mid, _down(a2), lower), a2
+
     for side in "fb":
-        th = -lean + j["h" + side]
-        put("leg_%s_up" % side, hip, th)
-        knee = at(hip, _down(th), THIGH)
-        sh = th + j["k" + side]
-        put("leg_%s_lo" % side, knee, sh)
-        pts["foot_" + side] = at(knee, _down(sh), SHIN)
-        ua = -lean + j["a" + side]
-        put("arm_%s_up" % side, shoulder, ua)
-        elbow = at(shoulder, _down(ua), UPPER)
-        fa = ua + j["e" + side]
-        put("arm_%s_lo" % side, elbow, fa)
-        pts["hand_" + side] = at(elbow, _down(fa), FORE)
-        pts["fore_" + side] = fa
+        pts["foot_" + side], _ = limb("leg_" + side, hip, j["h" + side], j["k" + side], THIGH, SHIN)
+        pts["hand_" + side], pts["fore_" + side] = limb("arm_" + side, shoulder, j["a" + side], j["e" + side],
+                                                        UPPER, FORE)
     return out, pts
 
 
@@ -487,8 +487,8 @@ def _stride_child(actor, depth, a, b, seg, symbols):
     name = "%s_%s_%d" % (actor.look.name, kind, length) + ("_" + tool if tool else "")
     if name not in symbols:
         symbols[name] = _stride_symbol(actor.look.name, kind, length, tool)
-    ja, xa, ya, fa = seg[2](a)
-    jb, xb, yb, fb = seg[2](b)
+    _, xa, ya, fa = seg[2](a)
+    _, xb, yb, _ = seg[2](b)
     grounded = ya is None
     y0 = seg[5] if grounded else ya
     y1 = seg[5] if grounded else yb

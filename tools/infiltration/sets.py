@@ -5,9 +5,8 @@ camera. Pieces that move or stand in front of the actors are made by the
 shots from the smaller functions here."""
 import math
 
-from film import (AMBER, BRASS, CONCRETE, CONCRETE_DARK, DANGER, DUSK, EDGE, GAS, GLASS, GLOW, LIGHT, METAL,
-                  METAL_DARK, NIGHT, PANEL, PANEL_BAR, POSITIVE, SMOKE, STEEL, STREET, WOOD, WOOD_DARK, X0, X1, Y0,
-                  Y1, _Rand, ell, line, poly, rect, rrect)
+from film import (AMBER, BRASS, DANGER, EDGE, GAS, GLASS, GLOW, LIGHT, METAL, METAL_DARK, NIGHT, PANEL_BAR,
+                  POSITIVE, SMOKE, STEEL, STREET, WOOD, WOOD_DARK, X0, X1, Y0, Y1, _Rand, ell, line, poly, rect, rrect)
 
 W, H = X1 - X0, Y1 - Y0
 
@@ -353,7 +352,7 @@ def lab(upper_duct=True):
 
 def lab_gas_room():
     out = lab() + [rect(-300, 220, 160, 280, "#0e141b")]
-    for i, x in enumerate((700, 790, 880, 970)):
+    for x in (700, 790, 880, 970):
         out += gas_tube(x, 500, 240)
     out += [rect(660, 250, 360, 8, METAL_DARK)]
     return out
