@@ -172,11 +172,11 @@ class Shot:
                    keys=[(f, {"scaleX": 0.6, "scaleY": 0.6, "rotation": 0, "alpha": 1}),
                          (f + n, {"scaleX": 1.5, "scaleY": 1.5, "rotation": 40, "alpha": 0})])
 
-    def shards(self, f, x, y, n=7, vx=6.0, spread=40.0, frames=34, floor=None, seed=1):
+    def shards(self, f, x, y, n=7, vx=6.0, spread=40.0, frames=34, floor=None, seed=1, wide=10.0):
         """Glass flying out of a pane and falling."""
         rnd = _Rand(seed)
         for i in range(n):
-            px, py = x + rnd.uniform(-10, 10), y + rnd.uniform(-spread, spread)
+            px, py = x + rnd.uniform(-wide, wide), y + rnd.uniform(-spread, spread)
             dvx, dvy, spin = vx * rnd.uniform(0.5, 1.4), rnd.uniform(-5, 1), rnd.uniform(-30, 30)
             keys = []
             for t in range(0, frames + 1, 8):

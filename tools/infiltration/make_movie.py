@@ -633,7 +633,7 @@ def shot_elevator(film):
     lamp(s, "infil_lamp_red", 920, 376, DANGER, first, green - 1)
     lamp(s, "infil_lamp_green", 920, 376, POSITIVE, green, last)
     for i, f in enumerate(range(shut, last, 14)):
-        lamp(s, "infil_floor_lamp", 745 + (i % 5) * 18, 193, AMBER, f, min(last, f + 13), 5)
+        lamp(s, "infil_floor_lamp", 755 + (i % 5) * 18, 202, AMBER, f, min(last, f + 13), 5)
     # A guard asleep on his chair, passed on tiptoe.
     g = s.actor(GUARD, 1.3)
     g.tool(first, last, "rifle")
@@ -692,17 +692,19 @@ def shot_top_floor(film):
     lights = cues("ElevatorLight", first, last)
     op, slides = cue("ElevatorOpen", first, last), cues("ElevatorSlide", first, last)
     elevator_doors(s, 40, 200, 250, [(first, 0), (op, 0), (op + 24, 1), (slides[-1], 1), (slides[-1] + 30, 0)])
+    # The floor indicator's five lamps, climbing with the light's cues.
     for i, f in enumerate(lights):
-        lamp(s, "infil_floor_lamp", 104 + i * 18, 197, AMBER if i < len(lights) - 1 else POSITIVE, f,
+        step = round(i * 4 / (len(lights) - 1))
+        lamp(s, "infil_floor_lamp", 105 + step * 18, 202, AMBER if i < len(lights) - 1 else POSITIVE, f,
              lights[i + 1] - 1 if i + 1 < len(lights) else last, 5)
     a = s.actor(AGENT, 1.3)
     a.tool(first, last, "pistol")
     a.hold(first, op, ("crouch", {"af": 80, "ef": 20}), 150)
     qb, qc = 6297, 6465
-    a.keys([(op + 10, ("aim_crouch", {}), 160, None), (6228, "aim", 240, None), (6247, "aim", 300, None),
-            (qb, "aim", 330, None), (6358, ("aim", {"af": 84}), 330, None), (6400, "aim", 340, None),
-            (qc, ("aim", {"af": 86}), 360, None), (6563, "aim", 360, None), (6600, "aim", 364, None),
-            (cue("FSRun3", 6600, last), "ready", 380, None), (6700, "stand", 560, None),
+    a.keys([(op + 10, ("aim_crouch", {}), 160, None), (6228, "aim", 260, None), (6247, "aim", 380, None),
+            (qb, "aim", 410, None), (6358, ("aim", {"af": 84}), 410, None), (6400, "aim", 420, None),
+            (qc, ("aim", {"af": 86}), 430, None), (6563, "aim", 430, None), (6600, "aim", 434, None),
+            (cue("FSRun3", 6600, last), "ready", 450, None), (6700, "stand", 560, None),
             (6790, ("stand", {"neck": -10}), 560, None, -1), (last, "stand", 560, None, -1)])
     s.flash(6357, *a.muzzle(6357))
     s.shots(a, [6568, 6576], 1.0)
@@ -806,7 +808,15 @@ def boss_office_shot(film, first, last, beat, door=1.0):
     s.piece(FRONT, "infil_boss_desk", sets.boss_desk(), 0, 0)
     if door is not None:
         s.piece(BACK, "infil_vault_door", sets.vault_door(), 800, 330, scaleX=door)
+    if door == 1.0:
+        for i, (x, y) in enumerate(LOCKS):
+            s.piece(BACK, "infil_lock_dial", sets.lock_dial(), x, y, scaleX=1 if i == 0 else 0.6,
+                    scaleY=1 if i == 0 else 0.6)
     return s
+
+
+# The vault's three locks on its door: the wheel, then the two small dials.
+LOCKS = ((930, 330), (880, 270), (980, 270))
 
 
 def shot_boss_floor(film):
@@ -886,7 +896,7 @@ def shot_vault_open(film):
     opened = cue("DoorStealthStart", first, last)
     s.piece(BACK, "infil_vault_door", sets.vault_door(), 800, 330,
             keys=[(first, {"scaleX": 1}, False), (opened, {"scaleX": 1}), (opened + 30, {"scaleX": -0.35}, False)])
-    for i, (f, (x, y)) in enumerate(zip(locks, ((930, 330), (880, 270), (980, 270)))):
+    for i, (f, (x, y)) in enumerate(zip(locks, LOCKS)):
         keys = [(first, {"rotation": 0}, False), (f - 24, {"rotation": 0}), (f, {"rotation": 180 + 90 * i}, False)]
         s.piece(BACK, "infil_lock_dial", sets.lock_dial(), x, y, first, opened - 1, keys=keys,
                 scaleX=1 if i == 0 else 0.6, scaleY=1 if i == 0 else 0.6)
@@ -958,7 +968,7 @@ def escape(s, t0, boss_alive):
     h = hip_for(a, "hang", (line_[0] - 40, line_[1] + 24), -1)
     h2 = hip_for(a, "swing", (line_[0] - 170, line_[1] + 100), -1)
     a.keys([(brk, "leap", 200, 280, -1), (tuck, "tuck", h[0], h[1], -1), (tuck + 16, "swing", h2[0], h2[1], -1)])
-    rope(s, "infil_line_escape", *line_, first=brk)
+    rope(s, "infil_line_escape", *line_, first=brk, last=tuck + 25 if boss_alive else None)
     if boss_alive:
         s.piece(BACK, "infil_line_slack", [line([170, 230, 60, 400, -320, 860], STEEL, 2.5)], 0, 0, tuck + 26)
         a.keys([(tuck + 16, "swing", h2[0], h2[1], -1), (tuck + 26, "swing", h2[0] - 20, h2[1] + 10, -1),
@@ -1053,7 +1063,7 @@ def shot_hang_window(film):
 def shot_parachute(film):
     first, last = 9595, 9740
     s = Shot(film, first, last, "parachute", "city", sets.city_below)
-    s.shards(first, 560, -60, n=16, vx=0.5, spread=60, frames=80, seed=31)
+    s.shards(first, 560, -60, n=16, vx=0.5, spread=60, frames=80, seed=31, wide=140)
     chute = cue("Parachute", first, last)
     a = s.actor(AGENT, 1.0, 2000)
     n = (chute - first) // 6
