@@ -61,7 +61,7 @@ POSES = {
     "fall": dict(lean=-40, neck=-30, hf=40, kf=-60, hb=-30, kb=-40, af=150, ef=60, ab=-140, eb=40),
     "chute": dict(lean=0, neck=-10, hf=14, kf=-20, hb=-4, kb=-26, af=160, ef=20, ab=154, eb=24),
     "crawl": dict(lean=84, neck=-70, hf=84, kf=-90, hb=88, kb=-92, af=80, ef=20, ab=92, eb=14),
-    "lie_crawl": dict(lean=88, neck=-74, hf=2, kf=-4, hb=-2, kb=-6, af=150, ef=-40, ab=160, eb=-30),
+    "lie_crawl": dict(lean=88, neck=-74, hf=2, kf=-4, hb=-2, kb=-6, af=168, ef=-16, ab=174, eb=-10),
 }
 
 
@@ -235,7 +235,7 @@ def gait(kind, phase):
                     af=92 - 16 * c, ef=14 + 10 * lift_b, ab=92 + 16 * c, eb=14 + 10 * lift_f)
     if kind == "slide":  # lying, pushing with the arms (vents)
         return dict(lean=88, neck=-74, hf=2 + 8 * c, kf=-6 - 30 * lift_f, hb=-2 - 8 * c, kb=-6 - 30 * lift_b,
-                    af=150 - 30 * c, ef=-40 + 30 * lift_f, ab=150 + 30 * c, eb=-40 + 30 * lift_b)
+                    af=170 - 16 * c, ef=-16 + 20 * lift_f, ab=170 + 16 * c, eb=-16 + 20 * lift_b)
     raise KeyError(kind)
 
 

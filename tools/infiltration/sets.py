@@ -38,9 +38,14 @@ def building(x, y, w, ground, fill, seed, lit=0.3, win=(10, 12), gap=(14, 18), l
     cols = max(1, int((w - 8) // gx))
     rows = max(1, int((ground - y - 10) // gy))
     for r in range(rows):
-        for c in range(cols):
-            if rnd.uniform(0, 1) < lit:
-                out.append(rect(x + 6 + c * gx, y + 8 + r * gy, wx, wy, litc, alpha=0.85))
+        run = 0   # lit windows side by side share one shape
+        for c in range(cols + 1):
+            if c < cols and rnd.uniform(0, 1) < lit:
+                run += 1
+                continue
+            if run:
+                out.append(rect(x + 6 + (c - run) * gx, y + 8 + r * gy, (run - 1) * gx + wx, wy, litc, alpha=0.85))
+            run = 0
     return out
 
 
@@ -322,7 +327,14 @@ def guard_room():
 
 def vent_tunnel():
     """A long duct seen from the side; the rooms below show through grilles."""
-    out = wall("#10161d") + duct(X0, X1, 230, 150, "#2a333e")
+    out = wall("#10161d")
+    # The building's bones above the duct: beams, pipes, hangers.
+    for x in range(-300, 1460, 240):
+        out += [rect(x, Y0, 26, 216 - Y0, "#18202a"), rect(x - 10, 200, 46, 16, "#1d2631")]
+    out += [rect(X0, 60, W, 18, "#1d2631"), rect(X0, 112, W, 12, METAL_DARK), rect(X0, 150, W, 8, "#3a4756")]
+    for x in range(-260, 1460, 180):
+        out += [rect(x, 124, 4, 92, METAL_DARK), ell(x - 6, 106, 16, 24, METAL_DARK)]
+    out += duct(X0, X1, 230, 150, "#2a333e")
     out += [rect(X0, 394, W, Y1 - 394, "#1b232d")]
     for x in range(-260, 1460, 300):
         out += vent_grille(x, 380, 120, 14)
@@ -385,7 +397,7 @@ def lab_door_panel():
 
 def ceiling_band(y=202, colour="#19222b"):
     """The ceiling in front, hiding what slides up into it."""
-    return [rect(X0, Y0, W, y - Y0, colour), rect(X0, y - 6, W, 6, PANEL_BAR)]
+    return ceiling(y, colour)
 
 
 def security_room():
@@ -407,7 +419,7 @@ def security_fore():
 def elevator_hall():
     out = wall("#232e3a") + ceiling(182, "#1a232d")
     out += floor(500, "#1c242d", "#29343f", 140)
-    out += light_cone(300, 182, 500, alpha=0.05) + light_cone(760, 182, 500, alpha=0.07)
+    out += light_cone(300, 182, 500, alpha=0.05) + light_cone(580, 182, 500, alpha=0.07)
     out += elevator(700, 250, 180)
     out += plant(1040) + plant(-100)
     out += [rect(120, 260, 200, 130, "#2e3b4a"), rect(130, 270, 180, 110, "#3f5266", alpha=0.6)]
