@@ -67,8 +67,12 @@ class Film:
         self.children = []
 
     def sym(self, name, shapes):
-        if name not in self.symbols:
-            self.symbols[name] = {"art": [{"shapes": shapes}]}
+        """A shape symbol, made once; a name used again must mean the same
+        drawing."""
+        art = {"art": [{"shapes": shapes}]}
+        if name in self.symbols and self.symbols[name] != art:
+            raise ValueError("two drawings named " + name)
+        self.symbols[name] = art
         return name
 
     def looks(self, *looks):

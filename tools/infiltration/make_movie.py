@@ -95,7 +95,7 @@ def elevator_doors(shot, x, w, top, moves):
     leaf = [rect(0, 0, half, FLOOR - top, "#9aabbc"), rect(0, 0, half, FLOOR - top, "none", stroke=METAL_DARK,
                                                           strokeWidth=2),
             rect(half * 0.2, 60, half * 0.6, 4, METAL)]
-    for side, name in ((-1, "infil_elevator_leaf_l"), (1, "infil_elevator_leaf_r")):
+    for side, name in ((-1, "infil_elevator_leaf_l%d" % w), (1, "infil_elevator_leaf_r%d" % w)):
         keys = []
         for i, (f, o) in enumerate(moves):
             nxt = moves[i + 1][1] if i + 1 < len(moves) else o
@@ -105,8 +105,8 @@ def elevator_doors(shot, x, w, top, moves):
 
 
 def lamp(shot, name, x, y, colour, first, last, r=7):
-    shot.piece(BACK, name, [ell(-r, -r, 2 * r, 2 * r, colour), ell(-2 * r, -2 * r, 4 * r, 4 * r, colour, alpha=0.25)],
-               x, y, first, last)
+    shot.piece(BACK, "%s_%d_%s" % (name, r, colour[1:]), [ell(-r, -r, 2 * r, 2 * r, colour),
+                                          ell(-2 * r, -2 * r, 4 * r, 4 * r, colour, alpha=0.25)], x, y, first, last)
 
 
 def blink(shot, name, shapes, x, y, frames):
@@ -342,8 +342,18 @@ def shot_shoot(film):
     return s
 
 
+def lab_grille(s, drop=None):
+    """The grille of the lab's ceiling duct; kicked down on `drop`."""
+    keys = None
+    if drop:
+        keys = [(s.first, {"y": 176, "rotation": 0}, False), (drop - 14, {"y": 176, "rotation": 0}),
+                (drop, {"y": 486, "rotation": 8}, False)]
+    s.piece(BACK, "infil_lab_grille", sets.vent_grille(0, 0, 130, 10), 300, 176, keys=keys)
+
+
 def shot_lab_vents(film):
     s = Shot(film, 1736, 2029, "lab_vents", "lab_gas", sets.lab_gas_room)
+    lab_grille(s)
     a = s.actor(AGENT, 1.3)
     a.go(1736, 1800, -200, 330, "slide", y=128)
     a.keys([(1800, ("lie_crawl", {"neck": -40}), 330, 128), (1850, ("lie_crawl", {"neck": -20}), 336, 128),
@@ -387,10 +397,7 @@ def shot_lab_fight(film):
     hits2 = cues("MeleeHit2", 2760, 3088)
     k2 = cues("SwishKick", 2900, 3088)[0]
     f1, f2 = cue("BFall1", 2760, 3088), cue("BFall2", 2760, 3088)
-    grille = sets.vent_grille(0, 0, 130, 10)
-    s.piece(BACK, "infil_lab_grille", grille, 300, 176, keys=[(2760, {"y": 176, "rotation": 0}, False),
-                                                            (land - 14, {"y": 176, "rotation": 0}),
-                                                            (land, {"y": 486, "rotation": 8}, False)])
+    lab_grille(s, land)
     a = s.actor(AGENT, 1.3)
     g = s.actor(GUARD2, 1.3)
     a.go(2760, land - 16, 100, 360, "slide", y=128)
@@ -480,6 +487,7 @@ def shot_lab_gas(film):
     first, last = 3437, 4407
     s = Shot(film, first, last, "lab_gas", "lab_gas", sets.lab_gas_room)
     land = cue("FSLand2", first, last)
+    lab_grille(s, land)
     hits = cues("GasTubeHit", first, last)
     spurt, spray = cue("GasTubeSpurt", first, last), cue("GasTubeSpray", first, last)
     drawn, drop = cue("GPistolDrawn", first, last), cue("GPistolDrop", first, last)
@@ -522,7 +530,7 @@ def shot_lab_gas(film):
             (cue("VoxChokeStart", first, last), "choked", 90, None), (drop, ("choked", {"af": 150}), 100, None)])
     fall(g, cue("VoxChoke1", 3900, last), cue("BFall1", 3900, 3990), back=False, shift=30)
     # Two scientists choke at their benches and fall.
-    for i, (x, thud) in enumerate(zip((430, 560), cues("BFall1", 4100, 4200))):
+    for i, (x, thud) in enumerate(zip((540, 650), cues("BFall1", 4100, 4200))):
         sc = s.actor(SCIENTIST, 1.2)
         sc.hold(first, 3870, ("press", {"neck": 8}), x, -1 if i else 1)
         k = [(3870, "press", x, None, -1 if i else 1)]

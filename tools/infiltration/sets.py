@@ -351,8 +351,7 @@ def lab(upper_duct=True):
     out = wall("#1f2b33")
     if upper_duct:
         out += duct(X0, X1, 60, 86, "#2a333e")
-        out += [rect(X0, 160, W, 20, "#182129")]
-        out += vent_grille(300, 176, 130, 10)
+        out += [rect(X0, 160, W, 20, "#182129"), rect(300, 176, 130, 10, "#0b1018")]
     out += floor(500, "#1a2329", "#26323a", 150)
     out += [rect(X0, 180, W, 6, POSITIVE, alpha=0.35)]
     out += light_cone(220, 186, 500, alpha=0.06) + light_cone(640, 186, 500, alpha=0.06)
