@@ -225,15 +225,6 @@ class Shot:
         self.piece(FX, "infil_fx_beam", BEAM, x, y, f0, f1, keys=keys)
         self.piece(FX, "infil_fx_lamp", LAMP, x, y, f0, f1)
 
-    def caption(self, f0, f1, text, y=560):
-        """A short line where the picture alone would leave a beat unclear,
-        kept well inside the frame."""
-        shapes = [rrect(-300, -18, 600, 36, 10, BLACK, alpha=0.55),
-                  dict(type="text", x=-300, y=-14, w=600, h=28, text=text, size=20, color=BRASS, bold=True,
-                       align="center")]
-        self.piece(OVER, "infil_caption_" + re.sub(r"\W+", "_", text.lower()).strip("_")[:40], shapes, 568, y,
-                   f0, f1, keys=[(f0, {"alpha": 0}), (f0 + 8, {"alpha": 1}, False)])
-
     # ---- emitting ----
     @staticmethod
     def check(children):

@@ -51,12 +51,12 @@ def hip_for(a, p, point, facing=1, hand="hand_f"):
     return point[0] - pts[hand][0], point[1] - pts[hand][1]
 
 
-def fall(a, f_hit, f_land, back=True, shift=24, end=None, floor=None, lie=None):
+def fall(a, f_hit, f_land, back=True, shift=24, end=None, floor=None):
     """Hit on f_hit, down on the floor on f_land, then still."""
     floor = a.floor if floor is None else floor
     j, x, y, fc = a.state(f_hit)
     d = -fc if back else fc
-    lie_pose = lie or ("lie_back" if back else "lie_front")
+    lie_pose = "lie_back" if back else "lie_front"
     ly = floor - LIE * a.s / 1.3
     a.keys([(f_hit, j, x, y, fc), (f_hit + 3, "hit_back" if back else "slump", x + d * 8, None, fc),
             (f_land, lie_pose, x + d * shift, ly, fc)])

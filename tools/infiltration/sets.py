@@ -186,11 +186,6 @@ def hazard(x, y, w, h):
     return out
 
 
-def lab_door_frame(x, w=150, top=290, y=500):
-    return [rect(x - 14, top - 14, w + 28, y - top + 14, METAL_DARK), rect(x, top, w, y - top, "#0e141b"),
-            rect(x - 14, top - 30, w + 28, 16, PANEL_BAR)] + hazard(x - 14, y - 10, w + 28, 10)
-
-
 def monitor_wall(x, y, cols=5, rows=3, w=96, h=62, seed=7):
     rnd = _Rand(seed)
     out = [rect(x - 14, y - 14, cols * (w + 10) + 18, rows * (h + 10) + 18, STREET)]
