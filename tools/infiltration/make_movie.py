@@ -551,6 +551,11 @@ def shot_security(film, first, last, beat, outcome):
     for i in range(5):
         blink(s, "infil_monitor_flicker", [rect(0, 0, 96, 62, STEEL, alpha=0.25)], 120 + i * 106, 200 + (i % 3) * 72,
               [(first + 7 + i * 31, first + 11 + i * 31), (first + 140 + i * 23, first + 143 + i * 23)])
+    # A scan line running down one screen, over and over.
+    scan = []
+    for f in range(first, last + 1, 25):
+        scan += [(f, {"y": 274}), (f + 24, {"y": 326}, False)]
+    s.piece(BACK, "infil_monitor_scan", [rect(0, 0, 96, 3, LIGHT, alpha=0.5)], 332, 274, keys=scan)
     a = s.actor(AGENT, 1.3)
     ga, gb = s.actor(GUARD, 1.3), s.actor(GUARD2, 1.3)
     ga.tool(first, last, "pistol")
@@ -570,8 +575,9 @@ def shot_security(film, first, last, beat, outcome):
         a.go(first, first + 120, -120, 120, "sneak")
         a.hold(first + 120, 4600, "crouch", 120)
         sting = cue("SloMoSting", first, last)
-        a.keys([(4600, "crouch", 120, None), (sting, "aim_crouch", 150, None), (4700, "aim", 180, None),
-                (last, ("aim", {"af": 84}), 186, None)])
+        # Up from behind the console's end, clear of it, to aim.
+        a.keys([(4600, "crouch", 120, None), (sting, "aim_crouch", 60, None), (4700, "aim", 44, None),
+                (last, ("aim", {"af": 84}), 40, None)])
         a.tool(sting - 10, last, "pistol")
         ga.go(opened + 4, opened + 40, 1090, 760, "walk")
         ga.keys([(opened + 40, "stand", 760, None, -1), (sting, ("stand", {"neck": 14}), 762, None, -1),
@@ -587,8 +593,8 @@ def shot_security(film, first, last, beat, outcome):
     if outcome == "clear":
         shots_ = cues("SPistol", first, last)
         heads = cues("Headshot", first, last)
-        a.keys([(first, "aim", 186, None), (heads[-1] + 2, "aim", 200, None), (cue("FSRun2", first, last), "ready",
-                                                                               260, None),
+        a.keys([(first, "aim", 40, None), (heads[-1] + 2, "aim", 46, None), (cue("FSRun2", first, last), "ready",
+                                                                             150, None),
                 (cue("SPistolTwirl1", first, last), ("stand", {"af": 60, "ef": 90}), 300, None),
                 (cue("SPistolHolster", first, last), "stand", 330, None), (last, ("stand", {"neck": 10}), 340, None)])
         s.shots(a, shots_)
@@ -609,16 +615,16 @@ def shot_security(film, first, last, beat, outcome):
     gb.hold(first, burst[-1] + 6, ("aim", {"af": 86, "ef": 0}), 905, -1)
     gb.keys([(burst[-1] + 6, ("aim", {"af": 86, "ef": 0}), 905, None, -1), (burst[-1] + 40, ("stand", {"af": 50}), 900,
                                                                           None, -1)])
-    gb.go(burst[-1] + 40, cue("BodySlide", 5830, last) - 2, 900, 320, "walk")
-    gb.keys([(cue("BodySlide", 5830, last) - 2, "ready", 320, None, -1), (cue("BodySlide", 5830, last) + 2, "kick", 300,
+    gb.go(burst[-1] + 40, cue("BodySlide", 5830, last) - 2, 900, 110, "walk")
+    gb.keys([(cue("BodySlide", 5830, last) - 2, "ready", 110, None, -1), (cue("BodySlide", 5830, last) + 2, "kick", 90,
                                                                          None, -1),
-             (cue("BFall1", 5830, last) + 6, "stand", 310, None, -1)])
-    gb.hold(cue("BFall1", 5830, last) + 6, last, ("stand", {"af": 70, "ef": 60}), 310, -1)
+             (cue("BFall1", 5830, last) + 6, "stand", 100, None, -1)])
+    gb.hold(cue("BFall1", 5830, last) + 6, last, ("stand", {"af": 70, "ef": 60}), 100, -1)
     s.shots(gb, burst, 1.1)
-    a.hold(first, heads[0], "aim", 186)
-    ak = [(heads[0], "aim", 186, None)]
+    a.hold(first, heads[0], "aim", 40)
+    ak = [(heads[0], "aim", 40, None)]
     for i, f in enumerate(heads):
-        ak.append((f, ("hit_back", {"lean": -20 - 8 * i}), 180 - 10 * i, None))
+        ak.append((f, ("hit_back", {"lean": -20 - 8 * i}), 34 - 10 * i, None))
         s.hit(f, *a.point(f, "neck") if i else a.point(heads[0], "head"))
     a.keys(ak)
     fall(a, heads[-1] + 1, cue("BFall3", first, last), back=True, shift=40, end=cue("BodySlide", 5830, last))
