@@ -363,7 +363,8 @@ def shot_lab_vents(film):
     sc = s.actor(SCIENTIST, 1.2)
     sc.go(1736, 1860, 150, 560, "walk")
     sc.hold(1860, 1940, ("press", {"neck": 10}), 560)
-    sc.go(1940, 2029, 560, 250, "walk")
+    sc.go(1940, 2016, 560, 270, "walk")
+    sc.hold(2016, 2029, "stand", 270, -1)
     g = s.actor(GUARD, 1.3)
     g.tool(1736, 2029, "rifle")
     g.go(1736, 1900, 1200, 900, "walk")
@@ -1144,6 +1145,22 @@ SHOTS = [
 ]
 
 
+# Frames on which the movie stands still: the prompts, and the failures until
+# the fade has gone to the fail screen.
+STILL = {168, 282, 576, 1065, 1502, 2029, 2399, 3088, 4407, 4830, 6800, 7869, 8080, 8675, 5894, 7250, 9594} | \
+    set(range(5734, 5767)) | set(range(7409, 7439)) | set(range(8906, 8937))
+
+
+def check_strides(children):
+    """A stride loops on its own, so none may be on while the movie stands
+    still (a figure would walk on the spot)."""
+    for c in children:
+        if any("_%s_" % k in c["symbol"] for k in rig.STRIDE):
+            still = [f for f in STILL if c["from"] <= f <= c["to"]]
+            if still:
+                raise ValueError("%s walks on frame %d, where the movie stands still" % (c["symbol"], still[0]))
+
+
 def build():
     film = Film()
     film.looks(AGENT, GUARD, GUARD2, WORKER, SCIENTIST, BOSS)
@@ -1151,6 +1168,7 @@ def build():
         make(film).emit()
     inner_clips(film)
     Shot.check(film.children)
+    check_strides(film.children)
     film.sym("infil_black", [rect(-320, -220, 1776, 1080, "#000000")])
     film.children.append({"depth": 1, "symbol": "infil_black", "name": "shot_black", "from": 9741, "to": 9742})
     film.symbols["LG4_Infiltration_mission_onlyAnim"] = {

@@ -442,7 +442,8 @@ def children(actor, depth0, symbols):
     owner = {}
     for f in range(actor.first, actor.last + 1):
         seg = actor.owner(f)
-        owner[f] = seg if seg[4] else None
+        # A stride clip only while its walk lasts (after it, the last pose holds).
+        owner[f] = seg if seg[4] and seg[0] <= f <= seg[1] else None
         j, x, y, facing = actor.state(f)
         parts, _ = solve(j, x, y, facing, actor.s)
         for p in PARTS:
