@@ -80,11 +80,6 @@ def resolve(p):
     return p
 
 
-def smooth(t):
-    t = max(0.0, min(1.0, t))
-    return t * t * (3 - 2 * t)
-
-
 def mix(a, b, t):
     return {k: a[k] + (b[k] - a[k]) * t for k in JOINTS}
 
@@ -270,7 +265,7 @@ class Actor:
 
         def fn(f):
             # Breathing in straight strokes, so its keyframes are few.
-            b = (1 - 4 * abs(((f - f0) / 72.0 + 0.25) % 1 - 0.5)) * breathe
+            b = (1 - 4 * abs(((f - f0) / 96.0 + 0.25) % 1 - 0.5)) * breathe
             j = dict(p)
             j["lean"] += b * 1.6
             j["neck"] -= b * 2.0
@@ -366,7 +361,7 @@ class Actor:
                 pj, px, py, _ = p[2](p[1])
                 if py is None:
                     py = p[5] - lowest(pj, self.s)
-                t = smooth((f - f0 + 1) / (blend + 1))
+                t = (f - f0 + 1) / (blend + 1)
                 j = mix(pj, j, t)
                 x = px + (x - px) * t
                 y = py + (y - py) * t
@@ -519,7 +514,7 @@ def _stride_symbol(look, kind, length, tool):
     kids = []
     for d, p in enumerate(PARTS, start=1):
         sym = "%s_%s" % (look, p) + ("_" + tool if tool and p == "arm_f_lo" else "")
-        kids.append(_child(d, sym, samples[p], 1.0, tol=(1.0, 3.0), whole=False))
+        kids.append(_child(d, sym, samples[p], 1.0, tol=(1.2, 3.5), whole=False))
     return {"frames": length, "children": kids}
 
 
@@ -547,7 +542,7 @@ def _px(v):
     return int(round(v))
 
 
-def _child(depth, sym, samples, s, tol=(1.2, 3.0), whole=True):
+def _child(depth, sym, samples, s, tol=(1.5, 3.5), whole=True):
     """A part's child from its samples; `whole`: positions and turns on the
     root to whole pixels and degrees."""
     keys = simplify(samples, *tol)

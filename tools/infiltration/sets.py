@@ -16,6 +16,7 @@ def sky(top="#070b12", bottom="#24303d"):
 
 
 def stars(seed=3, n=40, y1=300):
+    n //= 2
     rnd = _Rand(seed)
     out = []
     for _ in range(n):
@@ -50,6 +51,7 @@ def building(x, y, w, ground, fill, seed, lit=0.3, win=(10, 12), gap=(14, 18), l
 
 
 def skyline(ground, seed, fill, lit=0.25, hmin=120, hmax=420, wmin=60, wmax=150, scale=1.0):
+    lit *= 0.6   # far windows: few lit this late at night
     rnd = _Rand(seed)
     out = []
     x = X0
