@@ -89,19 +89,6 @@ def const(v):
 
 # ---- cameras ------------------------------------------------------------------
 
-def breathe(m, f):
-    """`m` magnified about the stage centre by a hair that changes on every
-    frame (at most 0.2 %, a pixel at the edges, back and forth every 8 s). The renderer keeps a
-    picture of what holds still and makes such pictures after a cut, a
-    megapixel a frame: a camera that never quite holds still has its sets
-    drawn fresh on every frame instead, which costs less than those
-    pictures of whole sets."""
-    ph = (f % 400) / 200.0
-    k = 1 + 0.002 * (ph if ph <= 1 else 2 - ph)
-    a, b, c, d, tx, ty = m
-    return (a * k, b * k, c * k, d * k, STAGE_W / 2 + (tx - STAGE_W / 2) * k, STAGE_H / 2 + (ty - STAGE_H / 2) * k)
-
-
 class Camera:
     """A camera over a set: the world point (cx, cy) at the stage centre,
     magnified by zoom; `shake` adds a jolt (dx, dy) in stage pixels."""
@@ -114,7 +101,7 @@ class Camera:
         cx, cy, z = self.track(f)
         zz = 1 + (z - 1) * parallax
         dx, dy = self.shake(f) if self.shake else (0, 0)
-        return breathe((zz, 0, 0, zz, STAGE_W / 2 - cx * parallax * zz + dx, STAGE_H / 2 - cy * parallax * zz + dy), f)
+        return (zz, 0, 0, zz, STAGE_W / 2 - cx * parallax * zz + dx, STAGE_H / 2 - cy * parallax * zz + dy)
 
     def zoom(self, f):
         return self.track(f)[2]

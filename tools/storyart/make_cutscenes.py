@@ -355,7 +355,7 @@ def _parallax(cam, p):
             rx, ry = getattr(cam, 'ref', (568, 320))
             zz = 1 + (z - 1) * p
             ccx, ccy = rx + (cx - rx) * p, ry + (cy - ry) * p
-            return film.breathe((zz, 0, 0, zz, film.STAGE_W / 2 - ccx * zz, film.STAGE_H / 2 - ccy * zz), f)
+            return (zz, 0, 0, zz, film.STAGE_W / 2 - ccx * zz, film.STAGE_H / 2 - ccy * zz)
 
         def zoom(self, f):
             return 1 + (cam.track(f)[2] - 1) * p
@@ -578,7 +578,7 @@ def _parallax_x(cam, p):
     class Layer:
         def matrix(self, fr, parallax=1.0):
             cx, cy, z = cam.track(fr)
-            return film.breathe((1, 0, 0, 1, film.STAGE_W / 2 - cx * p, film.STAGE_H / 2 - cy), fr)
+            return (1, 0, 0, 1, film.STAGE_W / 2 - cx * p, film.STAGE_H / 2 - cy)
 
         def zoom(self, fr):
             return 1.0
@@ -780,8 +780,7 @@ def third():
     g.actor(son, 2100, 2220)
     # Radiv's scope over the boat.
     shape_sym('cin_scope', sets.scope_mask())
-    f.place('cin_scope', 1850, 2099, None, track=lambda fr: (*film.decompose(film.breathe(film.IDENTITY, fr))[:2], 0,
-                                                              *film.decompose(film.breathe(film.IDENTITY, fr))[3:]))
+    f.place('cin_scope', 1850, 2099, None, track=lambda fr: (0, 0, 0, 1, 1))
     f.fade(1, 30, 1.0, 0.0)
     f.fade(2100, 2112, 0.9, 0.0, color='white')
     f.fade(2196, 2219, 0.0, 1.0)
