@@ -379,9 +379,13 @@ public:
     // The energy refill's video: its reward, or its close without one.
     void rewardedVideoFinished_refillEnergy(platform::Event& event);
     void rewardedVideoClosed_refillEnergy(platform::Event& event);
-    // Opens an https address (anything else is refused with a log line).
+    // Opens an https address (anything else is refused with a log line);
+    // true only when the page reached a browser.
     bool openSecurePage(const std::string& address);
-    // The maker's page at `path` ("/support", ...), from the settings.
+    // The maker's page at `path` ("/support", ...) from the settings; empty
+    // (and a log line) when no maker address is set.
+    std::string makerPageAddress(const std::string& path);
+    // Opens makerPageAddress(path); true only when the page reached a browser.
     bool openMakerPage(const std::string& path);
     void askForNotificationPermission();
     platform::NamedChild<platform::MovieClip> bonusPopup_mc{this, "bonusPopup_mc"};
@@ -1226,7 +1230,7 @@ public:
     void fb_popup_reward();
     void insta_popup_reward();
     void twitter_popup_reward();
-    void sendToUrl(const std::string& url);
+    bool sendToUrl(const std::string& url);
     unsigned giveRewardTimeout = 0;
     void giveDailyReward();
     void simulateDailyBonus();
