@@ -218,7 +218,8 @@ public:
     void onPurchaseCancelUniversal();
     void onPurchaseFailedUniversal();
     // Grants a paid transaction once (the ledger decides), saves, then finishes
-    // and consumes it; `fromHeldList` leaves the purchase lock alone.
+    // and consumes it; one the store reports as finished is only consumed.
+    // `fromHeldList` leaves the purchase lock alone.
     void handlePurchasedTransaction(const platform::Purchase& purchase, bool fromHeldList);
     // True when the save that stores the grant succeeded.
     bool giveItemPurchased(const std::string& productId);
