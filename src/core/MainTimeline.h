@@ -104,6 +104,8 @@ public:
     void saveGame();
     void saveWeapons();
     void loadLocal();
+    // Saved dealer levels outside 1 to dealer_levels_cap take the nearest level, logged.
+    void loadDealerLevels();
     void loadWeapons();
     void adjustSaveForAddedObjects();
 
@@ -240,6 +242,10 @@ public:
     bool lastSaveFlushed = true;
     // The last saveGame() is on the disk: a purchase is finished only then.
     bool lastSaveStored();
+    // After a save: when it could not be written, the player is told once
+    // ("saveFailed", with the reason) until a save works again.
+    void tellIfSaveFailed();
+    bool saveFailureTold = false;
 
     // ---- crash breadcrumbs ----------------------------------------------
     void setCrashTags(const std::string& tag = "default");
