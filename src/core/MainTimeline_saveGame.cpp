@@ -61,37 +61,37 @@ void MainTimeline::loadLocal() {
     loadDealerLevels();
 }
 
+namespace {
+
+// Each rifle part has four levels.
+constexpr int kHighestPartLevel = 4;
+
+// A saved level kept to 1 to `highest`: one outside takes the nearest level,
+// a repair of the save.
+int keptLevel(int level, const std::string& what, int highest) {
+    if (level >= 1 && level <= highest) return level;
+    const int kept = level < 1 ? 1 : highest;
+    SaveLoad::repaired(what + " is level " + std::to_string(level) + ", not 1 to " + std::to_string(highest) +
+                       "; loaded as " + std::to_string(kept));
+    return kept;
+}
+
+int savedPartLevel(const Value& stored, std::size_t rifle, const char* part) {
+    const std::string what = "wpnSavesArray[" + std::to_string(rifle) + "]." + part;
+    return keptLevel(savedInt(stored, what), what, kHighestPartLevel);
+}
+
+}  // namespace
+
 void MainTimeline::loadDealerLevels() {
     // The level badges and the boards show levels 1 to the cap only.
     if (!dealer_levels.isArray()) return;
     for (std::size_t i = 0; i < dealer_levels.asArray().size(); ++i) {
         const int level = wholeInt(dealer_levels.at(i).toNumber());
-        if (level >= 1 && level <= dealer_levels_cap) continue;
-        const int kept = level < 1 ? 1 : dealer_levels_cap;
-        SaveLoad::repaired("dealer_levels[" + std::to_string(i) + "] is level " + std::to_string(level) +
-                           ", not 1 to " + std::to_string(dealer_levels_cap) + "; loaded as " + std::to_string(kept));
-        dealer_levels.set(i, Value(kept));
+        const int kept = keptLevel(level, "dealer_levels[" + std::to_string(i) + "]", dealer_levels_cap);
+        if (kept != level) dealer_levels.set(i, Value(kept));
     }
 }
-
-namespace {
-
-// Each rifle part has four levels.
-constexpr int kLowestPartLevel = 1;
-constexpr int kHighestPartLevel = 4;
-
-// A saved part level, kept to the four levels the parts have.
-int savedPartLevel(const Value& stored, std::size_t rifle, const char* part) {
-    const std::string what = "wpnSavesArray[" + std::to_string(rifle) + "]." + part;
-    const int level = savedInt(stored, what);
-    if (level >= kLowestPartLevel && level <= kHighestPartLevel) return level;
-    const int kept = level < kLowestPartLevel ? kLowestPartLevel : kHighestPartLevel;
-    SaveLoad::repaired(what + " is level " + std::to_string(level) + ", not 1 to 4; loaded as " +
-                       std::to_string(kept));
-    return kept;
-}
-
-}  // namespace
 
 void MainTimeline::loadWeapons() {
     setCrashTags("loadWeapons");
