@@ -104,6 +104,8 @@ public:
     void saveGame();
     void saveWeapons();
     void loadLocal();
+    // Saved dealer levels outside 1 to dealer_levels_cap take the nearest level, logged.
+    void loadDealerLevels();
     void loadWeapons();
     void adjustSaveForAddedObjects();
 
@@ -218,7 +220,8 @@ public:
     void onPurchaseCancelUniversal();
     void onPurchaseFailedUniversal();
     // Grants a paid transaction once (the ledger decides), saves, then finishes
-    // and consumes it; `fromHeldList` leaves the purchase lock alone.
+    // and consumes it; one the store reports as finished is only consumed.
+    // `fromHeldList` leaves the purchase lock alone.
     void handlePurchasedTransaction(const platform::Purchase& purchase, bool fromHeldList);
     // True when the save that stores the grant succeeded.
     bool giveItemPurchased(const std::string& productId);
@@ -239,6 +242,10 @@ public:
     bool lastSaveFlushed = true;
     // The last saveGame() is on the disk: a purchase is finished only then.
     bool lastSaveStored();
+    // After a save: when it could not be written, the player is told once
+    // ("saveFailed", with the reason) until a save works again.
+    void tellIfSaveFailed();
+    bool saveFailureTold = false;
 
     // ---- crash breadcrumbs ----------------------------------------------
     void setCrashTags(const std::string& tag = "default");
@@ -379,9 +386,13 @@ public:
     // The energy refill's video: its reward, or its close without one.
     void rewardedVideoFinished_refillEnergy(platform::Event& event);
     void rewardedVideoClosed_refillEnergy(platform::Event& event);
-    // Opens an https address (anything else is refused with a log line).
+    // Opens an https address (anything else is refused with a log line);
+    // true only when the page reached a browser.
     bool openSecurePage(const std::string& address);
-    // The maker's page at `path` ("/support", ...), from the settings.
+    // The maker's page at `path` ("/support", ...) from the settings; empty
+    // (and a log line) when no maker address is set.
+    std::string makerPageAddress(const std::string& path);
+    // Opens makerPageAddress(path); true only when the page reached a browser.
     bool openMakerPage(const std::string& path);
     void askForNotificationPermission();
     platform::NamedChild<platform::MovieClip> bonusPopup_mc{this, "bonusPopup_mc"};
@@ -1226,7 +1237,7 @@ public:
     void fb_popup_reward();
     void insta_popup_reward();
     void twitter_popup_reward();
-    void sendToUrl(const std::string& url);
+    bool sendToUrl(const std::string& url);
     unsigned giveRewardTimeout = 0;
     void giveDailyReward();
     void simulateDailyBonus();

@@ -7,7 +7,7 @@
 
 #include "classes/Weapon.h"
 #include "core/SaveLoad.h"
-#include "platform/player/Log.h"
+#include "core/StateTable.h"
 #include "platform/value/Convert.h"
 #include "platform/value/ValueArray.h"
 
@@ -17,10 +17,26 @@ void MainTimeline::saveGame() {
     setCrashTags("saveGame");
     saveWeapons();
     lastSaveFlushed = SaveLoad::save(*this);
+    tellIfSaveFailed();
 }
 
 bool MainTimeline::lastSaveStored() {
-    return lastSaveFlushed && SaveLoad::waitUntilStored();
+    if (!lastSaveFlushed) return false;
+    const bool stored = SaveLoad::waitUntilStored();
+    tellIfSaveFailed();
+    return stored;
+}
+
+void MainTimeline::tellIfSaveFailed() {
+    const std::string why = SaveLoad::lastFailure();
+    if (why.empty()) {
+        saveFailureTold = false;
+        return;
+    }
+    if (saveFailureTold) return;
+    // Every later save tries again; the player hears of it once.
+    saveFailureTold = true;
+    genericPopup("saveFailed", 0, why);
 }
 
 void MainTimeline::saveWeapons() {
@@ -42,6 +58,39 @@ void MainTimeline::loadLocal() {
     if (!gameSaved) return;
     SaveLoad::load(*this);
     loadWeapons();
+    loadDealerLevels();
+}
+
+namespace {
+
+// Each rifle part has four levels.
+constexpr int kHighestPartLevel = 4;
+
+// A saved level kept to 1 to `highest`: one outside takes the nearest level,
+// a repair of the save.
+int keptLevel(int level, const std::string& what, int highest) {
+    if (level >= 1 && level <= highest) return level;
+    const int kept = level < 1 ? 1 : highest;
+    SaveLoad::repaired(what + " is level " + std::to_string(level) + ", not 1 to " + std::to_string(highest) +
+                       "; loaded as " + std::to_string(kept));
+    return kept;
+}
+
+int savedPartLevel(const Value& stored, std::size_t rifle, const char* part) {
+    const std::string what = "wpnSavesArray[" + std::to_string(rifle) + "]." + part;
+    return keptLevel(savedInt(stored, what), what, kHighestPartLevel);
+}
+
+}  // namespace
+
+void MainTimeline::loadDealerLevels() {
+    // The level badges and the boards show levels 1 to the cap only.
+    if (!dealer_levels.isArray()) return;
+    for (std::size_t i = 0; i < dealer_levels.asArray().size(); ++i) {
+        const int level = wholeInt(dealer_levels.at(i).toNumber());
+        const int kept = keptLevel(level, "dealer_levels[" + std::to_string(i) + "]", dealer_levels_cap);
+        if (kept != level) dealer_levels.set(i, Value(kept));
+    }
 }
 
 void MainTimeline::loadWeapons() {
@@ -57,24 +106,23 @@ void MainTimeline::loadWeapons() {
     for (std::size_t i = 0; i < n; ++i) {
         const Value& entry = saves[i];
         if (!entry.isArray()) {
-            platform::Log::warning("saved game: wpnSavesArray entry " + std::to_string(i) + " holds " +
-                                   Value::kindName(entry.kind()) +
-                                   ", not an Array; that rifle keeps its catalogue state");
+            SaveLoad::repaired("wpnSavesArray entry " + std::to_string(i) + " holds " +
+                               Value::kindName(entry.kind()) + ", not an Array; that rifle keeps its catalogue state");
             continue;
         }
         if (!(*wpnObjectArray)[i]) continue;
         Weapon& wpn = *(*wpnObjectArray)[i];
         wpn.owned = platform::Convert::coerceToBoolean(entry.at(0));
         wpn.equipped = platform::Convert::coerceToBoolean(entry.at(1));
-        wpn.stock_lvl = platform::Convert::coerceToInt(entry.at(2));
-        wpn.frame_lvl = platform::Convert::coerceToInt(entry.at(3));
-        wpn.scope_lvl = platform::Convert::coerceToInt(entry.at(4));
-        wpn.mag_lvl = platform::Convert::coerceToInt(entry.at(5));
+        wpn.stock_lvl = savedPartLevel(entry.at(2), i, "stock_lvl");
+        wpn.frame_lvl = savedPartLevel(entry.at(3), i, "frame_lvl");
+        wpn.scope_lvl = savedPartLevel(entry.at(4), i, "scope_lvl");
+        wpn.mag_lvl = savedPartLevel(entry.at(5), i, "mag_lvl");
     }
     // A damaged save can name a rifle the catalogue does not have.
     if (rifles > 0 && (wpnInArrayEquippedID < 0 || std::size_t(wpnInArrayEquippedID) >= rifles)) {
-        platform::Log::warning("saved game: wpnInArrayEquippedID " + std::to_string(wpnInArrayEquippedID) +
-                               " is not a rifle of the catalogue; equipping rifle 0");
+        SaveLoad::repaired("wpnInArrayEquippedID " + std::to_string(wpnInArrayEquippedID) +
+                           " is not a rifle of the catalogue; equipping rifle 0");
         wpnInArrayEquippedID = 0;
     }
 }

@@ -178,7 +178,13 @@ void MainTimeline::checkWeekDay() {
 void MainTimeline::loadWeekDayServer() {
     setCrashTags("loadWeekDayServer");
     log("loadWeekDayServer");
-    if (serverWeekDayURL.empty()) return;  // offline: no daily-bonus weekday
+    // No time host at all: the daily bonus takes the device's local weekday,
+    // as the service would give it. With a host, only its answer counts.
+    if (serverWeekDayURL.empty()) {
+        log("no time host: the weekday comes from the device clock");
+        checkDailyBonus(platform::Date().day());
+        return;
+    }
     endFetch(serverWeekDayLoader.get(), &MainTimeline::onServerWeekDayLoaded,
              &MainTimeline::serverWeekDay_ErrorHandler, weekdayTimeout, true);
     serverWeekDayLoader = std::make_shared<URLLoader>();

@@ -135,7 +135,7 @@ void MainTimeline::frame31() {
     serverTimeUrl = timeHost.empty() ? "" : timeHost + "/time";
     serverWeekDayURL = timeHost.empty() ? "" : timeHost + "/weekDay";
     if (timeHost.empty() && contentHost.empty())
-        log("No time or content host is set: the game runs offline (device clock, saved live values)");
+        log("No time or content host is set: the game runs offline (device clock and weekday, saved live values)");
     appStoreLink = setting("links.appStore");
     googlePlayStoreLink = setting("links.googlePlayStore");
     googlePlayReviewLink = setting("links.googlePlayReview");

@@ -69,6 +69,7 @@ void MainTimeline::DeactivateApp(platform::Event&) {
         clockSuspended = true;
     }
     SaveLoad::save(*this);
+    tellIfSaveFailed();
     sendNotifications();
     if (platform == "Android") stopAllSounds();
     fbEvent_application_deactivated();

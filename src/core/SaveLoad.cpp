@@ -7,6 +7,7 @@
 #include "core/StateTable.h"
 #include "platform/device/Trace.h"
 #include "platform/events/ScriptError.h"
+#include "platform/player/Log.h"
 #include "platform/storage/SharedObject.h"
 #include "platform/value/Convert.h"
 
@@ -103,6 +104,15 @@ void SaveLoad::loadCrashTags(platform::MovieClip& clip) {
     const Value data = savedObject()->data();
     loadFields(root, data, kCrashTags);
     platform::trace("loadCrashTags!" + kUnderline);
+}
+
+void SaveLoad::repaired(const std::string& what) {
+    platform::Log::warning("saved game: " + what);
+    savedObject()->keepStoredCopyBeforeNextFlush("repaired");
+}
+
+std::string SaveLoad::lastFailure() {
+    return savedObject()->failure();
 }
 
 }  // namespace longshot

@@ -35,6 +35,13 @@ public:
     static void saveCrashTags(platform::MovieClip& clip);
     // Reads the four crash breadcrumbs back.
     static void loadCrashTags(platform::MovieClip& clip);
+
+    // A load found `what` wrong in the saved game and repaired it: logged, and
+    // the stored file is copied aside once before the next save writes over it.
+    static void repaired(const std::string& what);
+    // Why the latest save did not reach the disk; empty while none is known
+    // to have failed.
+    static std::string lastFailure();
 };
 
 }  // namespace longshot

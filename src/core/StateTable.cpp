@@ -11,8 +11,10 @@
 #include <utility>
 
 #include "core/MainTimeline.h"
+#include "core/SaveLoad.h"
 #include "platform/player/Log.h"
 #include "platform/value/Convert.h"
+#include "platform/value/ValueArray.h"
 
 namespace longshot {
 
@@ -45,11 +47,15 @@ Value savedTime(const MainTimeline& root) {
     return root.serverTimeObtained ? root.serverTimeStamp : root.savedTimeStamp;
 }
 
+// A stored value of the wrong kind: the default stays (a missing one is an
+// older save, which the migration brings up to date; anything else was repaired).
 void warnKept(const StateField& field, const Value& stored, const char* wanted) {
-    const std::string found = stored.isUndefined() ? "is missing"
-                                                   : std::string("holds ") + Value::kindName(stored.kind()) +
-                                                         ", not " + wanted;
-    platform::Log::warning("saved game: " + std::string(field.name) + " " + found + "; keeping the default");
+    if (stored.isUndefined()) {
+        platform::Log::warning("saved game: " + std::string(field.name) + " is missing; keeping the default");
+        return;
+    }
+    SaveLoad::repaired(std::string(field.name) + " holds " + Value::kindName(stored.kind()) + ", not " + wanted +
+                       "; keeping the default");
 }
 
 void loadValue(const StateField& field, Value& target, const Value& stored) {
@@ -57,6 +63,19 @@ void loadValue(const StateField& field, Value& target, const Value& stored) {
     case Load::AsKind: target = stored; return;
     case Load::Array:
         if (stored.isArray()) target = stored; else warnKept(field, stored, "an Array");
+        return;
+    case Load::IntArray:
+        if (!stored.isArray()) {
+            warnKept(field, stored, "an Array");
+            return;
+        }
+        // Each entry becomes a whole number within the int range, in place.
+        for (std::size_t i = 0; i < stored.asArray().size(); ++i) {
+            const Value entry = stored.at(i);
+            const int whole = savedInt(entry, std::string(field.name) + "[" + std::to_string(i) + "]");
+            if (!entry.isNumber() || entry.toNumber() != whole) stored.set(i, Value(whole));
+        }
+        target = stored;
         return;
     case Load::Object:
         if (stored.isObject()) target = stored; else warnKept(field, stored, "an Object");
@@ -68,22 +87,26 @@ void loadValue(const StateField& field, Value& target, const Value& stored) {
     }
 }
 
-// int() of a stored value, kept within the int range: a hand-edited amount
-// beyond it takes the nearest end of the range instead of wrapping round.
-int loadInt(const StateField& field, const Value& stored) {
+}  // namespace
+
+int wholeInt(double number) {
     constexpr int kMax = std::numeric_limits<int>::max();
     constexpr int kMin = std::numeric_limits<int>::min();
-    const double whole = std::trunc(Convert::coerceToNumber(stored));
+    const double whole = std::trunc(number);
     if (std::isnan(whole)) return 0;
-    if (whole >= kMin && whole <= kMax) return static_cast<int>(whole);
-    const int nearest = whole > 0 ? kMax : kMin;
-    platform::Log::warning("saved game: " + std::string(field.name) + " holds " +
-                           Convert::numberToString(Convert::coerceToNumber(stored)) +
-                           ", beyond the int range; loaded as " + std::to_string(nearest));
-    return nearest;
+    if (whole >= kMax) return kMax;
+    if (whole <= kMin) return kMin;
+    return static_cast<int>(whole);
 }
 
-}  // namespace
+int savedInt(const Value& stored, std::string_view what) {
+    const double number = Convert::coerceToNumber(stored);
+    const int whole = wholeInt(number);
+    if (!std::isnan(number) && std::trunc(number) != whole)
+        SaveLoad::repaired(std::string(what) + " holds " + Convert::numberToString(number) +
+                           ", beyond the int range; loaded as " + std::to_string(whole));
+    return whole;
+}
 
 Value StateField::get(const MainTimeline& root) const {
     return std::visit(
@@ -110,7 +133,7 @@ void StateField::load(MainTimeline& root, const Value& stored) const {
             if constexpr (std::is_same_v<M, std::monostate>) {
                 // Written for older versions of the game; nothing reads it.
             } else if constexpr (std::is_same_v<M, int MainTimeline::*>) {
-                root.*member = loadInt(*this, stored);
+                root.*member = savedInt(stored, name);
             } else if constexpr (std::is_same_v<M, uint32_t MainTimeline::*>) {
                 root.*member = Convert::coerceToUint(stored);
             } else if constexpr (std::is_same_v<M, double MainTimeline::*>) {
@@ -182,8 +205,8 @@ const std::vector<StateField>& stateTable() {
         saved("currentWantedEarnings_xp", &MainTimeline::currentWantedEarnings_xp),
         saved("currentWantedDistance", &MainTimeline::currentWantedDistance),
         saved("currentWantedWind", &MainTimeline::currentWantedWind),
-        saved("dprogressArray", &MainTimeline::dprogressArray, Load::Array),
-        saved("dealer_levels", &MainTimeline::dealer_levels, Load::Array),
+        saved("dprogressArray", &MainTimeline::dprogressArray, Load::IntArray),
+        saved("dealer_levels", &MainTimeline::dealer_levels, Load::IntArray),
         saved("totalProgress", &MainTimeline::totalProgress),
         saved("cutscenes_mainStory", &MainTimeline::cutscenes_mainStory, Load::Array),
         saved("tutorialGuides", &MainTimeline::tutorialGuides, Load::Object),

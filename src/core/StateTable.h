@@ -28,14 +28,16 @@ struct StateField {
 
     // How a stored value becomes the field's value on load.
     enum class Load {
-        // The conversion of the field's kind: int() kept within the int range
-        // (a value outside it takes the nearest end, with a warning), uint(),
-        // Number(), Boolean(), String() (null stays null); a Value field
-        // takes what is stored.
+        // The conversion of the field's kind: savedInt (int() kept within the
+        // int range), uint(), Number(), Boolean(), String() (null stays
+        // null); a Value field takes what is stored.
         AsKind,
         // A Value field the game cannot do without: a stored value of another
         // kind (or none) leaves the field as it is, with a warning.
         Array,
+        // An Array of ints (counts or levels per dealer): as Array, and each
+        // entry becomes savedInt of itself.
+        IntArray,
         Object,
         Number,
         // A Boolean field saved as its opposite: true only when the stored
@@ -68,5 +70,13 @@ const std::vector<StateField>& stateTable();
 
 // The row of `name` (throws std::out_of_range for a name without a row).
 const StateField& stateField(std::string_view name);
+
+// The one checked way a number becomes an int: its whole part, kept within
+// the int range (beyond it, the nearest end); not a number gives 0.
+int wholeInt(double number);
+// wholeInt of int() of a value read from the saved game. A number beyond the
+// int range is a repair of the save, reported with `what` (SaveLoad::repaired).
+// Every int the game reads from a save goes through here.
+int savedInt(const Value& stored, std::string_view what);
 
 }  // namespace longshot

@@ -16,17 +16,21 @@ bool MainTimeline::openSecurePage(const std::string& address) {
         platform::Log::warning("page not opened: not an https address: '" + address + "'");
         return false;
     }
-    platform::navigateToURL(platform::URLRequest(address));
-    return true;
+    return platform::navigateToURL(platform::URLRequest(address));
 }
 
-bool MainTimeline::openMakerPage(const std::string& path) {
+std::string MainTimeline::makerPageAddress(const std::string& path) {
     const std::string maker = platform::Runtime::current().settings().getString("links.maker", "");
     if (maker.empty()) {
         log("page not opened: no maker address");
-        return false;
+        return "";
     }
-    return openSecurePage(maker + path);
+    return maker + path;
+}
+
+bool MainTimeline::openMakerPage(const std::string& path) {
+    const std::string address = makerPageAddress(path);
+    return !address.empty() && openSecurePage(address);
 }
 
 void MainTimeline::askForNotificationPermission() {

@@ -11,7 +11,7 @@ using platform::MouseEvent;
 genericPopupContent_6::genericPopupContent_6() {
     cleanUpPopup = [] { MainTimeline::root().log("cleanUpFunction untouched"); };
     addFrameScript(0, &genericPopupContent_6::frame1);
-    // Frames 3, 9, 22 and 42 to 45 carry no script.
+    // Frames 22 and 42 to 45 carry no script.
     // The offer kinds (frames 12 to 15) are run by their page, a child of their frame.
     for (int index : {1, 4, 5, 6, 7, 9, 10, 16, 17, 18, 19, 20, 22, 26, 29, 30, 31, 32, 33, 34, 35,
                       36, 37, 38, 40})
@@ -22,7 +22,8 @@ genericPopupContent_6::genericPopupContent_6() {
     addFrameScript(4, &genericPopupContent_6::frameNoGoldMessage, 5, &genericPopupContent_6::frameNoGold, 6,
                    &genericPopupContent_6::frameNoBucks);
     addFrameScript(1, &genericPopupContent_6::frameEnergyRecieved, 2, &genericPopupContent_6::frameNoEnergy, 7,
-                   &genericPopupContent_6::frameIAPfail, 9, &genericPopupContent_6::frameIAPCancelled, 40,
+                   &genericPopupContent_6::frameIAPfail, 8, &genericPopupContent_6::frameSaveFailed, 9,
+                   &genericPopupContent_6::frameIAPCancelled, 40,
                    &genericPopupContent_6::frameNoEnergyMessage);
     addFrameScript(20, &genericPopupContent_6::frameRefillEnergy, 22, &genericPopupContent_6::frameConfirmEnergyBuy, 26,
                    &genericPopupContent_6::frameAlreadyFullEnergy);

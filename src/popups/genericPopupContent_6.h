@@ -48,6 +48,8 @@ public:
     void frameEnergyRecieved();
     void frameNoEnergy();
     void frameIAPfail();
+    // "saveFailed": the game could not be saved; the popup's text says why.
+    void frameSaveFailed();
     void frameIAPCancelled();
     void frameNoEnergyMessage();
     void frameMessage(const std::string& crumb, const std::string& logLine);

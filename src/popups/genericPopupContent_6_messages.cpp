@@ -44,6 +44,14 @@ void genericPopupContent_6::frameNoEnergy() { frameMessage("popup: noEnergy - cl
 
 void genericPopupContent_6::frameIAPfail() { frameMessage("cleanUpPopup: purchase failed", ""); }
 
+// A save that could not be written: the reason, given as the popup's text,
+// under the message.
+void genericPopupContent_6::frameSaveFailed() {
+    frameMessage("popup: saveFailed - cleanUpPopup", "Cleaned up popup: PROGRESS NOT SAVED");
+    const genericPopupHolder_4* h = holder();
+    if (txt) txt->setText(h && !h->string2.empty() ? "Reason: " + h->string2 : std::string());
+}
+
 void genericPopupContent_6::frameIAPCancelled() { frameMessage("cleanUpPopup: purchase cancelled", ""); }
 
 void genericPopupContent_6::frameNoEnergyMessage() {

@@ -33,9 +33,11 @@ void genericPopupContent_6::updateGame(platform::Event&) {
     root.setCrashTags("popup: updateGame");
     root.playSound("generalButtonTap");
     if (root.platform == "iOS") {
-        // The page goes to the opener before the exit is asked for.
-        platform::navigateToURL(platform::URLRequest(root.appStoreLink));
-        platform::NativeApplication::nativeApplication().exit(0);
+        // The page goes to the opener before the exit is asked for, and the
+        // game ends only when the store page was handed over.
+        if (platform::navigateToURL(platform::URLRequest(root.appStoreLink)))
+            platform::NativeApplication::nativeApplication().exit(0);
+        else root.log("update: the store page did not open; the game stays on the update prompt");
     } else if (root.platform == "Android") {
         platform::navigateToURL(platform::URLRequest(root.googlePlayStoreLink.toString()));
     }
@@ -78,8 +80,18 @@ void genericPopupContent_6::goLink(platform::Event& event) {
     if (event.currentTarget() == tos_btn.get()) path = "/terms-of-service";
     else if (event.currentTarget() == pp_btn.get()) path = "/privacy-policy";
     else return;
-    // The page goes to the opener first: an exit honoured at once would lose it.
-    if (root.openMakerPage(path)) platform::NativeApplication::nativeApplication().exit(0);
+    // The page goes to the opener first: an exit honoured at once would lose
+    // it. The game ends only for a page that reached a browser; otherwise it
+    // stays on the terms and shows where the page is.
+    const std::string address = root.makerPageAddress(path);
+    if (!address.empty() && root.openSecurePage(address)) {
+        platform::NativeApplication::nativeApplication().exit(0);
+        return;
+    }
+    if (txt) {
+        txt->setText(address.empty() ? std::string("This page is not available right now.")
+                                     : "No browser could open the page. Read it at:\n" + address);
+    }
 }
 
 // ---- "rateGame" ---------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "classes/PerformanceHub.h"
 #include "core/MainTimeline.h"
+#include "core/StateTable.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
@@ -260,7 +261,7 @@ void MainTimeline::goDealer(platform::Event& event) {
     else if (name == "specDealer_btn") dealerID = 4;
     resetAllBtns();
     button->gotoAndPlay("select");
-    goDealer_func(dealerID, static_cast<int>(dprogressArray.at(dealerID).toNumber()));
+    goDealer_func(dealerID, wholeInt(dprogressArray.at(dealerID).toNumber()));
 }
 
 void MainTimeline::goRange(platform::Event& event) {

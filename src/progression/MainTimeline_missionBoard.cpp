@@ -5,6 +5,7 @@
 #include "classes/DealerHandler.h"
 #include "classes/Mission.h"
 #include "core/MainTimeline.h"
+#include "core/StateTable.h"
 #include "platform/value/ValueArray.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -34,7 +35,7 @@ void setBoardText(const MainTimeline& main, const char* name, const std::string&
 }
 
 int dealerLevel(const MainTimeline& main, int dealer) {
-    return static_cast<int>(main.dealer_levels.at(dealer).toNumber());
+    return wholeInt(main.dealer_levels.at(dealer).toNumber());
 }
 
 // A city dealer (0 to 2) or the special dealer: the boards the arrows page.

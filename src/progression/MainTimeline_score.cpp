@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/MainTimeline.h"
+#include "core/StateTable.h"
 #include "platform/value/ValueArray.h"
 #include "platform/player/Runtime.h"
 #include "platform/tween/ease/Power4.h"
@@ -38,7 +39,7 @@ void MainTimeline::calcMissionScore() {
 
     std::string label = missionLabel;
     if (dealer_levels.isArray() && dealerID >= 0 && static_cast<std::size_t>(dealerID) < dealer_levels.asArray().size()) {
-        const int level = static_cast<int>(dealer_levels.at(dealerID).toNumber());
+        const int level = wholeInt(dealer_levels.at(dealerID).toNumber());
         if (level > 1) label += std::to_string(level);
     }
     saveMissionScore(label, missionScore);
@@ -96,7 +97,7 @@ void MainTimeline::calculateTotalScore() {
     double total = 0;
     if (missionsScoreArray.isArray())
         for (const Value& entry : missionsScoreArray.asArray()) total += entry.get("score").toNumber();
-    totalScore = static_cast<int>(total);
+    totalScore = wholeInt(total);
 }
 
 }  // namespace longshot

@@ -38,7 +38,10 @@ void visitSocialPage(MainTimeline& root, const SocialPage& page) {
     // the gold and the flag together.
     root.saveGame();
     root.giveRewardTimeout = platform::setTimeout(&root, page.rewardStep, kRewardStepDelayMs);
-    root.sendToUrl(platform::Runtime::current().settings().getString(page.setting, ""));
+    // The gold is the tap's, not the visit's: a page that does not open
+    // keeps it, and the log says so.
+    if (!root.sendToUrl(platform::Runtime::current().settings().getString(page.setting, "")))
+        root.log(std::string(page.action) + ": the page did not open; the gold stays paid");
 }
 
 void thankForVisit(MainTimeline& root, const char* step, const char* successEvent, const std::string& kind,
@@ -83,8 +86,9 @@ void MainTimeline::twitter_popup_reward() {
 }
 
 // Opens a page of ours in the browser; only https addresses leave the game.
-void MainTimeline::sendToUrl(const std::string& url) {
-    openSecurePage(url);
+// True when it reached a browser.
+bool MainTimeline::sendToUrl(const std::string& url) {
+    return openSecurePage(url);
 }
 
 }  // namespace longshot

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/MainTimeline.h"
+#include "core/StateTable.h"
 #include "platform/device/Trace.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/time/TimerFunctions.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr double kIconNudge = 7;
 
-int energyUnits(const MainTimeline& main) { return static_cast<int>(main.energy.toNumber()); }
+int energyUnits(const MainTimeline& main) { return wholeInt(main.energy.toNumber()); }
 
 void killTween(std::shared_ptr<platform::TweenMax>& tween) {
     if (tween) tween->kill();

@@ -228,6 +228,14 @@ void MainTimeline::purchases_updatedHandler(platform::Event& event) {
 }
 
 void MainTimeline::handlePurchasedTransaction(const platform::Purchase& purchase, bool fromHeldList) {
+    if (purchase.finished) {
+        // Granted and finished before; a run that ended before its consume
+        // left only that step to do (nothing is granted again).
+        log("purchase " + purchase.productId + " " + purchase.transactionId +
+            " was finished before; consuming it only");
+        consumeValidItems(purchase);
+        return;
+    }
     if (!fromHeldList) {
         platform::clearTimeout(purchaseTimeoutId);
         purchaseTimeoutId = 0;

@@ -153,12 +153,12 @@ TEST(StoreRuns, PurchasesOnTheSandboxStoreAreGrantedOnceOrRefusedWithANotice) {
         std::string popup;        // the kind a tap on the card leads to
         std::string closeButton;  // its button, under the popup content
         int goldPerTap;
-        std::vector<std::string> ledgerAfterFirst, ledgerAfterSecond;
+        std::size_t grantsAfterFirst, grantsAfterSecond;
     };
     const std::vector<Case> cases = {
-        {"approve", "bought_gold", "celebration.btn", 20, {"sandbox-1"}, {"sandbox-1", "sandbox-2"}},
-        {"cancel", "iAPCancelled", "confirm_btn", 0, {}, {}},
-        {"fail", "iAPfail", "confirm_btn", 0, {}, {}},
+        {"approve", "bought_gold", "celebration.btn", 20, 1, 2},
+        {"cancel", "iAPCancelled", "confirm_btn", 0, 0, 0},
+        {"fail", "iAPfail", "confirm_btn", 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("--store " + c.policy);
@@ -184,7 +184,8 @@ TEST(StoreRuns, PurchasesOnTheSandboxStoreAreGrantedOnceOrRefusedWithANotice) {
         const json first = readJson(out / "first.json"), firstTree = readJson(out / "first-tree.json");
         EXPECT_EQ(popupOnScreen(firstTree), c.popup);
         EXPECT_EQ(first.value("gold", -1), gold + c.goldPerTap);
-        EXPECT_EQ(ledgerOf(first), c.ledgerAfterFirst);
+        const std::vector<std::string> ledgerAfterFirst = ledgerOf(first);
+        EXPECT_EQ(ledgerAfterFirst.size(), c.grantsAfterFirst);
         EXPECT_FALSE(first.value("iAPPurchaseInProgress", true)) << "the purchase lock is released";
         if (c.goldPerTap > 0) {
             const json* picture =
@@ -203,10 +204,14 @@ TEST(StoreRuns, PurchasesOnTheSandboxStoreAreGrantedOnceOrRefusedWithANotice) {
         const json second = readJson(out / "second.json");
         EXPECT_EQ(popupOnScreen(readJson(out / "second-tree.json")), c.popup);
         EXPECT_EQ(second.value("gold", -1), gold + 2 * c.goldPerTap);
-        EXPECT_EQ(ledgerOf(second), c.ledgerAfterSecond);
+        const std::vector<std::string> ledgerAfterSecond = ledgerOf(second);
+        ASSERT_EQ(ledgerAfterSecond.size(), c.grantsAfterSecond);
+        for (std::size_t i = 0; i < ledgerAfterFirst.size(); ++i) EXPECT_EQ(ledgerAfterSecond[i], ledgerAfterFirst[i]);
+        if (ledgerAfterSecond.size() == 2) EXPECT_NE(ledgerAfterSecond[0], ledgerAfterSecond[1]);
+        for (const std::string& id : ledgerAfterSecond) EXPECT_EQ(id.rfind("sandbox-", 0), 0u) << id;
 
         const json saved = readJson(data / "LGS_1.json");
-        EXPECT_EQ(ledgerOf(saved), c.ledgerAfterSecond) << "the ledger is saved with the grants";
+        EXPECT_EQ(ledgerOf(saved), ledgerAfterSecond) << "the ledger is saved with the grants";
         EXPECT_EQ(openTransactions(data / "store-transactions.json"), 0);
 
         // A later run on the same folder grants nothing again and celebrates nothing.
@@ -215,7 +220,7 @@ TEST(StoreRuns, PurchasesOnTheSandboxStoreAreGrantedOnceOrRefusedWithANotice) {
         const json again = readJson(out / "hub.json");
         EXPECT_EQ(again.value("currentFrame", 0), 43) << "the run reached the hub";
         EXPECT_EQ(again.value("gold", -1), gold + 2 * c.goldPerTap);
-        EXPECT_EQ(ledgerOf(again), c.ledgerAfterSecond);
+        EXPECT_EQ(ledgerOf(again), ledgerAfterSecond);
         EXPECT_EQ(popupOnScreen(readJson(out / "hub-tree.json")), "");
         EXPECT_EQ(openTransactions(data / "store-transactions.json"), 0);
     }
@@ -258,11 +263,13 @@ TEST(StoreRuns, TheOfferSeriesShowsTheLandingTheQuestionThenSellsTheOffer) {
 
     const json end = readJson(dir.path() / "out" / "end.json");
     EXPECT_EQ(end.value("gold", -1), gold + 100);
-    EXPECT_EQ(ledgerOf(end), std::vector<std::string>{"sandbox-1"});
+    const std::vector<std::string> ledger = ledgerOf(end);
+    ASSERT_EQ(ledger.size(), 1u);
+    EXPECT_EQ(ledger[0].rfind("sandbox-", 0), 0u) << ledger[0];
     EXPECT_LE(end.value("specialOfferCurrentTime", 1), 0) << "the bought offer ends";
     ASSERT_TRUE(end["wpnObjectArray"].is_array());
     EXPECT_EQ(end["wpnObjectArray"][2].value("owned", false), true) << "The Hülk is the player's";
-    EXPECT_EQ(ledgerOf(readJson(data / "LGS_1.json")), std::vector<std::string>{"sandbox-1"});
+    EXPECT_EQ(ledgerOf(readJson(data / "LGS_1.json")), ledger);
     EXPECT_EQ(openTransactions(data / "store-transactions.json"), 0);
 }
 

@@ -15,6 +15,8 @@
 #include "classes/Mission.h"
 #include "classes/Weapon.h"
 #include "core/MainTimeline.h"
+#include "platform/device/Date.h"
+#include "platform/device/DeviceClock.h"
 #include "platform/value/ValueArray.h"
 #include "platform/value/ValueObject.h"
 #include "support/GameTestPlayer.h"
@@ -33,10 +35,13 @@ std::filesystem::path fixture(const std::string& name) {
     return std::filesystem::path(testing_support::testDataDir()) / "save" / name;
 }
 
+// On a fixed device clock: a Monday noon, whose weekday the offline daily
+// bonus records in every time zone the tests run in.
 std::unique_ptr<GameTestPlayer> startAtHub(const TempDir& dir) {
     GameTestPlayer::Options options;
     options.dataDir = dir.str();
     auto game = std::make_unique<GameTestPlayer>(options);
+    game->runtime().service<platform::DeviceClock>().setFixedTime(platform::Date::UTC(2023, 10, 13, 12));
     game->runToHub();
     return game;
 }

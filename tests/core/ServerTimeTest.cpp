@@ -224,7 +224,6 @@ TEST(Weekday, FailedOrUnusableAnswerLeavesTheStreakAlone) {
     std::vector<Case> cases = {
         {"status 404", rig.status(404)},
         {"nothing listens", rig.closedPort()},
-        {"no host", ""},
     };
     const char* bodies[] = {"empty", "no number", "7", "-1", "3.0", "1e0", "+3", "not UTF-8", "two numbers", "12"};
     for (std::size_t i = 0; i < std::size(bodies); ++i) cases.push_back({bodies[i], rig.body(i)});
@@ -244,6 +243,26 @@ TEST(Weekday, FailedOrUnusableAnswerLeavesTheStreakAlone) {
         EXPECT_FALSE(m._giveDailyBonus);
         EXPECT_EQ(m.weekdayTimeout, nullptr);
     }
+}
+
+// With no time host at all the daily bonus takes the device's local weekday,
+// at once and without asking anybody; a host that fails never does (above).
+TEST(Weekday, WithoutATimeHostTheDeviceWeekdayDrivesTheDailyBonus) {
+    FetchRig rig({});
+    auto& m = rig.main();
+    ASSERT_EQ(m.serverWeekDayURL, "");
+    m._lastDayPlaying = (deviceDay() + 6) % 7;
+    m._consecutiveDaysPlaying = 2;
+    m._giveDailyBonus = false;
+    m.checkWeekDay();
+    EXPECT_EQ(m._lastDayPlaying, deviceDay());
+    EXPECT_EQ(m._consecutiveDaysPlaying, 3);
+    EXPECT_TRUE(m._dailyBonusRewardDue);
+    EXPECT_EQ(m.serverWeekDayLoader, nullptr);
+    EXPECT_EQ(rig.client().pending(), 0u);
+
+    m.checkWeekDay();
+    EXPECT_EQ(m._consecutiveDaysPlaying, 3) << "the same day counts once";
 }
 
 TEST(Weekday, SilentServerIsGivenUpAfterThreeSecondsAndItsLateAnswerIgnored) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/device/Date.h"
+#include "platform/device/DeviceClock.h"
 #include "platform/value/ValueArray.h"
 #include "platform/value/ValueObject.h"
 #include "support/GameTestPlayer.h"
@@ -14,6 +16,8 @@ using platform::Value;
 // The state dump names every field of the game state, with its value.
 TEST(StateSnapshot, WritesTheGameStateByName) {
     testing_support::GameTestPlayer player;
+    // A Monday noon: with no time host the start-up records the device's weekday.
+    player.runtime().service<platform::DeviceClock>().setFixedTime(platform::Date::UTC(2023, 10, 13, 12));
     player.runToHub();
     const Value state = player.main().stateSnapshot();
     ASSERT_TRUE(state.isObject());
@@ -27,7 +31,7 @@ TEST(StateSnapshot, WritesTheGameStateByName) {
         {"gold", 10},
         {"energy", 10},
         {"minimumVersionNumber", "1.2.8"},
-        {"_lastDayPlaying", 100},
+        {"_lastDayPlaying", 1},
         {"scopeID", "The Huntsman"},
         {"secondsWorthInGold", 0.02},
         {"termsAndppAccepted", true},

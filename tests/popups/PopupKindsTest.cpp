@@ -208,7 +208,10 @@ TEST(PopupKinds, OutsidePagesGoThroughTheOpener) {
         options.settings = {{"links", {{"maker", c.maker}}}};
         GameTestPlayer p(options);
         std::vector<std::string> opened;
-        p.runtime().service<platform::Browser>().setOpener([&](const std::string& url) { opened.push_back(url); });
+        p.runtime().service<platform::Browser>().setOpener([&](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
         p.runToHub();
         open(p, "settings");
         p.tap(std::string(kContent) + "support_btn");

@@ -154,7 +154,10 @@ TEST(PopupProtocol, UpdateOpensTheStorePageOfThePlatform) {
         m.appStoreLink = "itms-apps://apps.example/app";
         m.googlePlayStoreLink = platform::Value("https://play.example/details?id=game");
         std::vector<std::string> opened;
-        p.runtime().service<platform::Browser>().setOpener([&](const std::string& url) { opened.push_back(url); });
+        p.runtime().service<platform::Browser>().setOpener([&](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
         m.genericPopup("update", 0);
         p.tap("root.genericPopup1.genericPopupContent.btn");
         EXPECT_EQ(opened, c.opened) << c.platform;

@@ -49,7 +49,10 @@ TEST(PromptKinds, RatingAnswersEndTheAskingAndOpenOnlyTheReviewPage) {
         MainTimeline& m = p.main();
         m.platform = c.platform;
         std::vector<std::string> opened;
-        p.runtime().service<platform::Browser>().setOpener([&](const std::string& url) { opened.push_back(url); });
+        p.runtime().service<platform::Browser>().setOpener([&](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
         m.genericPopup("rateGame", 1);
         p.advanceFrames(10);
         ASSERT_EQ(kindOnScreen(p), "rateGame");
@@ -82,7 +85,10 @@ TEST(PromptKinds, RatingRefusesAReviewPageThatIsNotHttps) {
     p.runToHub();
     p.main().platform = "iOS";
     std::vector<std::string> opened;
-    p.runtime().service<platform::Browser>().setOpener([&](const std::string& url) { opened.push_back(url); });
+    p.runtime().service<platform::Browser>().setOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
     p.main().genericPopup("rateGame", 1);
     p.advanceFrames(10);
     p.tap(kPrompt + "yes_btn");

@@ -6,6 +6,7 @@
 #include "platform/device/NativeApplication.h"
 #include "platform/net/Browser.h"
 #include "popups/PopupTestSupport.h"
+#include "popups/genericPopupContent_6.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -51,28 +52,54 @@ TEST(TermsGate, FirstStartWaitsForTheTermsSecondStartGoesStraightToTheHub) {
     EXPECT_TRUE(p.main().termsAndppAccepted);
 }
 
-TEST(TermsGate, LinksOpenTheMakersPagesAndLeaveTheTermsUnaccepted) {
+// TERMS and PRIVACY hand their page to the browser. The game ends (as the
+// terms gate asks) only for a page that reached the browser; when none took
+// it, the game stays on the terms and shows where the page is.
+TEST(TermsGate, LinksOpenTheMakersPagesAndEndTheGameOnlyWhenTheyOpened) {
     struct Case {
         const char* button;
         std::string page;
+        bool browserTakesIt;
     };
     const Case cases[] = {
-        {"root.genericPopup1.genericPopupContent.tos_btn", "https://maker.example/terms-of-service"},
-        {"root.genericPopup1.genericPopupContent.pp_btn", "https://maker.example/privacy-policy"},
+        {"root.genericPopup1.genericPopupContent.tos_btn", "https://maker.example/terms-of-service", true},
+        {"root.genericPopup1.genericPopupContent.pp_btn", "https://maker.example/privacy-policy", true},
+        {"root.genericPopup1.genericPopupContent.tos_btn", "https://maker.example/terms-of-service", false},
+        {"root.genericPopup1.genericPopupContent.pp_btn", "https://maker.example/privacy-policy", false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + (c.browserTakesIt ? ", opened" : ", no browser"));
         GameTestPlayer::Options o;
         o.settings = nlohmann::json{{"links", {{"maker", "https://maker.example"}}}};
         GameTestPlayer p(o);
         std::vector<std::string> opened;
-        p.runtime().service<platform::Browser>().setOpener([&](const std::string& url) { opened.push_back(url); });
+        p.runtime().service<platform::Browser>().setOpener([&](const std::string& url) {
+            opened.push_back(url);
+            return c.browserTakesIt;
+        });
         p.launch();
         p.advanceFrames(40);
         ASSERT_EQ(kindOnScreen(p), "acceptTOFPP");
+        auto* content = holderOf(p).genericPopupContent.get();
+        ASSERT_NE(content->txt.get(), nullptr) << "the terms have a notice line";
+        EXPECT_EQ(content->txt->text(), "");
         p.tap(c.button);
         EXPECT_EQ(opened, std::vector<std::string>{c.page});
-        EXPECT_TRUE(platform::NativeApplication::nativeApplication().exitRequested());
+        EXPECT_EQ(platform::NativeApplication::nativeApplication().exitRequested(), c.browserTakesIt);
         EXPECT_FALSE(p.main().termsAndppAccepted);
+        p.advanceFrames(30);
         EXPECT_EQ(kindOnScreen(p), "acceptTOFPP");
+        EXPECT_EQ(p.root().currentFrameInTimeline(), 32) << "the start-up frame still holds";
+        const std::string notice = content->txt->text();
+        if (c.browserTakesIt) {
+            EXPECT_EQ(notice, "");
+        } else {
+            EXPECT_NE(notice.find(c.page), std::string::npos) << notice;
+            // Still answerable: accepting plays on to the hub.
+            p.main().skipTutorialsAndCutscenes = true;
+            p.acceptTerms();
+            p.advanceFrames(60);
+            EXPECT_EQ(p.root().currentFrameInTimeline(), 43);
+        }
     }
 }

@@ -1,6 +1,7 @@
 // A week and more of daily bonuses on a fixed device clock moved a day at a
-// time, the weekday answered by a loopback server, each day entered by
-// leaving and re-entering the game (and once by starting it again).
+// time, the weekday answered by a loopback server or, with no time host set,
+// read from the device clock; each day entered by leaving and re-entering the
+// game (and once by starting it again).
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -27,13 +28,19 @@ using testing_support::GameTestPlayer;
 
 constexpr double kDayMs = 24.0 * 3600 * 1000;
 
+// Where the weekday comes from: a time service that answers, no time host at
+// all (the shipped settings), or a time host that fails every request.
+enum class TimeHost { Answers, None, Fails };
+
 class BonusWeek {
 public:
-    BonusWeek() {
+    explicit BonusWeek(TimeHost host = TimeHost::Answers) : host_(host) {
         server_.get("/weekDay", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_content(std::to_string(weekday_.load()), "text/plain");
+            if (host_ == TimeHost::Fails) res.status = 500;
+            else res.set_content(std::to_string(weekday_.load()), "text/plain");
         });
-        server_.start();
+        server_.get("/time", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+        if (host_ != TimeHost::None) server_.start();
         // A Monday noon, far from any day's edge in every time zone the tests run in.
         clockMs_ = platform::Date::UTC(2023, 10, 13, 12);
         weekday_ = platform::Date(clockMs_).day();
@@ -43,7 +50,7 @@ public:
     void start() {
         GameTestPlayer::Options options;
         options.dataDir = dir_.str();
-        options.settings = {{"server", {{"timeHost", server_.url("")}}}};
+        if (host_ != TimeHost::None) options.settings = {{"server", {{"timeHost", server_.url("")}}}};
         player_ = std::make_unique<GameTestPlayer>(options);
         player_->runtime().service<platform::DeviceClock>().setFixedTime(clockMs_);
         player_->runToHub();
@@ -91,6 +98,7 @@ public:
     int weekday() const { return weekday_; }
 
 private:
+    TimeHost host_;
     testing_support::TempDir dir_;
     std::atomic<int> weekday_{0};
     testing_support::LoopbackServer server_;
@@ -121,46 +129,81 @@ TEST(DailyBonusWeek, StreakPaysOncePerDayWrapsBreaksAndSurvivesARestart) {
         {"a day skipped", 2, false, 0, false, 0, 0},
         {"the same weekday a week later", 7, false, 0, false, 0, 0},
     };
-    BonusWeek week;
-    week.start();
-    MainTimeline& first = week.main();
-    EXPECT_EQ(first._lastDayPlaying, week.weekday()) << "a new game's first check stores the day";
-    EXPECT_EQ(first._consecutiveDaysPlaying, 0);
-    EXPECT_NE(kindOnScreen(week.player()), "dailyBonus");
+    for (const TimeHost host : {TimeHost::Answers, TimeHost::None}) {
+        SCOPED_TRACE(host == TimeHost::Answers ? "weekday of the time service" : "no time host: the device's weekday");
+        BonusWeek week(host);
+        week.start();
+        MainTimeline& first = week.main();
+        EXPECT_EQ(first._lastDayPlaying, week.weekday()) << "a new game's first check stores the day";
+        EXPECT_EQ(first._consecutiveDaysPlaying, 0);
+        EXPECT_NE(kindOnScreen(week.player()), "dailyBonus");
 
-    for (const Day& day : days) {
-        SCOPED_TRACE(day.what);
-        const int money = week.main().money, gold = week.main().gold;
-        if (day.restart) week.restartAfter(day.daysLater);
-        else week.comeBackAfter(day.daysLater);
-        MainTimeline& m = week.main();
-        EXPECT_EQ(m._lastDayPlaying, week.weekday());
-        EXPECT_EQ(m._consecutiveDaysPlaying, day.streak);
-        ASSERT_EQ(kindOnScreen(week.player()), day.calendar ? "dailyBonus" : "");
-        if (day.calendar) {
-            week.player().tap("root.genericPopup1.genericPopupContent.collect_btn");
-            week.player().advanceMs(3000);
-            EXPECT_EQ(kindOnScreen(week.player()), "");
-        }
-        EXPECT_EQ(m.money - money, day.bucks);
-        EXPECT_EQ(m.gold - gold, day.gold);
-        if (day.calendar) {
+        for (const Day& day : days) {
+            SCOPED_TRACE(day.what);
+            const int money = week.main().money, gold = week.main().gold;
+            if (day.restart) week.restartAfter(day.daysLater);
+            else week.comeBackAfter(day.daysLater);
+            MainTimeline& m = week.main();
+            EXPECT_EQ(m._lastDayPlaying, week.weekday());
+            EXPECT_EQ(m._consecutiveDaysPlaying, day.streak);
+            ASSERT_EQ(kindOnScreen(week.player()), day.calendar ? "dailyBonus" : "");
+            if (day.calendar) {
+                week.player().tap("root.genericPopup1.genericPopupContent.collect_btn");
+                week.player().advanceMs(3000);
+                EXPECT_EQ(kindOnScreen(week.player()), "");
+            }
+            EXPECT_EQ(m.money - money, day.bucks);
+            EXPECT_EQ(m.gold - gold, day.gold);
+            if (day.calendar) {
+                const platform::Value saved = week.saved();
+                EXPECT_EQ(saved.get("money").toNumber(), m.money) << "paid and saved at once";
+                EXPECT_EQ(saved.get("gold").toNumber(), m.gold);
+                EXPECT_FALSE(saved.get("_dailyBonusRewardDue").toBoolean());
+            }
+
+            // Coming back the same day pays nothing more; leaving saved the day.
+            const int moneyAfter = m.money, goldAfter = m.gold;
+            week.comeBackAfter(0);
+            EXPECT_NE(kindOnScreen(week.player()), "dailyBonus");
+            EXPECT_EQ(week.main().money, moneyAfter);
+            EXPECT_EQ(week.main().gold, goldAfter);
             const platform::Value saved = week.saved();
-            EXPECT_EQ(saved.get("money").toNumber(), m.money) << "paid and saved at once";
-            EXPECT_EQ(saved.get("gold").toNumber(), m.gold);
+            EXPECT_EQ(saved.get("_consecutiveDaysPlaying").toNumber(), day.streak);
+            EXPECT_EQ(saved.get("_lastDayPlaying").toNumber(), week.weekday());
+            EXPECT_FALSE(saved.get("_giveDailyBonus").toBoolean());
             EXPECT_FALSE(saved.get("_dailyBonusRewardDue").toBoolean());
         }
+    }
+}
 
-        // Coming back the same day pays nothing more; leaving saved the day.
-        const int moneyAfter = m.money, goldAfter = m.gold;
-        week.comeBackAfter(0);
+// The shipped settings set no time host: a new game started on one day is
+// offered the daily bonus when it is started again on the next.
+TEST(DailyBonusWeek, WithoutATimeHostANewGameStartedOnTheNextDayIsOfferedTheBonus) {
+    BonusWeek week(TimeHost::None);
+    week.start();
+    EXPECT_NE(kindOnScreen(week.player()), "dailyBonus");
+    const int money = week.main().money;
+    week.restartAfter(1);
+    ASSERT_EQ(kindOnScreen(week.player()), "dailyBonus");
+    EXPECT_EQ(week.main()._consecutiveDaysPlaying, 1);
+    week.player().tap("root.genericPopup1.genericPopupContent.collect_btn");
+    week.player().advanceMs(3000);
+    EXPECT_EQ(week.main().money - money, 500);
+}
+
+// With a time host set that does not answer, the device's weekday is never
+// used: no day is counted, no bonus offered, the streak stands.
+TEST(DailyBonusWeek, AFailingTimeHostCountsNoDay) {
+    BonusWeek week(TimeHost::Fails);
+    week.start();
+    EXPECT_EQ(week.main()._lastDayPlaying, 100) << "a new game's day stays unknown";
+    for (const bool restart : {false, true}) {
+        const int money = week.main().money;
+        if (restart) week.restartAfter(1);
+        else week.comeBackAfter(1);
+        EXPECT_EQ(week.main()._lastDayPlaying, 100);
+        EXPECT_EQ(week.main()._consecutiveDaysPlaying, 0);
         EXPECT_NE(kindOnScreen(week.player()), "dailyBonus");
-        EXPECT_EQ(week.main().money, moneyAfter);
-        EXPECT_EQ(week.main().gold, goldAfter);
-        const platform::Value saved = week.saved();
-        EXPECT_EQ(saved.get("_consecutiveDaysPlaying").toNumber(), day.streak);
-        EXPECT_EQ(saved.get("_lastDayPlaying").toNumber(), week.weekday());
-        EXPECT_FALSE(saved.get("_giveDailyBonus").toBoolean());
-        EXPECT_FALSE(saved.get("_dailyBonusRewardDue").toBoolean());
+        EXPECT_EQ(week.main().money, money);
     }
 }

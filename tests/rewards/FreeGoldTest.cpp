@@ -52,6 +52,8 @@ struct FreeGoldGame {
     std::vector<std::string> opened;
     // The saved file's gold and flag at the moment each page opened.
     std::vector<platform::Value> savedWhenOpened;
+    // Whether the browser takes the pages handed to it.
+    bool pagesOpen = true;
 
     explicit FreeGoldGame(nlohmann::json settings = nlohmann::json::object()) {
         GameTestPlayer::Options options;
@@ -63,6 +65,7 @@ struct FreeGoldGame {
             opened.push_back(url);
             savedWhenOpened.push_back(
                 platform::ValueJson::parse(testing_support::readFile(dir.path() / "LGS_1.json")).value);
+            return pagesOpen;
         });
         player->runToHub();
         analytics->events.clear();
@@ -146,5 +149,23 @@ TEST(FreeGold, AnAddressThatIsNotHttpsIsNotOpenedButTheGoldIsKept) {
         EXPECT_TRUE(game.opened.empty());
         EXPECT_EQ(m.gold, gold + 10);
         EXPECT_EQ(kindOnScreen(*game.player), "goldReward");
+    }
+}
+
+// The gold is paid for the tap, not for the visit: a page no browser took
+// keeps the gold and the thanks, and the item stays taken.
+TEST(FreeGold, APageNoBrowserTookKeepsTheGoldAndTheThanks) {
+    for (const Action& a : kActions) {
+        SCOPED_TRACE(a.name);
+        FreeGoldGame game;
+        game.pagesOpen = false;
+        MainTimeline& m = game.main();
+        const int gold = m.gold;
+        (m.*a.run)();
+        EXPECT_EQ(game.opened, std::vector<std::string>{configured(a)}) << "the page was handed to the browser";
+        EXPECT_EQ(m.gold, gold + a.reward);
+        EXPECT_TRUE(m.*a.taken);
+        game.player->advanceMs(1100);
+        EXPECT_EQ(kindOnScreen(*game.player), a.popup);
     }
 }

@@ -36,7 +36,7 @@ struct StoreScreen {
         listProducts(missing);
         player.runtime().service<platform::StoreServices>().setBackend(store);
         player.runtime().service<platform::Browser>().setOpener(
-            [this](const std::string& url) { opened.push_back(url); });
+            [this](const std::string& url) { opened.push_back(url); return true; });
         player.runToHub();
     }
     MainTimeline& main() { return player.main(); }

@@ -231,6 +231,9 @@ def main():
     s["btn_popupGetGold"] = {"_note": "GET GOLD of the not-enough-gold popup.", **button("GET GOLD")}
     s["popup_bodyText"] = text_symbol("", 20, LIGHT, 592, height=56)
     s["popup_priceText"] = text_symbol("", 24, BRASS, 120, bold=True, align="left")
+    # A notice the code writes into a kind's frame (an address that did not
+    # open, why the game could not be saved): up to two centred lines.
+    s["popup_noticeText"] = text_symbol("", 16, AMBER, 592, height=44, wrap=True)
     s["popupArt_noGold"] = {"_note": "Art of the not-enough-gold kinds: the gold bar.",
                             "art": [{"shapes": gold_bar(320, 112, 1.4)}]}
     s["popupArt_noBucks"] = {"_note": "Art of 'noBucks': the gold price plate and its gold bar.",

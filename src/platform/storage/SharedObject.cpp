@@ -63,6 +63,13 @@ std::string utcStamp() {
     return text;
 }
 
+// The reason at the end of a failure text ("cannot create <path>: No space
+// left on device" gives "No space left on device").
+std::string reasonOf(const std::string& failure) {
+    const std::size_t colon = failure.rfind(": ");
+    return colon == std::string::npos ? failure : failure.substr(colon + 2);
+}
+
 const std::string& emptyStoredForm() {
     static const std::string text = ValueJson::stringify(Value::object());
     return text;
@@ -99,6 +106,7 @@ bool SharedObject::settlePendingSave() {
     const std::string failure = std::exchange(pendingSave_, {}).wait();
     if (failure.empty()) return true;
     lastSaveFailed_ = true;
+    failure_ = reasonOf(failure);
     baseline_.clear();  // what is on disk is not known: the next flushIfChanged writes
     Log::error("saved object " + name_ + " was not stored: " + failure + "; the previous copy is kept");
     return false;
@@ -150,14 +158,40 @@ void SharedObject::load() {
     }
 }
 
-std::filesystem::path SharedObject::moveAside(const char* why) const {
+std::filesystem::path SharedObject::asidePath(const std::string& why) const {
     const std::filesystem::path folder(dataDir_);
     const std::string stem = name_ + "." + why + "-" + utcStamp();
     std::filesystem::path aside = folder / (stem + ".json");
     for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside)); ++n)
         aside = folder / (stem + "-" + std::to_string(n) + ".json");
+    return aside;
+}
+
+std::filesystem::path SharedObject::moveAside(const char* why) const {
+    const std::filesystem::path aside = asidePath(why);
     std::filesystem::rename(filePath(), aside);
     return aside;
+}
+
+void SharedObject::keepStoredCopyBeforeNextFlush(const std::string& why) {
+    if (!dataDir_.empty()) keepCopyAs_ = why;
+}
+
+void SharedObject::copyAsideKept() {
+    if (keepCopyAs_.empty()) return;
+    const ReadResult read = readFile(filePath());
+    if (!read.text) {
+        if (read.error == ENOENT) {
+            keepCopyAs_.clear();  // gone meanwhile: nothing left to keep
+            return;
+        }
+        throw std::system_error(read.error, std::generic_category(), "cannot read " + filePath().string());
+    }
+    const std::filesystem::path aside = asidePath(keepCopyAs_);
+    AtomicFile(aside).write(*read.text);
+    keepCopyAs_.clear();
+    Log::warning("saved object " + name_ + ": the file as it was before its repair is kept as " +
+                 aside.filename().string());
 }
 
 void SharedObject::moveAsideBlocked() {
@@ -172,7 +206,8 @@ void SharedObject::moveAsideBlocked() {
                  aside.filename().string());
 }
 
-void SharedObject::failFlush(const std::string& why) const {
+void SharedObject::failFlush(const std::string& why, const std::string& reason) {
+    failure_ = reason.empty() ? reasonOf(why) : reason;
     Log::error("saved object " + name_ + " was not stored: " + why);
     throw ScriptError("Error", 2130, "Error #2130: Unable to flush SharedObject.");
 }
@@ -182,7 +217,7 @@ std::string SharedObject::flush() {
         if (store_) store_->noteSavingOff();
         return "flushed";
     }
-    settlePendingSave();
+    if (settlePendingSave()) failure_.clear();
     std::string text;
     try {
         text = ValueJson::stringify(data_);
@@ -192,9 +227,12 @@ std::string SharedObject::flush() {
     try {
         std::filesystem::create_directories(dataDir_);
         moveAsideBlocked();
+        copyAsideKept();
         auto staged = std::make_shared<AtomicFile::Staged>(AtomicFile(filePath()).stage(text));
         pendingSave_ = BackgroundSync::instance().submit([staged] { staged->commit(); });
         lastSaveFailed_ = false;
+    } catch (const std::system_error& e) {
+        failFlush(e.what(), e.code().message());
     } catch (const std::exception& e) {
         failFlush(e.what());
     }

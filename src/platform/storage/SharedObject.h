@@ -57,6 +57,17 @@ public:
     // (app suspend and close; readers of the saved files).
     static void waitForSaves();
 
+    // The stored file was read but the data had to be repaired: before the
+    // next flush writes over it, a copy of it is kept as
+    // "<name>.<why>-<UTC time>[-n].json" (once; the file stays in place). A
+    // flush that cannot make the copy fails and leaves the file alone.
+    void keepStoredCopyBeforeNextFlush(const std::string& why);
+    // Why the latest save did not reach the disk (a short reason such as
+    // "No space left on device"): the flush just made, or the one before it,
+    // found failed when the next one started. Empty while none is known to
+    // have failed.
+    const std::string& failure() const { return failure_; }
+
     ~SharedObject();
 
 private:
@@ -66,10 +77,14 @@ private:
 
     SharedObject(std::string name, std::string dataDir, SharedObjectStore* store);
     void load();
-    // Renames the stored file to "<name>.<why>-<UTC time>[-n].json"; returns the new name.
+    // "<name>.<why>-<UTC time>[-n].json" beside the stored file, a name not yet taken.
+    std::filesystem::path asidePath(const std::string& why) const;
+    // Renames the stored file to asidePath(why); returns the new name.
     std::filesystem::path moveAside(const char* why) const;
     void moveAsideBlocked();
-    [[noreturn]] void failFlush(const std::string& why) const;
+    void copyAsideKept();
+    // Logs `why`, keeps `reason` (else the end of `why`) as failure() and raises #2130.
+    [[noreturn]] void failFlush(const std::string& why, const std::string& reason = "");
     // Waits for this object's save in the background and logs its failure;
     // false when it failed.
     bool settlePendingSave();
@@ -82,6 +97,8 @@ private:
     Blocked blocked_ = Blocked::No;
     BackgroundSync::Ticket pendingSave_;
     bool lastSaveFailed_ = false;  // the last flush handed to the background did not land
+    std::string keepCopyAs_;       // the stored file is copied aside under this word before the next flush
+    std::string failure_;
 };
 
 }  // namespace platform

@@ -308,5 +308,44 @@ TEST(SharedObject, AFailedBackgroundSaveKeepsThePreviousFileAndIsWrittenAgain) {
     EXPECT_EQ(listing(dir.path()), std::vector<std::string>{"s.json"});
 }
 
+// A file whose data the game repaired is copied aside once, by the first
+// flush after the request; the file itself stays in place until the new
+// bytes replace it, and later flushes copy nothing more.
+TEST(SharedObject, ARepairedFileIsCopiedAsideOnceByTheNextFlush) {
+    TempDir dir;
+    const std::string original = R"({"coins":"lots"})";
+    writeAll(dir.path() / "s.json", original);
+    LogCapture log;
+    auto player = startPlayer(dir.str());
+    auto so = SharedObject::getLocal("s");
+    so->keepStoredCopyBeforeNextFlush("repaired");
+    EXPECT_EQ(listing(dir.path()), std::vector<std::string>{"s.json"}) << "nothing before the flush";
+    so->data().set("coins", 0);
+    so->flush();
+    so->data().set("coins", 1);
+    so->flush();
+    SharedObject::waitForSaves();
+    const std::vector<std::string> files = listing(dir.path());
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_TRUE(std::regex_match(files[0], std::regex(R"(s\.json)"))) << files[0];
+    EXPECT_TRUE(std::regex_match(files[1], std::regex(R"(s\.repaired-\d{8}T\d{6}Z\.json)"))) << files[1];
+    EXPECT_EQ(testing_support::readFile(dir.path() / files[1]), original);
+    EXPECT_EQ(testing_support::readFile(dir.path() / "s.json"), R"({"coins":1})");
+    EXPECT_EQ(log.count(Log::Level::Warning, files[1]), 1);
+}
+
+// failure() names why the latest save did not land (its short reason),
+// until a save is known to have landed.
+TEST(SharedObject, FailureGivesTheReasonOfTheLatestFailedSave) {
+    TempDir dir;
+    writeAll(dir.path() / "blocker", "a file where the folder should be");
+    auto player = startPlayer((dir.path() / "blocker" / "data").string());
+    auto so = SharedObject::getLocal("s");
+    EXPECT_EQ(so->failure(), "");
+    so->data().set("coins", 1);
+    EXPECT_THROW(so->flush(), ScriptError);
+    EXPECT_EQ(so->failure(), "Not a directory");
+}
+
 }  // namespace
 }  // namespace platform

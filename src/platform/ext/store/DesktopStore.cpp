@@ -1,6 +1,9 @@
 #include "platform/ext/store/DesktopStore.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
 
 #include <nlohmann/json.hpp>
 
@@ -20,7 +23,7 @@ constexpr const char* kPolicyKey = "store.policy";
 constexpr const char* kProductsKey = "store.products";
 
 Purchase asPurchase(const StoreTransactionFile::Transaction& t, const char* state) {
-    return Purchase{t.productId, state, t.quantity, t.transactionId};
+    return Purchase{t.productId, state, t.quantity, t.transactionId, t.finished};
 }
 
 }  // namespace
@@ -102,11 +105,11 @@ std::vector<StoreTransactionFile::Transaction>::iterator DesktopStore::findTrans
 
 void DesktopStore::setup(const BillingService&) {
     deliver(std::make_shared<InAppBillingEvent>(InAppBillingEvent::SETUP_SUCCESS));
-    // As a real store does: every transaction paid but not finished is
-    // reported again, so that its grant is never lost.
+    // As a real store does: every transaction still owned is reported again,
+    // so that a grant is never lost (not finished) and a consumable whose
+    // consume was cut off is consumed at last (finished).
     std::vector<Purchase> open;
-    for (const Transaction& t : owned_.transactions)
-        if (!t.finished) open.push_back(asPurchase(t, TransactionState::PURCHASED));
+    for (const Transaction& t : owned_.transactions) open.push_back(asPurchase(t, TransactionState::PURCHASED));
     if (!open.empty())
         deliver(std::make_shared<PurchaseEvent>(PurchaseEvent::PURCHASES_UPDATED, std::move(open)));
 }
@@ -129,6 +132,18 @@ void DesktopStore::getProducts(const std::vector<std::string>& productIds,
     if (!invalid->invalidIds.empty()) deliver(invalid);
 }
 
+std::string DesktopStore::newTransactionId() {
+    // The serial alone lives only in the transactions file: one lost or moved
+    // aside would start it again at 1, on ids the game has granted already.
+    // The random part keeps every id of a data folder new without that file.
+    std::random_device entropy;
+    const uint64_t unique = (uint64_t(entropy()) << 32) ^ uint64_t(entropy()) ^
+                            uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(unique));
+    return "sandbox-" + std::to_string(owned_.nextSerial++) + "-" + hex;
+}
+
 bool DesktopStore::makePurchase(const PurchaseRequest& request) {
     if (pending_) {
         Log::warning("store: purchase of " + request.productId + " refused, " + pending_->product.id +
@@ -141,7 +156,7 @@ bool DesktopStore::makePurchase(const PurchaseRequest& request) {
                                        "unknown product " + request.productId));
         return true;
     }
-    pending_ = Pending{*product, std::max(1, request.quantity), "sandbox-" + std::to_string(owned_.nextSerial++)};
+    pending_ = Pending{*product, std::max(1, request.quantity), newTransactionId()};
     const Purchase purchasing{product->id, TransactionState::PURCHASING, pending_->quantity, pending_->transactionId};
     deliver(std::make_shared<PurchaseEvent>(PurchaseEvent::PURCHASES_UPDATED, std::vector<Purchase>{purchasing}));
     if (policy_ != Policy::Ask && runtime()) runtime()->post(Callback::member(this, &DesktopStore::decideByPolicy));

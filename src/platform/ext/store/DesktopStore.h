@@ -62,6 +62,9 @@ private:
     // By transaction id when the purchase has one, else the oldest of its
     // product (the oldest unfinished one first, if asked).
     std::vector<Transaction>::iterator findTransaction(const Purchase& purchase, bool preferUnfinished);
+    // "sandbox-<serial>-<16 hex digits>": never the same twice in a data
+    // folder, whatever became of the transactions file.
+    std::string newTransactionId();
     void decideByPolicy();
     void resolve(Outcome outcome);
 

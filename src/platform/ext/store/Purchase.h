@@ -11,6 +11,9 @@ struct Purchase {
     std::string transactionState;  // a TransactionState string
     int quantity = 1;
     std::string transactionId;     // given by the store
+    // The game told the store the purchase is finished (it granted it); a
+    // consumable reported again with this set only waits to be consumed.
+    bool finished = false;
 
     bool operator==(const Purchase&) const = default;
 };

@@ -1,0 +1,255 @@
+// Saved games that needed repair at load, and saves that cannot be written:
+// levels and numbers kept in range, the original of a repaired save kept
+// aside once, and the player told once when progress cannot be saved.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include "classes/Weapon.h"
+#include "core/MainTimeline.h"
+#include "platform/storage/SharedObject.h"
+#include "platform/storage/ValueJson.h"
+#include "platform/value/ValueArray.h"
+#include "popups/PopupTestSupport.h"
+#include "popups/genericPopupContent_6.h"
+#include "support/GameTestPlayer.h"
+#include "support/LogCapture.h"
+#include "support/ReadFile.h"
+#include "support/TempDir.h"
+
+namespace save_repair {
+
+using longshot::MainTimeline;
+using popup_tests::kindOnScreen;
+using testing_support::GameTestPlayer;
+using testing_support::LogCapture;
+using testing_support::TempDir;
+
+constexpr int kMax = std::numeric_limits<int>::max();
+constexpr int kMin = std::numeric_limits<int>::min();
+
+std::unique_ptr<GameTestPlayer> gameAtHub(const TempDir& dir) {
+    GameTestPlayer::Options options;
+    options.dataDir = dir.str();
+    auto game = std::make_unique<GameTestPlayer>(options);
+    game->runToHub();
+    return game;
+}
+
+void writeSave(const TempDir& dir, const std::string& json) {
+    std::ofstream(dir.path() / "LGS_1.json", std::ios::binary) << json;
+}
+
+// A saved game on the hub without the daily bonus in the way (whatever the day).
+const std::string kAtHub = R"("saved":true,"termsAndppAccepted":true,"_lastDayPlaying":100,)";
+
+// The files beside the save that hold an earlier copy of it.
+std::vector<std::filesystem::path> keptAside(const TempDir& dir) {
+    platform::SharedObject::waitForSaves();
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("LGS_1.", 0) == 0 && name != "LGS_1.json") files.push_back(entry.path());
+    }
+    return files;
+}
+
+platform::Value storedSave(const TempDir& dir) {
+    platform::SharedObject::waitForSaves();
+    return platform::ValueJson::parse(testing_support::readFile(dir.path() / "LGS_1.json")).value;
+}
+
+std::string levels(const longshot::Weapon& w) {
+    return std::to_string(w.stock_lvl) + "," + std::to_string(w.frame_lvl) + "," + std::to_string(w.scope_lvl) + "," +
+           std::to_string(w.mag_lvl);
+}
+
+
+// Part levels outside 1 to 4 take the nearest level, each with a log line,
+// and the rifle shop shows the rifles (a level past the part's last frame
+// used to stop it with an uncaught error).
+TEST(SaveRepair, RiflePartLevelsOutsideOneToFourAreClampedAndTheShopOpens) {
+    TempDir dir;
+    writeSave(dir, "{" + kAtHub + R"("wpnInArrayEquippedID":0,"scopeID":"Rookie",)"
+                   R"("wpnSavesArray":[[true,true,99,-1,1000,2],[true,false,0,4,1,3],[false,false,1e300,-1e300,"2",null]]})");
+    LogCapture log;
+    auto game = gameAtHub(dir);
+    MainTimeline& m = game->main();
+    EXPECT_EQ(levels(*(*m.wpnObjectArray)[0]), "4,1,4,2");
+    EXPECT_EQ(levels(*(*m.wpnObjectArray)[1]), "1,4,1,3");
+    EXPECT_EQ(levels(*(*m.wpnObjectArray)[2]), "4,1,2,1");
+    for (const char* part : {"wpnSavesArray[0].stock_lvl", "wpnSavesArray[0].frame_lvl", "wpnSavesArray[0].scope_lvl",
+                             "wpnSavesArray[1].stock_lvl", "wpnSavesArray[2].frame_lvl"})
+        EXPECT_TRUE(log.mentions(part)) << part << "\n" << log.text();
+    EXPECT_FALSE(log.mentions("wpnSavesArray[0].mag_lvl")) << "a level in range is not touched";
+
+    game->tap("root.btn_weapon");
+    game->advanceFrames(30);
+    ASSERT_NE(m.weaponsScreen(), nullptr) << "the rifle shop is open";
+    EXPECT_TRUE(game->runtime().uncaughtErrors().empty());
+}
+
+// Numbers of the saved lists beyond the int range are taken into the range
+// at load (a level of 1e300 used to reach an undefined conversion when the
+// dealer's board was drawn), and dealer levels into 1 to 3, each logged; the
+// city map and the boards then show them.
+TEST(SaveRepair, SavedListsHoldOnlyWholeNumbersWithinTheIntRange) {
+    TempDir dir;
+    writeSave(dir, "{" + kAtHub +
+                   R"("dealer_levels":[1e300,-1e300,"abc",{"$number":"NaN"},2],)"
+                   R"("dprogressArray":[1e300,{"$number":"-Infinity"},2.5,"7",0,0]})");
+    LogCapture log;
+    auto game = gameAtHub(dir);
+    MainTimeline& m = game->main();
+    const std::vector<double> levels = {3, 1, 1, 1, 2};
+    const std::vector<double> progress = {double(kMax), double(kMin), 2, 7, 0, 0};
+    ASSERT_TRUE(m.dealer_levels.isArray());
+    ASSERT_TRUE(m.dprogressArray.isArray());
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        ASSERT_TRUE(m.dealer_levels.at(i).isNumber()) << "dealer_levels[" << i << "]";
+        EXPECT_EQ(m.dealer_levels.at(i).toNumber(), levels[i]) << "dealer_levels[" << i << "]";
+    }
+    for (std::size_t i = 0; i < progress.size(); ++i) {
+        ASSERT_TRUE(m.dprogressArray.at(i).isNumber()) << "dprogressArray[" << i << "]";
+        EXPECT_EQ(m.dprogressArray.at(i).toNumber(), progress[i]) << "dprogressArray[" << i << "]";
+    }
+    for (const char* entry : {"dealer_levels[0]", "dealer_levels[1]", "dealer_levels[2]", "dealer_levels[3]",
+                              "dprogressArray[0]", "dprogressArray[1]"})
+        EXPECT_TRUE(log.mentions(entry)) << entry << "\n" << log.text();
+
+    // The first two dealers' boards with their level badges, on the city map.
+    game->tap("root.btn_citymap");
+    game->advanceFrames(30);
+    ASSERT_EQ(m.currentFrameLabel().value_or(""), "worldMap");
+    m.goDealer_func(0, kMax);
+    game->advanceFrames(30);
+    m.goDealer_func(1, kMin);
+    game->advanceFrames(30);
+    EXPECT_TRUE(game->runtime().uncaughtErrors().empty());
+}
+
+// A saved game whose fields had to be repaired is kept as it was, once,
+// before the first save writes the repaired game over it. A save that loads
+// without repairs (an older one without some fields included) keeps nothing.
+TEST(SaveRepair, TheOriginalOfARepairedSaveIsKeptAsideOnceBeforeTheFirstSave) {
+    struct Case {
+        const char* what;
+        std::string save;
+        bool repaired;
+    };
+    const std::vector<Case> cases = {
+        {"lists and records of the wrong kind",
+         R"({"saved":true,"termsAndppAccepted":true,"money":4321,"tutorialGuides":5,"dprogressArray":"lots"})", true},
+        {"an amount beyond the int range", R"({"saved":true,"termsAndppAccepted":true,"money":1e300})", true},
+        {"a rifle level out of range",
+         R"({"saved":true,"termsAndppAccepted":true,"money":4321,"wpnSavesArray":[[true,true,9,1,1,1]]})", true},
+        {"an older save that lacks fields", R"({"saved":true,"termsAndppAccepted":true,"money":4321})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        writeSave(dir, c.save);
+        {
+            auto game = gameAtHub(dir);
+            EXPECT_TRUE(keptAside(dir).empty()) << "nothing happens before the first save";
+            game->main().saveGame();
+            const auto aside = keptAside(dir);
+            ASSERT_EQ(aside.size(), c.repaired ? 1u : 0u);
+            if (c.repaired) {
+                EXPECT_NE(aside[0].filename().string().find("repaired"), std::string::npos) << aside[0];
+                EXPECT_EQ(testing_support::readFile(aside[0]), c.save) << "kept as it was";
+                EXPECT_NE(testing_support::readFile(dir.path() / "LGS_1.json"), c.save) << "the repaired game saved";
+            }
+            game->main().saveGame();
+            game->deactivate();
+            EXPECT_EQ(keptAside(dir).size(), c.repaired ? 1u : 0u) << "kept once";
+        }
+        // The repaired save loads clean: nothing more is kept.
+        auto again = gameAtHub(dir);
+        again->main().saveGame();
+        EXPECT_EQ(keptAside(dir).size(), c.repaired ? 1u : 0u);
+    }
+}
+
+
+// Files written from here on may not grow beyond `bytes` (the save is far
+// larger): writing it fails as on a full disk. Undone when destroyed.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+    sighandler_t previousHandler_;
+};
+
+std::string noticeOf(GameTestPlayer& game) {
+    auto* content = popup_tests::holderOf(game).genericPopupContent.get();
+    return content && content->txt ? content->txt->text() : "";
+}
+
+
+// A save that cannot be written tells the player once, with the reason, in
+// the "saveFailed" message; later saves try again without telling again; a
+// save that works ends the failure, and a new one is told again.
+TEST(SaveRepair, ASaveThatCannotBeWrittenIsToldOnceAndTriedAgain) {
+    TempDir dir;
+    auto game = gameAtHub(dir);
+    game->expectUncaughtErrors();
+    MainTimeline& m = game->main();
+    m.saveGame();
+    ASSERT_EQ(kindOnScreen(*game), "");
+    const int savedMoney = m.money;
+    {
+        FileSizeLimit full(64);
+        m.money = savedMoney + 1;
+        m.saveGame();
+        game->advanceFrames(12);
+        ASSERT_EQ(kindOnScreen(*game), "saveFailed");
+        EXPECT_NE(noticeOf(*game).find("File too large"), std::string::npos) << noticeOf(*game);
+        game->tap("root.genericPopup1.genericPopupContent.confirm_btn");
+        game->advanceFrames(12);
+        EXPECT_EQ(kindOnScreen(*game), "");
+
+        m.money = savedMoney + 2;
+        m.saveGame();
+        game->deactivate();
+        game->activate();
+        game->advanceFrames(12);
+        EXPECT_EQ(kindOnScreen(*game), "") << "told once";
+        EXPECT_EQ(storedSave(dir).get("money").toNumber(), savedMoney) << "the last good save is kept";
+    }
+    m.money = savedMoney + 3;
+    m.saveGame();
+    game->advanceFrames(12);
+    EXPECT_EQ(kindOnScreen(*game), "");
+    EXPECT_EQ(storedSave(dir).get("money").toNumber(), savedMoney + 3) << "tried again and stored";
+    {
+        FileSizeLimit full(64);
+        m.saveGame();
+        game->advanceFrames(12);
+        EXPECT_EQ(kindOnScreen(*game), "saveFailed") << "a new failure is told again";
+    }
+}
+
+}  // namespace save_repair
