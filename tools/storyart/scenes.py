@@ -488,19 +488,87 @@ frame(12, 'metalConcert_mission', ['metalConcert_mission_backdrop', 'metalConcer
                                    'metalConcert_mission_foreground'])
 
 # ---------------------------------------------------------------- frame 15
-layer('wreckingBall_mission_backdrop', sky(SKY_DAY, 120) + [
-    rect(-900, -500, 500, 620, CONCRETE_DARK), *[rect(-900, y, 500, 6, METAL_DARK) for y in range(-500, 120, 80)],
-    *[rect(x, -500, 6, 620, METAL_DARK) for x in range(-900, -390, 100)],
-    rect(-1200, 120, 2400, 680, SAND), ell(300, 120, 300, 60, '#b79c6a'), rect(500, 40, 200, 80, CONCRETE),
-], 'A building site: a half-built concrete frame, packed earth from y 120, a pile of slabs.')
-layer('wreckingBall_mission_crane', [rect(640, -700, 30, 820, AMBER), *[line([640, y, 670, y + 40], DARK, 2) for y in range(-700, 100, 40)],
-                                     rect(-300, -720, 1100, 24, AMBER), *[line([x, -720, x + 24, -696], DARK, 2) for x in range(-300, 800, 30)],
-                                     rect(700, -760, 100, 60, METAL_DARK), line([300, -696, 300, -450], DARK, 2)],
-      'The tower crane, its jib over the site; a second cable hangs the wrecking ball far behind.')
-layer('wreckingBall_mission_foreground', [rect(-1200, 220, 2400, 20, AMBER), *[rect(x, 200, 40, 60, DANGER if (x // 80) % 2 else LIGHT) for x in range(-1200, 1200, 80)],
-                                          rect(-500, 120, 60, 80, AMBER)], 'Barrier fencing at the front, a cone.')
-frame(15, 'wreckingBall_mission', ['wreckingBall_mission_backdrop', 'wreckingBall_mission_crane',
-                                   dict(symbol='obj_wreckingball_292', x=300, y=-450, scaleX=0.6, scaleY=0.6),
+# A demolition site. The wrecking ball and its lines belong to the surveyor's
+# clips (they swing in his accident); the crane's boom ends over him at
+# BOOM_TIP, where his clips hang the ball.
+BOOM_TIP, BOOM_FOOT = (0, -200), (520, 30)
+
+
+def lattice(a, b, w0, w1, color, step=36, width=3):
+    """A lattice boom from a to b, w0 wide at a and w1 at b: two chords and
+    a zigzag of braces between them."""
+    (ax, ay), (bx, by) = a, b
+    length = math.hypot(bx - ax, by - ay)
+    ux, uy = (bx - ax) / length, (by - ay) / length
+    nx, ny = -uy, ux
+    n = max(2, int(length // step))
+    out = []
+    for side in (1, -1):
+        out.append(line([ax + side * nx * w0 / 2, ay + side * ny * w0 / 2, bx + side * nx * w1 / 2, by + side * ny * w1 / 2],
+                        color, width + 1))
+    pts = []
+    for i in range(n + 1):
+        t = i / n
+        w = (w0 + (w1 - w0) * t) / 2 * (1 if i % 2 else -1)
+        pts += [ax + (bx - ax) * t + nx * w, ay + (by - ay) * t + ny * w]
+    out.append(line(pts, color, width - 1))
+    return out
+
+
+layer('wreckingBall_mission_backdrop', sky(SKY_DAY, 40) + [
+    # the city beyond the site
+    *[rect(x, -330 + (x * 13) % 170, 150, 400, c) for x, c in zip(range(-1200, 1200, 140), ['#9fb3c4', '#b4c3cf'] * 9)],
+    *[rect(x + dx, y, 22, 16, '#c9d6df', alpha=0.8) for x in range(-1200, 1200, 140) for dx in (18, 64, 110)
+      for y in range(-306 + (x * 13) % 170, -30, 40)],
+    # the hoarding round the back of the site, and the packed earth
+    rect(-1200, -24, 2400, 56, WOOD), *[line([x, -24, x, 32], WOOD_DARK, 2) for x in range(-1200, 1200, 120)],
+    rect(-1200, -30, 2400, 8, WOOD_DARK),
+    dict(type='text', x=160, y=-16, w=300, h=24, text='DEMOLITION - KEEP OUT', size=16, color=FIRE_HOT, bold=True),
+    rect(-1200, 30, 2400, 770, SAND), rect(-1200, 30, 2400, 6, '#b79c6a'),
+    *[line([x, 60, x + 260, 800], '#b79c6a', 10, strokeAlpha=0.5) for x in (-120, -70)],
+    ell(-1000, 240, 340, 60, '#b79c6a'), ell(200, 330, 420, 70, '#b79c6a'), ell(760, 480, 300, 50, WATER, alpha=0.5),
+    # the old block being pulled down: brick, its broken side open to the floors
+    poly([-1200, -620, -720, -620, -690, -570, -610, -590, -560, -480, -480, -510, -430, -380, -380, -310, -410, -200,
+          -350, -130, -380, -50, -330, 34, -1200, 34], BRICK),
+    *[line([-1200, y, -760 + (y + 620) * 0.2, y], BRICK_DARK, 2) for y in range(-600, 34, 22)],
+    *[s for y in (-540, -400, -260, -120) for s in (rect(-1160, y, 50, 70, DUSK), rect(-1060, y, 50, 70, DUSK), rect(-960, y, 50, 70, DUSK),
+                                                     rect(-860, y, 50, 70, DUSK if y != -400 else GLASS))],
+    *[s for y, x1 in ((-470, -520), (-330, -420), (-190, -400), (-50, -360)) for s in (
+        rect(-760, y, x1 + 760, 14, CONCRETE), line([x1, y + 4, x1 + 26, y - 6], METAL_DARK, 2), line([x1, y + 10, x1 + 22, y + 16], METAL_DARK, 2),
+        rect(-760, y - 60, x1 + 740, 60, '#3a3f45'))],
+    # rubble at its foot
+    poly([-900, 34, -820, -20, -700, -50, -600, -10, -480, -40, -380, 0, -260, 34], '#9a7a66'),
+    *[rect(x, 10 - (x * 7) % 30, 26, 16, c) for x, c in zip(range(-860, -300, 46), [BRICK, CONCRETE, BRICK_DARK] * 5)],
+], 'A demolition site by day: the city beyond a hoarding, an old brick block half pulled down (its floors open on the right) '
+   'with its rubble, packed earth from y 30.')
+layer('wreckingBall_mission_props', [
+    rect(-640, 40, 150, 70, '#3e5c45'), poly([-650, 40, -480, 40, -490, 26, -640, 26], '#2f4a37'),
+    *[rect(x, 22, 22, 18, c) for x, c in zip(range(-630, -500, 26), [BRICK, CONCRETE, BRICK_DARK, CONCRETE, BRICK])],
+    *[s for y in (90, 100, 110) for s in (rect(150, y, 90, 10, WOOD), rect(154, y + 8, 82, 2, WOOD_DARK))],
+    rect(820, -40, 170, 100, '#c9d0d6'), rect(830, -20, 50, 36, GLASS), rect(930, -10, 40, 70, METAL_DARK), rect(816, -46, 178, 8, METAL_DARK),
+], 'A skip full of rubble, a stack of pallets, the site office cabin.')
+layer('wreckingBall_mission_crane', [
+    ell(420, 104, 360, 30, DARK, alpha=0.25),
+    *lattice(BOOM_FOOT, BOOM_TIP, 26, 14, FIRE),
+    ell(BOOM_TIP[0] - 12, BOOM_TIP[1] - 12, 24, 24, METAL_DARK), ell(BOOM_FOOT[0] - 12, BOOM_FOOT[1] - 12, 24, 24, METAL_DARK),
+    line([640, -60, 600, 10], METAL_DARK, 5), line([640, -60, 690, 10], METAL_DARK, 5),
+    line([640, -60, BOOM_TIP[0] + 10, BOOM_TIP[1] + 2], DARK, 2), line([636, -52, BOOM_TIP[0] + 14, BOOM_TIP[1] + 10], DARK, 2),
+    rrect(470, 0, 230, 72, 8, FIRE), rect(690, 8, 60, 60, METAL_DARK), rect(470, 30, 230, 6, '#c9862a'),
+    rrect(466, -24, 70, 90, 8, FIRE), rect(476, -14, 50, 38, GLASS), line([476, 24, 526, 24], DARK, 2),
+    rect(454, 46, 30, 24, METAL_DARK), ell(458, 50, 22, 16, METAL),
+    rrect(430, 72, 340, 48, 22, DARK), *[ell(x, 80, 32, 32, METAL_DARK) for x in range(446, 740, 48)],
+    *[line([x, 72, x, 120], '#2b2b2b', 2) for x in range(450, 760, 20)],
+    dict(type='text', x=560, y=40, w=120, h=24, text='HEAVY LIFT', size=13, color=DARK, bold=True),
+], 'The crawler crane on the right: its lattice boom reaches up over the surveyor (tip at 0, -200), the tag-line winch '
+   'at the front of its house.')
+layer('wreckingBall_mission_foreground', [
+    rect(-1200, 232, 2400, 8, FIRE), rect(-1200, 252, 2400, 8, FIRE),
+    *[s for x in range(-1200, 1200, 80) for s in (rect(x, 214, 40, 54, DANGER if (x // 80) % 2 else LIGHT),
+                                                 rect(x + 8, 268, 24, 10, '#2b2b2b'))],
+    poly([-470, 212, -440, 150, -410, 212], FIRE), rect(-480, 208, 80, 8, FIRE), rect(-452, 172, 24, 8, LIGHT),
+    poly([640, 212, 670, 150, 700, 212], FIRE), rect(630, 208, 80, 8, FIRE), rect(658, 172, 24, 8, LIGHT),
+], 'Barrier fencing and traffic cones at the front, below every head.')
+frame(15, 'wreckingBall_mission', ['wreckingBall_mission_backdrop', 'wreckingBall_mission_props', 'wreckingBall_mission_crane',
                                    dict(symbol='target_surveyor_all_287', name='T1', x=0, y=150, scaleX=0.45, scaleY=0.45),
                                    'wreckingBall_mission_foreground'])
 
