@@ -12,6 +12,9 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from shapes import *  # noqa: E402,F401,F403
 
+BRICK_NEAR = "#8a4a3a"
+WOOD_DARK = "#5e4a32"
+
 SCENES = {}  # frame -> (label, [(layer, note, shapes or None, extra child fields)])
 EXTRA_SYMBOLS = {}  # symbols of set pieces, by name
 
@@ -565,31 +568,93 @@ def hostage2():
 
 
 # ---------------------------------------------------------------- frame 88
+# The wanted scene's picture covers x -568..568, y -320..320. Around it the
+# frame's edge clips draw what the sniper sees beyond it from his roof: the
+# sky above, the near buildings at either side and the parapet of his own
+# roof below; soft shadows and a haze join them to the picture. They stand
+# above everything placed, so a person walking in from beyond the picture
+# comes out from behind a building.
+WANTED_SKY = ("#5d8fbb", "#7fa9cc")  # the picture's sky starts at the lower colour
+
+
+def near_building(x0, x1, edge, wall, trim, cornice_y=-560):
+    """A near building filling x0..x1 from its cornice down to the parapet
+    (y 322), its corner on the picture's side at `edge`."""
+    left = min(x0, x1)
+    width = abs(x1 - x0)
+    out = [rect(left, cornice_y, width, 322 - cornice_y, wall),
+           rect(left - 10, cornice_y - 26, width + 20, 18, trim), rect(left - 4, cornice_y - 10, width + 8, 14, trim, 0.8)]
+    inner = 1 if x1 > x0 else -1  # from the picture outwards
+    for row, y in enumerate(range(cornice_y + 50, 300, 150)):
+        for col, d in enumerate(range(70, width - 60, 150)):
+            x = edge + inner * d if inner > 0 else edge - d - 80
+            lit = (row * 3 + col) % 5 == 2
+            out += [rect(x - 6, y - 6, 92, 112, trim), rect(x, y, 80, 100, "#3a4654"),
+                    rect(x + 4, y + 4, 72, 92, BRASS if lit else "#8fa3b8", 0.85 if lit else 0.55),
+                    line([x + 40, y, x + 40, y + 100], trim, 4), line([x, y + 40, x + 80, y + 40], trim, 4),
+                    rect(x - 10, y + 100, 100, 10, "#8a857a")]
+            if (row + col) % 3 == 0:
+                out += [rect(x - 4, y + 84, 88, 18, WOOD_DARK), *[circle(x + 10 + k * 16, y + 82, 8, [DANGER, AMBER, LIGHT][k % 3]) for k in range(5)]]
+    # the corner quoins along the edge that faces the picture
+    qx = edge if inner > 0 else edge - 24
+    out += [rect(qx, y0, 24, 24, trim) for y0 in range(cornice_y, 298, 48)]
+    out.append(rect(qx + (0 if inner > 0 else 20), cornice_y, 4, 322 - cornice_y, "#2b2b2b", 0.6))
+    return out
+
+
 @scene(88, "wanted_mission")
 def wanted():
-    """The wanted scene ends at its 1136 x 640 picture: black beyond it and a
-    fade from night along each inner edge."""
-    fade_h = {"_note": "A band along the picture's top edge, night to transparent.",
-              "art": [{"shapes": [{"type": "rect", "x": 0, "y": 0, "w": 1136, "h": 48,
-                                   "gradient": {"type": "linear", "angle": 90,
-                                                "stops": [[0, NIGHT, 0.9], [1, NIGHT, 0]]}}]}]}
-    fade_v = {"_note": "A band along the picture's left edge, night to transparent.",
-              "art": [{"shapes": [{"type": "rect", "x": 0, "y": 0, "w": 48, "h": 640,
-                                   "gradient": {"type": "linear", "angle": 0,
-                                                "stops": [[0, NIGHT, 0.9], [1, NIGHT, 0]]}}]}]}
-    EXTRA_SYMBOLS["wanted_mission_fadeH"] = fade_h
-    EXTRA_SYMBOLS["wanted_mission_fadeV"] = fade_v
+    sky_top = {"_note": "The sky over the picture and over the near roofs, clouds drifting in it.",
+               "art": [{"shapes": [sky(WANTED_SKY[0], WANTED_SKY[1], -318),
+                                   *[s for (cx, cy, w) in ((-900, -700, 260), (-300, -560, 200), (260, -680, 300), (820, -520, 220),
+                                                           (-20, -420, 160), (600, -380, 140))
+                                     for s in (ellipse(cx - w / 2, cy - w * 0.12, w, w * 0.24, LIGHT, 0.75),
+                                               ellipse(cx - w * 0.3, cy - w * 0.22, w * 0.5, w * 0.26, LIGHT, 0.8))]]}]}
+    parapet = {"_note": "The parapet of the sniper's own roof below the picture and the roof behind it.",
+               "art": [{"shapes": [rect(-1200, 318, 2400, 18, "#c9c5bb"), rect(-1200, 334, 2400, 6, "#8a857a"),
+                                   rect(-1200, 340, 2400, 90, "#8c8f94"),
+                                   *[line([-1200, y, 1200, y], "#7a7d82", 2) for y in (370, 400)],
+                                   *[line([x + (y // 30 % 2) * 60, y, x + (y // 30 % 2) * 60, y + 30], "#7a7d82", 2)
+                                     for x in range(-1200, 1200, 120) for y in (340, 370, 400)],
+                                   rect(-1200, 430, 2400, 370, "#3a3f45"),
+                                   *[circle(x, 450 + (x * 37) % 320, 2, "#50555a") for x in range(-1190, 1200, 23)],
+                                   rect(-760, 470, 180, 110, "#8fa3b8"), rect(-750, 480, 160, 70, "#6e7f8f"),
+                                   *[circle(-670, 515, r, "none", stroke="#4a5866", width=3) for r in (14, 26)],
+                                   rect(520, 452, 30, 120, "#6e747a"), ellipse(510, 442, 50, 20, "#50555a"),
+                                   ellipse(-120, 600, 340, 50, "#5c7590", 0.4)]}]}
+    left = {"_note": "The near building left of the picture: brick, tall windows with sills and flower boxes.",
+            "art": [{"shapes": near_building(-566, -1200, -566, BRICK_NEAR, "#c9b79a")}]}
+    right = {"_note": "The near building right of the picture: pale stone, tall windows.",
+             "art": [{"shapes": near_building(566, 1200, 566, "#b8a890", "#8a7a66", -600)}]}
+    haze = {"_note": "A haze of sky along the picture's top edge.",
+            "art": [{"shapes": [{"type": "rect", "x": 0, "y": 0, "w": 1136, "h": 24,
+                                 "gradient": {"type": "linear", "angle": 90,
+                                              "stops": [[0, WANTED_SKY[1], 1], [1, WANTED_SKY[1], 0]]}}]}]}
+    shade_h = {"_note": "The parapet's shadow along the picture's bottom edge (drawn from 0 downwards, flipped).",
+               "art": [{"shapes": [{"type": "rect", "x": -2, "y": 0, "w": 1140, "h": 30,
+                                    "gradient": {"type": "linear", "angle": 90,
+                                                 "stops": [[0, NIGHT, 0.35], [1, NIGHT, 0]]}}]}]}
+    shade_v = {"_note": "A near building's shadow along a side of the picture.",
+               "art": [{"shapes": [{"type": "rect", "x": 0, "y": -2, "w": 40, "h": 644,
+                                    "gradient": {"type": "linear", "angle": 0,
+                                                 "stops": [[0, NIGHT, 0.35], [1, NIGHT, 0]]}}]}]}
+    EXTRA_SYMBOLS["wanted_mission_sky"] = sky_top
+    EXTRA_SYMBOLS["wanted_mission_parapet"] = parapet
+    EXTRA_SYMBOLS["wanted_mission_buildingLeft"] = left
+    EXTRA_SYMBOLS["wanted_mission_buildingRight"] = right
+    EXTRA_SYMBOLS["wanted_mission_haze"] = haze
+    EXTRA_SYMBOLS["wanted_mission_shadeH"] = shade_h
+    EXTRA_SYMBOLS["wanted_mission_shadeV"] = shade_v
     EXTRA_SYMBOLS["wanted_mission_bgHolder"] = {"_note": "Receives the layout's picture."}
-    sq = "blackSquare_mc_96"
     return [layer("bg", None, None, symbol="wanted_mission_bgHolder", name="bg0_holder", x=-568, y=-320),
-            layer("top", None, None, symbol=sq, name="blackSquare_top", x=-1400, y=-1320, scaleX=7),
-            layer("bottom", None, None, symbol=sq, name="blackSquare_bottom", x=-1400, y=320, scaleX=7),
-            layer("right", None, None, symbol=sq, name="blackSquare_right", x=568, y=-1320, scaleX=2.5, scaleY=2.7),
-            layer("left", None, None, symbol=sq, name="blackSquare_left", x=-1568, y=-1320, scaleX=2.5, scaleY=2.7),
-            layer("ftop", None, None, symbol="wanted_mission_fadeH", name="fadeFG_top", x=-568, y=-320),
-            layer("fbottom", None, None, symbol="wanted_mission_fadeH", name="fadeFG_bottom", x=-568, y=320, scaleY=-1),
-            layer("fright", None, None, symbol="wanted_mission_fadeV", name="fadeFG_right", x=568, y=-320, scaleX=-1),
-            layer("fleft", None, None, symbol="wanted_mission_fadeV", name="fadeFG_left", x=-568, y=-320)]
+            layer("top", None, None, symbol="wanted_mission_sky", name="blackSquare_top"),
+            layer("bottom", None, None, symbol="wanted_mission_parapet", name="blackSquare_bottom"),
+            layer("right", None, None, symbol="wanted_mission_buildingRight", name="blackSquare_right"),
+            layer("left", None, None, symbol="wanted_mission_buildingLeft", name="blackSquare_left"),
+            layer("ftop", None, None, symbol="wanted_mission_haze", name="fadeFG_top", x=-568, y=-320),
+            layer("fbottom", None, None, symbol="wanted_mission_shadeH", name="fadeFG_bottom", x=-568, y=320, scaleY=-1),
+            layer("fright", None, None, symbol="wanted_mission_shadeV", name="fadeFG_right", x=568, y=-320, scaleX=-1),
+            layer("fleft", None, None, symbol="wanted_mission_shadeV", name="fadeFG_left", x=-568, y=-320)]
 
 
 
