@@ -79,7 +79,7 @@ def guard_heli():
 @scene(31, "backdoorB_mission")
 def backdoor():
     ground = 38
-    back = [sky("#0f1620", "#1b2430", -500),
+    back = [sky("#0f1620", "#1b2430", -360),
             *building(-1200, -700, 900, 740, "#2a3440", (9, 7, 40, 50)),
             *building(300, -760, 900, 800, "#222c38", (8, 8, 44, 52)),
             # the restaurant's brick back wall
@@ -114,7 +114,7 @@ def backdoor():
 @scene(35, "indostrySilo_mission")
 def silo():
     ground = 60
-    back = [sky("#1b2430", "#5c7590", -200),
+    back = [sky("#1b2430", "#5c7590", 10),
             *building(-1200, -420, 500, 440, "#2a3440", (6, 5, 30, 36)),
             # three silos with their cones and the high catwalk at y -20
             *[s for cx in (-420, -230, -40) for s in (
@@ -154,7 +154,7 @@ def silo():
 @scene(37, "morningGlory_mission")
 def morning():
     ground = 40
-    back = [sky("#3f5266", "#f7bd5e", ground - 40),
+    back = [sky("#3f5266", "#f7bd5e", ground - 20),
             circle(520, -60, 70, "#f7bd5e", 0.8), circle(520, -60, 120, "#f7bd5e", 0.15),
             *[t for x, s in ((-1050, 220), (-760, 260), (-420, 200), (-120, 240), (240, 260), (640, 220), (980, 260))
               for t in tree(x, ground - 30, s, "#3a2e24", "#2f4a35", "#3e5c45")],
@@ -177,10 +177,16 @@ def morning():
 # ---------------------------------------------------------------- frame 42
 @scene(42, "carSalesman_mission")
 def car_lot():
-    back = [sky("#5c7590", "#a9b4c0", -100),
-            *building(-1200, -380, 700, 300, "#6e747a", (8, 3, 50, 40)),
+    back = [sky("#5c7590", "#a9b4c0", -60),
+            *building(-1200, -380, 700, 470, "#6e747a", (8, 4, 50, 40)),
+            rect(-1200, 20, 700, 70, "#50555a"), rect(-1150, 30, 200, 50, "#8fa3b8", 0.7), rect(-900, 30, 60, 56, "#2a3440"),
             # the showroom: glass front with the sign
-            rect(-500, -260, 900, 340, "#8fa3b8", 0.85), rect(-500, -300, 900, 50, DANGER),
+            # the showroom: its bright hall behind the glass front, and the sign
+            rect(-500, -260, 900, 340, "#d8dde2"), rect(-500, -260, 900, 24, "#b9c0c8"),
+            *[rect(x, -230, 60, 8, LIGHT) for x in range(-470, 400, 120)],
+            rect(-500, 20, 900, 60, "#b9c0c8"), *[line([x, 20, x - 30, 80], "#a4acb6", 2) for x in range(-480, 420, 80)],
+            rect(-430, -150, 160, 60, "#5c7590"), text(-430, -140, 160, 40, "FINANCE", 18, LIGHT),
+            rect(-500, -260, 900, 340, "#8fa3b8", 0.45), rect(-500, -300, 900, 50, DANGER),
             text(-500, -298, 900, 46, "AUTO DEALS", 30, LIGHT),
             *[line([x, -250, x, 80], "#50555a", 4) for x in range(-500, 420, 100)],
             *car(-300, 78, 120, "#46525e"), *car(-40, 78, 120, AMBER), *car(230, 78, 120, "#3e5c45"),
@@ -208,8 +214,8 @@ def car_lot():
 # ---------------------------------------------------------------- frame 44
 @scene(44, "thot_mission")
 def cafe():
-    back = [sky("#1b2430", "#3f5266", -400),
-            *building(-1200, -760, 800, 620, "#2a3440", (8, 6, 40, 50)),
+    back = [sky("#1b2430", "#3f5266", -100),
+            *building(-1200, -760, 800, 700, "#2a3440", (8, 7, 40, 50)),
             # the café: awning, windows and the sign over the terrace
             rect(-400, -520, 900, 470, "#8a6d4a"),
             *[rect(x, -200, 80, 110, "#f2a93b", 0.5) for x in (-360, -240, 180, 300)],
@@ -328,7 +334,12 @@ def lighthouse():
 # ---------------------------------------------------------------- frame 61
 @scene(61, "shipyard_mission")
 def shipyard():
-    back = [sky("#1b2430", "#5c7590", -300),
+    back = [sky("#1b2430", "#5c7590", -290),
+            # the far shore: warehouses and cranes along the horizon
+            *[rect(x, -300 - h, 90, h + 4, "#2e3b4a") for x, h in zip(range(-1200, 1200, 110), [40, 70, 30, 90, 50, 60, 35, 80] * 3)],
+            *[s for x in (-760, 240, 880) for s in (line([x, -300, x, -420, x + 90, -420], "#3f5266", 6), line([x + 70, -420, x + 70, -360], DARK, 1.5))],
+            # the harbour water
+            band(-300, 170, "#2b4a63"), *waves(-290, 170, 20, "#5c7590", 0.3, 70),
             # gantry cranes
             *[s for x in (-900, 600) for s in (
                 rect(x, -700, 24, 940, AMBER), rect(x + 300, -700, 24, 940, AMBER),
@@ -476,9 +487,11 @@ def lawnmowing():
 @scene(36, "tightrope_mission")
 def tightrope():
     rope = [-430, -52, -200, -46, 43, -43, 250, -48, 450, -62]
-    back = [sky("#1b2430", "#3f5266", 200),
-            *[s for x, h in ((-300, 500), (-100, 700), (100, 600), (300, 560)) for s in building(x, 300 - h + 800, 180, h, "#222c38", (3, 6, 30, 40))],
-            rect(-1200, 500, 2400, 300, "#15202b"),
+    back = [sky("#1b2430", "#3f5266", 240),
+            # across the street, deep below the roofs: the fronts of the far houses and the street
+            *[s for x, top in ((-460, 60), (-290, 160), (-110, 20), (70, 120), (250, 40), (420, 150)) for s in building(x, top, 190, 600 - top, "#222c38", (3, 6, 30, 40))],
+            rect(-1200, 560, 2400, 240, "#15202b"), rect(-1200, 556, 2400, 6, "#3a4656"),
+            *[s for x in range(-440, 460, 180) for s in (ellipse(x, 600, 24, 8, "#f7bd5e", 0.8), ellipse(x + 60, 660, 24, 8, DANGER, 0.7))],
             # the left roof with the crowd, and the right roof
             *building(-1200, -60, 780, 860, "#3f5266", (8, 8, 50, 60)),
             rect(-1200, -64, 780, 6, "#5c7590"),
@@ -497,7 +510,8 @@ def tightrope():
 # ---------------------------------------------------------------- frame 40
 @scene(40, "junkyard_mission")
 def junkyard():
-    back = [sky("#3f5266", "#8fa3b8", -150),
+    back = [sky("#3f5266", "#8fa3b8", -20),
+            poly([-1200, -20, -1200, -140, -800, -200, -300, -150, 200, -210, 700, -160, 1200, -190, 1200, -20], "#5d6b78"),
             # piles of wrecks
             *[s for x, y, c in ((-1000, -60, "#6b4e3a"), (-700, -90, "#46525e"), (-400, -50, "#8a6d4a"), (350, -80, "#3e5c45"), (700, -40, "#6b4e3a"), (1000, -90, "#46525e"))
               for s in (*car(x, y, 200, c, "#50555a"), *car(x + 40, y - 54, 180, "#50555a", "#3a3f45"))],
@@ -683,6 +697,7 @@ def balcony():
 def gamer():
     back = [sky("#0f1620", "#1b2430", -400),
             *building(-1200, -600, 900, 760, "#2a3440", (8, 6, 44, 60)),
+            *building(-310, -520, 300, 680, "#323e4c", (3, 6, 40, 56), "#2a3440"),
             rect(-20, -600, 500, 760, "#3f5266"),
             # his room behind the window: the glow of the screens
             rect(60, -210, 200, 130, "#3b2a5a"), rect(180, -170, 60, 40, "#5ad1e6", 0.8), rect(110, -180, 50, 34, "#d95ae6", 0.6),

@@ -333,6 +333,8 @@ frame(26, 'dj_mission', ['dj_mission_backdrop', 'dj_mission_booth', dict(symbol=
 
 # ---------------------------------------------------------------- frame 27
 layer('circularSaw_mission_backdrop', sky(SKY_DAY, 0) + [
+    # fields and a hedge beyond the yard
+    rect(-1200, -24, 2400, 100, '#6b9450'), *[ell(x, -44, 150, 44, GRASS_DARK) for x in range(-1260, 1200, 120)],
     *tree(-900, 40, 1.4), *tree(800, 40, 1.2),
     rect(-500, -260, 560, 330, WOOD), poly([-540, -260, -220, -400, 100, -260], BRICK_DARK), rect(-380, -100, 180, 170, WOOD_DARK),
     *[line([-500, y, 60, y], WOOD_DARK, 2) for y in range(-240, 70, 30)],
@@ -553,6 +555,8 @@ frame(7, 'eatingContest_mission', ['eatingContest_mission_backdrop', 'eatingCont
 
 # ---------------------------------------------------------------- frame 9
 layer('bbq_mission_backdrop', sky(SKY_DAY, 60) + [
+    # the neighbours' gardens beyond the fence: a hedge and their lawn
+    *[ell(x, 10, 130, 70, GRASS_DARK) for x in range(-1240, 1200, 100)], rect(-1200, 40, 2400, 66, '#5c8844'),
     rect(-1200, -300, 700, 400, '#c9b79a'), poly([-1240, -300, -850, -520, -460, -300], BRICK_DARK), rect(-1000, -200, 120, 100, GLASS),
     rect(-760, -200, 120, 100, GLASS), rect(-860, -20, 90, 120, WOOD_DARK),
     rect(-1200, 100, 2400, 700, GRASS), *tree(700, 100, 1.3), ell(-300, 120, 400, 60, GRASS_DARK, alpha=0.5),
@@ -568,6 +572,9 @@ frame(9, 'bbq_mission', ['bbq_mission_backdrop', 'bbq_mission_fence',
 
 # ---------------------------------------------------------------- frame 11
 layer('movieset_mission_backdrop', sky(SKY_DAY, 60) + [
+    # the desert beyond the back lot, far mesas
+    poly([-1200, 60, -1000, -40, -860, -40, -760, 60], '#c08a5a'), poly([500, 60, 640, -70, 820, -70, 980, 60], '#c08a5a'),
+    rect(-1200, 40, 2400, 66, '#cdb27e'),
     rect(-800, -300, 500, 400, WOOD), rect(-800, -360, 500, 60, WOOD_DARK),
     dict(type='text', x=-800, y=-350, w=500, h=44, text='SALOON', size=36, color=BRASS, bold=True),
     rect(-640, -60, 160, 160, WOOD_DARK), rect(-760, -200, 100, 80, DUSK), rect(-460, -200, 100, 80, DUSK),
