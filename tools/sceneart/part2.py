@@ -229,8 +229,11 @@ def cafe():
             # the terrace floor and the pavement
             band(-70, 800, "#8a8f94"),
             *[line([-1200, y, 1200, y], "#7a7f84", 2) for y in range(-40, 300, 36)],
-            band(-190, -180, "#6e747a", -1200, -420)]
+            band(-190, -180, "#6e747a", -1200, -420),
+            # the sitting pair's chairs (feet at -28, -62 looking right and 4, -61 looking left)
+            *seat_chair(-28, -62, 1, 0.2), *seat_chair(4, -61, -1, 0.2)]
     props = [  # the terrace: tables with parasols and chairs around the sitting pair and the influencer
+        *cafe_table(-12, -61, 0.2, LIGHT, "#4a5866", 100),
         *[s for x in (-200, 60, 260) for s in (rect(x - 2, -150, 4, 110, FURNITURE),
                                                  poly([x - 70, -140, x + 70, -140, x, -180], DANGER if x != 60 else LIGHT),
                                                  ellipse(x - 40, -50, 80, 12, "#6e747a"),
