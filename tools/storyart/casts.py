@@ -906,6 +906,51 @@ GENERIC_POSES = {
                  [(1, 0, 0, 0, {'head': (0, 0, 14)}), (50, 0, 0, 0, {'head': (0, 0, 14), 'armF': -10, 'armB': -10}),
                   (100, 0, 0, 0, {'head': (0, 0, 14)})]),
 }
+# The juggler's swords: three blades in a shower over his head, each turning
+# twice a round (a 36-frame loop, registration at his feet), and the fall of
+# the three when he is shot (they land about him and lie still).
+shape_sym('story_sword', [poly([-3, -24, 0, -30, 3, -24, 2, 8, -2, 8], '#d8dde2', stroke=METAL, strokeWidth=0.6),
+                          line([0, -24, 0, 6], METAL, 0.8), rect(-9, 8, 18, 3, BRASS), rect(-2, 11, 4, 10, '#5e3a24'),
+                          ell(-3, 20, 6, 5, BRASS)], 'A juggler\'s sword, its centre at 0, 0.')
+JUGGLE_ROUND = 36
+
+
+def juggling_place(t):
+    """Where a sword is at `t` (0..1) of its round: thrown high from the left
+    hand over his head to the right hand (two thirds of the round), then
+    passed back low in front of his chest."""
+    if t < 2 / 3:
+        u = t * 1.5
+        return -40 + 80 * u, -68 - 130 * 4 * u * (1 - u), 720 * u
+    u = (t - 2 / 3) * 3
+    return 40 - 80 * u, -62 + 6 * math.sin(math.pi * u), 720
+
+
+def juggling_sword(i):
+    keys = []
+    for f in range(1, JUGGLE_ROUND + 2, 2):
+        t = ((f - 1) / JUGGLE_ROUND + i / 3) % 1
+        x, y, turn = juggling_place(t)
+        keys.append(dict(frame=f, x=round(x, 2), y=round(y, 2), rotation=round(turn % 360 - 180, 2), tween=True))
+    first = keys[0]
+    return dict(depth=i + 1, symbol='story_sword', name='sword%d' % (i + 1), x=first['x'], y=first['y'],
+                rotation=first['rotation'], tween=True, keyframes=[k for k in keys[1:] if k['frame'] <= JUGGLE_ROUND])
+
+
+sym('story_juggling_swords', clip(JUGGLE_ROUND, [juggling_sword(i) for i in range(3)],
+                                  note='Three swords juggled in a shower over the juggler\'s head.'))
+JUGGLE_FALL = 40
+sym('story_juggling_swords_fall', clip(JUGGLE_FALL, [
+    dict(depth=i + 1, symbol='story_sword', name='sword%d' % (i + 1), x=x0, y=y0, rotation=r0, tween=True,
+         keyframes=[dict(frame=10, x=(x0 + x1) / 2, y=min(y0, -170), rotation=r0 + 300, tween=True),
+                    dict(frame=JUGGLE_FALL - 6 + i * 2, x=x1, y=-4, rotation=r1)])
+    for i, (x0, y0, r0, x1, r1) in enumerate([(-40, -68, -180, 60, 96), (20, -196, 60, -52, -84), (32, -130, -60, 24, 80)])],
+    note='The juggler\'s three swords, loose when he is shot, fall about him and lie on the ground.'))
+GENERIC_POSES['juggling'] = (
+    generic_pose('#46525e', 'story_arm_generic_46525e', 'story_arm_generic_46525e', -70, 70,
+                 extra_parts=[part('swords', 'story_juggling_swords', 0, 0, static=True)]),
+    loop_samples(100, 12, 1, lambda ph: {'armF': -20 * wave(ph), 'armB': -20 * wave(ph), 'head': (0, 0, -10)}))
+
 for pose, (parts, samples) in GENERIC_POSES.items():
     sym('target_generic_idle_pose_' + pose.lower(), clip(100, track(parts, samples, 100),
                                                          note='The generic person\'s "%s" idle.' % pose))
