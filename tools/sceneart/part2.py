@@ -259,20 +259,21 @@ def hotdog():
             *railing(-1200, 1200, 66, 26, 60, "#50555a", 3),
             *[t for x in (-1000, -780, 820, 1060) for t in tree(x, 100, 160)],
             *[rect(x, 150, 90, 4, "#a89878") for x in range(-1200, 1200, 180)]]
+    # The vendor's own stand (in his clip) stands before him from his chest
+    # down, x -190..-160; its parasol rises behind him, the canopy well over
+    # his head, and a cool box and a bin wait beside it.
     props = [*lamp(-420, ground, 180), *lamp(380, ground, 180),
-             rect(-880, 120, 100, 8, "#8a6d4a"), rect(-872, 128, 8, 22, FURNITURE), rect(-796, 128, 8, 22, FURNITURE)]
-    cart = [  # the hot-dog cart in front of the vendor (vendor stands at -200)
-        rect(-250, 112, 130, 40, DANGER), rect(-250, 108, 130, 6, LIGHT),
-        rect(-240, 120, 110, 10, LIGHT), text(-250, 130, 130, 18, "HOT DOGS", 11, LIGHT),
-        circle(-230, 156, 10, DARK), circle(-140, 156, 10, DARK),
-        line([-250, 108, -250, 40], "#50555a", 3), line([-120, 108, -120, 40], "#50555a", 3),
-        poly([-270, 40, -100, 40, -130, 20, -240, 20], AMBER), *[poly([x, 40, x + 20, 40, x + 14, 20, x + 4, 20], LIGHT) for x in range(-262, -110, 40)]]
+             rect(-880, 120, 100, 8, "#8a6d4a"), rect(-872, 128, 8, 22, FURNITURE), rect(-796, 128, 8, 22, FURNITURE),
+             line([-175, ground - 14, -175, 86], "#50555a", 2),
+             poly([-214, 96, -136, 96, -152, 84, -198, 84], AMBER), *[poly([x, 96, x + 10, 96, x + 7, 84, x + 2, 84], LIGHT) for x in range(-210, -140, 20)]]
+    cart = [rect(-152, 143, 16, 9, "#3f6a8a"), rect(-153, 141, 18, 3, LIGHT),  # a cool box beside the stand
+            rrect(-216, 140, 10, 12, 2, "#3e5c45"), rect(-217, 138, 12, 3, "#2f4a35")]  # and a litter bin
     front = [band(210, 800, "#4f7258"), band(206, 212, "#8a857a"),
              *[ellipse(x, 190, 220, 80, "#3e5c45") for x in range(-1200, 1200, 340)]]
     return [layer("backdrop", "A waterfront promenade by day: bay, far skyline, railing, lawn.", back),
-            layer("props", "Lamps and a bench on the promenade.", props),
+            layer("props", "Lamps, a bench and the stand's parasol on the promenade.", props),
             layer("vendor", None, None, name="T1", symbol="target_hotdog_all_338", x=-185, y=ground, scaleX=0.25, scaleY=0.25),
-            layer("props2", "The hot-dog cart with its parasol.", cart),
+            layer("props2", "A cool box and a litter bin beside the stand.", cart),
             layer("foreground", "The near lawn with bushes.", front)]
 
 
