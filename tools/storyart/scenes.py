@@ -28,6 +28,19 @@ def layer(name, shapes, note=None, frames=1):
     sym(name, clip(frames, art=[{'shapes': shapes}], note=note))
 
 
+def stacked_layer(name, groups, note=None):
+    """A layer of many shapes drawn as a stack of pieces, bottom first, each
+    its own symbol (`name`_1, _2, ...): each piece is small enough for the
+    renderer to keep as a picture and copy while the camera pans, where one
+    scene-wide symbol would be filled shape by shape every frame."""
+    children = []
+    for i, shapes in enumerate(groups, start=1):
+        piece = '%s_%d' % (name, i)
+        sym(piece, clip(1, art=[{'shapes': shapes}]))
+        children.append(dict(depth=i, symbol=piece))
+    sym(name, clip(1, children=children, note=note))
+
+
 def sky(colors, horizon=100):
     return [rect(-1200, -800, 2400, 800 + horizon,
                  gradient={'type': 'linear', 'angle': 90, 'stops': [[0, colors[0]], [1, colors[1]]]})]
@@ -447,40 +460,42 @@ def office_room(x, floor, k):
     return out
 
 
-office_back = sky(SKY_DAY, OFFICE_TOP + 20) + [
-    # the city behind, above the roofs
-    *[rect(x, OFFICE_TOP - 140 - (x * 11) % 120, 200, 260, c) for x, c in zip(range(-1200, 1200, 190), ['#9fb3c4', '#b4c3cf'] * 7)],
-    *[rect(x + dx, y, 20, 14, '#c9d6df', alpha=0.8) for x in range(-1200, 1200, 190) for dx in (24, 88, 152)
-      for y in range(OFFICE_TOP - 120 - (x * 11) % 120, OFFICE_TOP, 34)],
-    # the brick block on the left, its shop at the street
-    rect(-1200, OFFICE_TOP - 120, 330, PAVEMENT - OFFICE_TOP + 124, BRICK),
-    *[line([-1200, y, -870, y], BRICK_DARK, 2) for y in range(OFFICE_TOP - 100, LOBBY_TOP, 24)],
-    rect(-1210, OFFICE_TOP - 132, 350, 16, BRICK_DARK),
-    *[s for y in range(OFFICE_TOP - 80, LOBBY_TOP - 120, 150) for x in (-1160, -1060, -960) for s in (
-        rect(x, y, 60, 96, DUSK), rect(x + 4, y + 4, 52, 88, GLASS, alpha=0.5), rect(x - 6, y + 96, 72, 8, CONCRETE))],
-    rect(-1200, LOBBY_TOP + 40, 330, PAVEMENT - LOBBY_TOP - 40, '#3e5c45'), rect(-1180, LOBBY_TOP + 90, 180, 110, GLASS, alpha=0.7),
-    rect(-980, LOBBY_TOP + 80, 70, 126, WOOD_DARK), poly([-1210, LOBBY_TOP + 40, -860, LOBBY_TOP + 40, -880, LOBBY_TOP + 80, -1210, LOBBY_TOP + 80], DANGER),
-    dict(type='text', x=-1200, y=LOBBY_TOP + 8, w=330, h=30, text='NEWS & COFFEE', size=18, color=BRASS, bold=True),
-    # the alley between them
-    rect(-872, OFFICE_TOP - 140, 16, PAVEMENT - OFFICE_TOP + 144, '#2b2b2b'),
-    # the office block: the rooms behind every bay but the worker's
-    rect(OFFICE_LEFT, OFFICE_TOP, 1200 - OFFICE_LEFT, PAVEMENT - OFFICE_TOP + 4, '#c9c5bb'),
-    *[s for i, floor in enumerate(OFFICE_FLOORS) for j, x in enumerate(OFFICE_BAYS)
-      if (x, floor) != OFFICE_WORKER_BAY for s in office_room(x, floor, i * 5 + j)],
-    # the lobby: lit glass, its doors
-    rect(OFFICE_LEFT, LOBBY_TOP, 1200 - OFFICE_LEFT, PAVEMENT - LOBBY_TOP, '#e8dcc0'),
-    rect(OFFICE_LEFT, PAVEMENT - 30, 1200 - OFFICE_LEFT, 30, '#b9b4a8'),
-    rect(-200, LOBBY_TOP + 40, 220, 70, WOOD), rect(-180, LOBBY_TOP + 110, 180, 70, WOOD_DARK),
-    dict(type='text', x=-200, y=LOBBY_TOP + 56, w=220, h=40, text='HALLORAN & CO', size=20, color=LIGHT, bold=True),
-    *[s for x in (340, 820) for s in (rect(x + 60, LOBBY_TOP + 60, 120, 147, '#a9c4d6', alpha=0.9), line([x + 120, LOBBY_TOP + 60, x + 120, PAVEMENT], METAL_DARK, 3))],
-    # the street
-    rect(-1200, PAVEMENT, 2400, ROAD - PAVEMENT, CONCRETE), *[line([x, PAVEMENT, x - 20, ROAD], CONCRETE_DARK, 2) for x in range(-1200, 1300, 80)],
-    rect(-1200, ROAD - 8, 2400, 10, '#a9b4c0'), rect(-1200, ROAD, 2400, 800 - ROAD, SMOKE),
-    *[rect(x, 630, 90, 8, LIGHT, alpha=0.8) for x in range(-1180, 1200, 220)],
+office_back = [
+    sky(SKY_DAY, OFFICE_TOP + 20) + [
+        # the city behind, above the roofs
+        *[rect(x, OFFICE_TOP - 140 - (x * 11) % 120, 200, 260, c) for x, c in zip(range(-1200, 1200, 190), ['#9fb3c4', '#b4c3cf'] * 7)],
+        *[rect(x + dx, y, 20, 14, '#c9d6df', alpha=0.8) for x in range(-1200, 1200, 190) for dx in (24, 88, 152)
+          for y in range(OFFICE_TOP - 120 - (x * 11) % 120, OFFICE_TOP, 34)]],
+    [  # the brick block on the left, its shop at the street
+        rect(-1200, OFFICE_TOP - 120, 330, PAVEMENT - OFFICE_TOP + 124, BRICK),
+        *[line([-1200, y, -870, y], BRICK_DARK, 2) for y in range(OFFICE_TOP - 100, LOBBY_TOP, 24)],
+        rect(-1210, OFFICE_TOP - 132, 350, 16, BRICK_DARK),
+        *[s for y in range(OFFICE_TOP - 80, LOBBY_TOP - 120, 150) for x in (-1160, -1060, -960) for s in (
+            rect(x, y, 60, 96, DUSK), rect(x + 4, y + 4, 52, 88, GLASS, alpha=0.5), rect(x - 6, y + 96, 72, 8, CONCRETE))],
+        rect(-1200, LOBBY_TOP + 40, 330, PAVEMENT - LOBBY_TOP - 40, '#3e5c45'), rect(-1180, LOBBY_TOP + 90, 180, 110, GLASS, alpha=0.7),
+        rect(-980, LOBBY_TOP + 80, 70, 126, WOOD_DARK),
+        poly([-1210, LOBBY_TOP + 40, -860, LOBBY_TOP + 40, -880, LOBBY_TOP + 80, -1210, LOBBY_TOP + 80], DANGER),
+        dict(type='text', x=-1200, y=LOBBY_TOP + 8, w=330, h=30, text='NEWS & COFFEE', size=18, color=BRASS, bold=True),
+        # the alley between them
+        rect(-872, OFFICE_TOP - 140, 16, PAVEMENT - OFFICE_TOP + 144, '#2b2b2b')],
+    # the office block: its wall, then the rooms behind every bay but the worker's, floor by floor
+    [rect(OFFICE_LEFT, OFFICE_TOP, 1200 - OFFICE_LEFT, PAVEMENT - OFFICE_TOP + 4, '#c9c5bb')],
+    *[[s for j, x in enumerate(OFFICE_BAYS) if (x, floor) != OFFICE_WORKER_BAY for s in office_room(x, floor, i * 5 + j)]
+      for i, floor in enumerate(OFFICE_FLOORS)],
+    [  # the lobby: lit glass, its doors
+        rect(OFFICE_LEFT, LOBBY_TOP, 1200 - OFFICE_LEFT, PAVEMENT - LOBBY_TOP, '#e8dcc0'),
+        rect(OFFICE_LEFT, PAVEMENT - 30, 1200 - OFFICE_LEFT, 30, '#b9b4a8'),
+        rect(-200, LOBBY_TOP + 40, 220, 70, WOOD), rect(-180, LOBBY_TOP + 110, 180, 70, WOOD_DARK),
+        dict(type='text', x=-200, y=LOBBY_TOP + 56, w=220, h=40, text='HALLORAN & CO', size=20, color=LIGHT, bold=True),
+        *[s for x in (340, 820) for s in (rect(x + 60, LOBBY_TOP + 60, 120, 147, '#a9c4d6', alpha=0.9), line([x + 120, LOBBY_TOP + 60, x + 120, PAVEMENT], METAL_DARK, 3))],
+        # the street
+        rect(-1200, PAVEMENT, 2400, ROAD - PAVEMENT, CONCRETE), *[line([x, PAVEMENT, x - 20, ROAD], CONCRETE_DARK, 2) for x in range(-1200, 1300, 80)],
+        rect(-1200, ROAD - 8, 2400, 10, '#a9b4c0'), rect(-1200, ROAD, 2400, 800 - ROAD, SMOKE),
+        *[rect(x, 630, 90, 8, LIGHT, alpha=0.8) for x in range(-1180, 1200, 220)]],
 ]
-layer('office_mission_backdrop', office_back,
-      'The office block across the street by day: rooms behind its bays (desks, meetings, files, a colleague), the lit lobby, '
-      'a brick block with a news shop on the left, the city above the roofs, the street below.')
+stacked_layer('office_mission_backdrop', office_back,
+              'The office block across the street by day: rooms behind its bays (desks, meetings, files, a colleague), the lit lobby, '
+              'a brick block with a news shop on the left, the city above the roofs, the street below.')
 wx, wf = OFFICE_WORKER_BAY
 layer('office_mission_interior', [
     rect(wx, wf - 200, 240, 204, '#e6e0d2'), rect(wx, wf - 200, 240, 16, '#b9b4a8'),
@@ -496,21 +511,22 @@ layer('office_mission_interior', [
 ], 'His room: a notice board, a clock, a shelf of files and his chair behind the desk he stands at.')
 office_front = []
 for floor in OFFICE_FLOORS:
-    office_front += [rect(OFFICE_LEFT, floor + 2, 1200 - OFFICE_LEFT, 38, '#c9c5bb'), rect(OFFICE_LEFT, floor + 2, 1200 - OFFICE_LEFT, 4, '#a8a397'),
-                     rect(OFFICE_LEFT, floor - 202, 1200 - OFFICE_LEFT, 4, '#a8a397')]
+    band = [rect(OFFICE_LEFT, floor + 2, 1200 - OFFICE_LEFT, 38, '#c9c5bb'), rect(OFFICE_LEFT, floor + 2, 1200 - OFFICE_LEFT, 4, '#a8a397'),
+            rect(OFFICE_LEFT, floor - 202, 1200 - OFFICE_LEFT, 4, '#a8a397')]
     for x in OFFICE_BAYS:
         worker = (x, floor) == OFFICE_WORKER_BAY
-        office_front += [rect(x, floor - 200, 240, 204, GLASS, alpha=0.12 if worker else 0.22)]
+        band += [rect(x, floor - 200, 240, 204, GLASS, alpha=0.12 if worker else 0.22)]
         if not worker and (x // 240 + floor // 240) % 2:
-            office_front.append(poly([x + 30, floor - 200, x + 90, floor - 200, x + 10, floor, x - 50 + 40, floor], LIGHT, alpha=0.12))
-office_front += [
+            band.append(poly([x + 30, floor - 200, x + 90, floor - 200, x + 10, floor, x - 50 + 40, floor], LIGHT, alpha=0.12))
+    office_front.append(band)
+office_front += [[
     rect(OFFICE_LEFT - 4, OFFICE_TOP - 40, 1210 - OFFICE_LEFT, 40, '#a8a397'), rect(OFFICE_LEFT - 10, OFFICE_TOP - 50, 1220 - OFFICE_LEFT, 14, '#8a857a'),
     rect(OFFICE_LEFT, OFFICE_TOP - 4, 1200 - OFFICE_LEFT, 60, '#c9c5bb'),
     *[rect(x - 5, OFFICE_TOP, 10, LOBBY_TOP - OFFICE_TOP, METAL_DARK) for x in OFFICE_BAYS[1:]],
     rect(OFFICE_LEFT, OFFICE_TOP, 14, PAVEMENT - OFFICE_TOP, '#a8a397'),
     rect(OFFICE_LEFT, LOBBY_TOP - 4, 1200 - OFFICE_LEFT, 10, METAL_DARK),
     *[rect(x - 6, LOBBY_TOP, 12, PAVEMENT - LOBBY_TOP, METAL_DARK) for x in OFFICE_BAYS[1:]],
-    rect(OFFICE_LEFT, LOBBY_TOP, 1200 - OFFICE_LEFT, PAVEMENT - LOBBY_TOP, GLASS, alpha=0.15),
+    rect(OFFICE_LEFT, LOBBY_TOP, 1200 - OFFICE_LEFT, PAVEMENT - LOBBY_TOP, GLASS, alpha=0.15)], [
     # street trees, lamps, a bus stop and parked cars in front of the block
     *[s for x in (-560, 580) for s in (rect(x - 8, PAVEMENT - 130, 16, 150, WOOD_DARK), ell(x - 80, LOBBY_TOP + 20, 160, 130, GRASS_DARK),
                                        ell(x - 50, LOBBY_TOP + 10, 100, 80, GRASS))],
@@ -519,11 +535,10 @@ office_front += [
     rect(130, PAVEMENT - 110, 180, 8, METAL_DARK), rect(134, PAVEMENT - 102, 4, 122, METAL_DARK), rect(302, PAVEMENT - 102, 4, 122, METAL_DARK),
     rect(140, PAVEMENT - 100, 160, 80, GLASS, alpha=0.35), rect(150, PAVEMENT - 30, 140, 8, WOOD),
     *office_car(-820, ROAD + 60, 220, '#3b6fd9'), *office_car(-150, ROAD + 66, 240, LIGHT, -1), *office_car(720, ROAD + 60, 220, DANGER),
-    *office_car(330, 760, 300, '#46525e', -1),
-]
-layer('office_mission_foreground', office_front,
-      'The block\'s front: concrete bands at each floor, mullions (clear of the worker: his bay is x 100..340), tinted glass with '
-      'reflections, the lobby\'s glazing; street trees below his floor, lamps, a bus stop and cars.')
+    *office_car(330, 760, 300, '#46525e', -1)]]
+stacked_layer('office_mission_foreground', office_front,
+              'The block\'s front: concrete bands at each floor, mullions (clear of the worker: his bay is x 100..340), tinted glass with '
+              'reflections, the lobby\'s glazing; street trees below his floor, lamps, a bus stop and cars.')
 frame(5, 'office_mission', ['office_mission_backdrop', 'office_mission_interior', 'office_mission_foreground'])
 
 # ---------------------------------------------------------------- frame 6
@@ -643,30 +658,31 @@ def lattice(a, b, w0, w1, color, step=36, width=3):
     return out
 
 
-layer('wreckingBall_mission_backdrop', sky(SKY_DAY, 40) + [
+stacked_layer('wreckingBall_mission_backdrop', [
+    sky(SKY_DAY, 40),
     # the city beyond the site
-    *[rect(x, -330 + (x * 13) % 170, 150, 400, c) for x, c in zip(range(-1200, 1200, 140), ['#9fb3c4', '#b4c3cf'] * 9)],
-    *[rect(x + dx, y, 22, 16, '#c9d6df', alpha=0.8) for x in range(-1200, 1200, 140) for dx in (18, 64, 110)
-      for y in range(-306 + (x * 13) % 170, -30, 40)],
+    [*[rect(x, -330 + (x * 13) % 170, 150, 400, c) for x, c in zip(range(-1200, 1200, 140), ['#9fb3c4', '#b4c3cf'] * 9)],
+     *[rect(x + dx, y, 22, 16, '#c9d6df', alpha=0.8) for x in range(-1200, 1200, 140) for dx in (18, 64, 110)
+       for y in range(-306 + (x * 13) % 170, -30, 40)]],
     # the hoarding round the back of the site, and the packed earth
-    rect(-1200, -24, 2400, 56, WOOD), *[line([x, -24, x, 32], WOOD_DARK, 2) for x in range(-1200, 1200, 120)],
-    rect(-1200, -30, 2400, 8, WOOD_DARK),
-    dict(type='text', x=160, y=-16, w=300, h=24, text='DEMOLITION - KEEP OUT', size=16, color=FIRE_HOT, bold=True),
-    rect(-1200, 30, 2400, 770, SAND), rect(-1200, 30, 2400, 6, '#b79c6a'),
-    *[line([x, 60, x + 260, 800], '#b79c6a', 10, strokeAlpha=0.5) for x in (-120, -70)],
-    ell(-1000, 240, 340, 60, '#b79c6a'), ell(200, 330, 420, 70, '#b79c6a'), ell(760, 480, 300, 50, WATER, alpha=0.5),
+    [rect(-1200, -24, 2400, 56, WOOD), *[line([x, -24, x, 32], WOOD_DARK, 2) for x in range(-1200, 1200, 120)],
+     rect(-1200, -30, 2400, 8, WOOD_DARK),
+     dict(type='text', x=160, y=-16, w=300, h=24, text='DEMOLITION - KEEP OUT', size=16, color=FIRE_HOT, bold=True),
+     rect(-1200, 30, 2400, 770, SAND), rect(-1200, 30, 2400, 6, '#b79c6a'),
+     *[line([x, 60, x + 260, 800], '#b79c6a', 10, strokeAlpha=0.5) for x in (-120, -70)],
+     ell(-1000, 240, 340, 60, '#b79c6a'), ell(200, 330, 420, 70, '#b79c6a'), ell(760, 480, 300, 50, WATER, alpha=0.5)],
     # the old block being pulled down: brick, its broken side open to the floors
-    poly([-1200, -620, -720, -620, -690, -570, -610, -590, -560, -480, -480, -510, -430, -380, -380, -310, -410, -200,
-          -350, -130, -380, -50, -330, 34, -1200, 34], BRICK),
-    *[line([-1200, y, -760 + (y + 620) * 0.2, y], BRICK_DARK, 2) for y in range(-600, 34, 22)],
-    *[s for y in (-540, -400, -260, -120) for s in (rect(-1160, y, 50, 70, DUSK), rect(-1060, y, 50, 70, DUSK), rect(-960, y, 50, 70, DUSK),
-                                                     rect(-860, y, 50, 70, DUSK if y != -400 else GLASS))],
-    *[s for y, x1 in ((-470, -520), (-330, -420), (-190, -400), (-50, -360)) for s in (
-        rect(-760, y, x1 + 760, 14, CONCRETE), line([x1, y + 4, x1 + 26, y - 6], METAL_DARK, 2), line([x1, y + 10, x1 + 22, y + 16], METAL_DARK, 2),
-        rect(-760, y - 60, x1 + 740, 60, '#3a3f45'))],
-    # rubble at its foot
-    poly([-900, 34, -820, -20, -700, -50, -600, -10, -480, -40, -380, 0, -260, 34], '#9a7a66'),
-    *[rect(x, 10 - (x * 7) % 30, 26, 16, c) for x, c in zip(range(-860, -300, 46), [BRICK, CONCRETE, BRICK_DARK] * 5)],
+    [poly([-1200, -620, -720, -620, -690, -570, -610, -590, -560, -480, -480, -510, -430, -380, -380, -310, -410, -200,
+           -350, -130, -380, -50, -330, 34, -1200, 34], BRICK),
+     *[line([-1200, y, -760 + (y + 620) * 0.2, y], BRICK_DARK, 2) for y in range(-600, 34, 22)],
+     *[s for y in (-540, -400, -260, -120) for s in (rect(-1160, y, 50, 70, DUSK), rect(-1060, y, 50, 70, DUSK), rect(-960, y, 50, 70, DUSK),
+                                                      rect(-860, y, 50, 70, DUSK if y != -400 else GLASS))],
+     *[s for y, x1 in ((-470, -520), (-330, -420), (-190, -400), (-50, -360)) for s in (
+         rect(-760, y, x1 + 760, 14, CONCRETE), line([x1, y + 4, x1 + 26, y - 6], METAL_DARK, 2), line([x1, y + 10, x1 + 22, y + 16], METAL_DARK, 2),
+         rect(-760, y - 60, x1 + 740, 60, '#3a3f45'))],
+     # rubble at its foot
+     poly([-900, 34, -820, -20, -700, -50, -600, -10, -480, -40, -380, 0, -260, 34], '#9a7a66'),
+     *[rect(x, 10 - (x * 7) % 30, 26, 16, c) for x, c in zip(range(-860, -300, 46), [BRICK, CONCRETE, BRICK_DARK] * 5)]],
 ], 'A demolition site by day: the city beyond a hoarding, an old brick block half pulled down (its floors open on the right) '
    'with its rubble, packed earth from y 30.')
 layer('wreckingBall_mission_props', [
