@@ -5,6 +5,9 @@
 //   the holder's transform, both quick-time buttons wired), no drawing. The
 //   security room of quick-time A holds no more display objects.
 // BM_InfiltrationFrameDraw: drawing that frame at 1136 x 640.
+// BM_InfiltrationFilmDraw: drawing the film's busiest frames, the lab filling
+//   with gas (frames 3860-3940: hit tubes spraying, clouds, five people)
+//   while the camera closes in, so every shape is drawn anew each frame.
 // BM_InfiltrationFirstLoad: the first entry's load of the movie file (read,
 //   check, build the root), timed with the frame it completes in.
 // BM_InfiltrationLaterEntry: a later entry to main frame 49 (the holder
@@ -64,6 +67,24 @@ public:
             player_->advanceFrames(1);
         }
         return inWindow();
+    }
+
+    // Both timelines to a label, then played on to `frame`.
+    bool toFrame(const char* label, int frame) {
+        Holder* h = holder();
+        if (!h || !h->movie) return false;
+        h->gotoAndPlay(label);
+        h->movie->gotoAndPlay(label);
+        for (int i = 0; i < 400 && holder() && holder()->currentFrameInTimeline() < frame; ++i)
+            player_->advanceFrames(1);
+        return holder() && holder()->currentFrameInTimeline() == frame;
+    }
+    // Back to `first` once the playhead reaches `last`.
+    void loop(int first, int last) {
+        Holder* h = holder();
+        if (h->currentFrameInTimeline() < last) return;
+        h->gotoAndPlay(first);
+        h->movie->gotoAndPlay(first);
     }
 
     bool inWindow() {
@@ -127,6 +148,24 @@ void BM_InfiltrationFrameDraw(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_InfiltrationFrameDraw)->Unit(benchmark::kMillisecond);
+
+void BM_InfiltrationFilmDraw(benchmark::State& state) {
+    constexpr int kFirst = 3860, kLast = 3940;
+    platform::Renderer renderer;
+    InfiltrationInPlay mission;
+    if (!mission.enter() || !mission.toFrame("jump_down_gas", kFirst)) {
+        state.SkipWithError("the lab's gas was not reached");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        mission.loop(kFirst, kLast);
+        mission.step();
+        state.ResumeTiming();
+        renderer.render(mission.stage());
+    }
+}
+BENCHMARK(BM_InfiltrationFilmDraw)->Unit(benchmark::kMillisecond);
 
 void BM_InfiltrationFirstLoad(benchmark::State& state) {
     int completes = 0;

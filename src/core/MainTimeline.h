@@ -515,6 +515,8 @@ public:
     void killTarget(const std::string& name, platform::MovieClip* actor = nullptr);
     std::function<void()> killTween(platform::MovieClip* actor, double startX);
     void setUI();
+    // The magazine beside the ammo count: `loaded` of the rifle's rounds.
+    void magazine_ui_update(int loaded);
     void missionScene_iPhoneX_adjusment();
     void powerup_spotterMobile(platform::Event& event);
     void powerup_breathMobile(platform::Event& event);

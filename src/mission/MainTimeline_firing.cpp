@@ -37,6 +37,7 @@ void MainTimeline::fire_func() {
     firingTimeout = setMissionTimeout([this] { isFiringReset(); }, fireRateValue * 1000);
     currentAmmo -= 1;
     ammo_txt->setText(std::to_string(currentAmmo) + "/" + platform::NumberFormat::toString(wpn_magSize));
+    magazine_ui_update(currentAmmo);
     if (currentAmmo < wpn_magSize) reload_btn->setVisible(true);
 }
 

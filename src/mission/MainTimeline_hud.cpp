@@ -2,7 +2,9 @@
 #include <algorithm>
 
 #include "core/MainTimeline.h"
+#include "mission/hud/bullets_381.h"
 #include "platform/display/TextField.h"
+#include "platform/value/Convert.h"
 #include "platform/value/NumberFormat.h"
 
 namespace longshot {
@@ -10,11 +12,23 @@ namespace longshot {
 using platform::MovieClip;
 using platform::TextField;
 
+namespace {
+
+// The child clip of that name, or null (also for a null parent).
+MovieClip* clipNamed(platform::DisplayObject* parent, const char* name) {
+    auto* container = parent ? parent->asContainer() : nullptr;
+    platform::DisplayObject* child = container ? container->getChildByName(name) : nullptr;
+    return child ? child->asMovieClip() : nullptr;
+}
+
+}  // namespace
+
 void MainTimeline::setUI() {
     setCrashTags("setUI");
     powerup_ui_update();
     const std::string mag = platform::NumberFormat::toString(wpn_magSize);
     ammo_txt->setText(mag + "/" + mag);
+    magazine_ui_update(platform::Convert::toInt32(wpn_magSize));
     auto& reticle = reticle_holder->child<MovieClip>("reticle_mc");
     if (scopeID) reticle.gotoAndStop(*scopeID);
     reload_btn->setVisible(false);
@@ -41,6 +55,14 @@ void MainTimeline::setUI() {
         btn_powerup_breath->setVisible(false);
         btn_powerup_power->setVisible(false);
     }
+}
+
+// The rounds beside the count agree with it: as many as the magazine holds,
+// the spent ones dimmed.
+void MainTimeline::magazine_ui_update(int loaded) {
+    MovieClip* icons = clipNamed(clipNamed(this, "ammo_icons"), "bullets");
+    auto* magazine = dynamic_cast<bullets_381*>(clipNamed(icons, "bullets_holder"));
+    if (magazine) magazine->showRounds(loaded, platform::Convert::toInt32(wpn_magSize));
 }
 
 void MainTimeline::missionScene_iPhoneX_adjusment() {

@@ -37,6 +37,7 @@ void MainTimeline::reload_func() {
     reloadAnimRotate();
     currentAmmo = int(wpn_magSize);
     ammo_txt->setText(std::to_string(currentAmmo) + "/" + platform::NumberFormat::toString(wpn_magSize));
+    magazine_ui_update(currentAmmo);
     reload_btn->setVisible(false);
 }
 

@@ -7,7 +7,7 @@ namespace longshot {
 std::vector<platform::PlainClip> missionClips() {
     using namespace platform::moves;
     return {
-        {"bullets_381", {stop(1)}},
+        {"bullet_round", {stop(1)}},
         {"bullets_animations_holder_379", {stop(1)}},
         {"healthbar_mission_mc", {stop(1)}},
         {"indicator_bullseye_356", {stop(34)}},

@@ -5,6 +5,7 @@
 #include "mission/fire/reticle_holder_359.h"
 #include "mission/fire/ui_hitPopup_holder.h"
 #include "mission/hud/anim_spotter_calc_mc.h"
+#include "mission/hud/bullets_381.h"
 #include "mission/hud/holder_preloaderScreen_391.h"
 #include "mission/hud/playerHit_anim_mc.h"
 #include "mission/hud/powerup_btn_367.h"
@@ -35,7 +36,11 @@ void registerMission(platform::SymbolRegistry& registry) {
     registry.add<anim_spotter_calc_mc>("anim_spotter_calc_mc");
     registry.add<holder_preloaderScreen_391>("holder_preloaderScreen_391");
     registry.add<playerHit_anim_mc>("playerHit_anim_mc");
-    registry.add<powerup_btn_367>("powerup_btn_367");
+    // One button class, a symbol per kind so each carries its own icon.
+    registry.add<powerup_btn_367>("powerup_btn_367_spotter");
+    registry.add<powerup_btn_367>("powerup_btn_367_breath");
+    registry.add<powerup_btn_367>("powerup_btn_367_power");
+    registry.add<bullets_381>("bullets_381");
     registry.add<ui_missionObjective_370>("ui_missionObjective_370");
     registry.add(missionClips());
 }

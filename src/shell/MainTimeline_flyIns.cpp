@@ -45,16 +45,28 @@ int buckIconCount(int amount) {
 
 int goldIconCount(int amount) { return std::min(amount / 10, kMaxIcons); }
 
-// Makes the swarm of one fly-in: on top of the main timeline, in the spawn
-// square, swelling from half size.
+// Where a swarm goes on the main timeline: over the screens and the player
+// bar, under the popup holders, so a popup that opens while it flies (the next
+// one in the queue) covers it.
+int swarmIndex(MainTimeline& main) {
+    int index = main.numChildren();
+    for (const platform::DisplayObject* popup : {static_cast<platform::DisplayObject*>(main.bonusPopup_mc.get()),
+                                                 static_cast<platform::DisplayObject*>(main.genericPopup1.get())})
+        if (popup && popup->parent() == &main) index = std::min(index, main.getChildIndex(popup));
+    return index;
+}
+
+// Makes the swarm of one fly-in: under the popups, in the spawn square,
+// swelling from half size.
 MainTimeline::FlyInIcons spawnIcons(MainTimeline& main, const std::string& kind, int count) {
     MainTimeline::FlyInIcons icons;
+    const int index = swarmIndex(main);
     for (int i = 0; i < count; ++i) {
         auto icon = platform::create<ic_currencies>();
         icon->gotoAndStop(kind);
         icon->setName(kind + std::to_string(i));
         icon->randomTime = 1 + Math::random();
-        main.addChild(icon);
+        main.addChildAt(icon, index + i);
         icons.push_back(icon);
         icon->setX(kSpawnLeft + Convert::toInt32(Math::random() * kSpawnSize));
         icon->setY(kSpawnTop + Convert::toInt32(Math::random() * kSpawnSize));

@@ -36,7 +36,8 @@ void MainTimeline::checkTutorialGuides() {
         screen_tutorial->gotoAndStop("firstCityMapVisit");
     } else if (done(flags, "firstMission") && done(flags, "firstCityMapVisit") &&
                done(flags, "secondMissionCompleted") && unset(flags, "secondCityMapVisit")) {
-        flags.set("secondCityMapVisit", true);
+        // The weapons-screen guide records itself when it ends, so one left
+        // half-way (a mission, a restart) starts again at the next hub entry.
         screen_tutorial->gotoAndStop("secondCityMapVisit");
     }
 }

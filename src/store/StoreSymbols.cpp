@@ -26,7 +26,6 @@ std::vector<platform::PlainClip> storeClips() {
         {"iAP_image_holder_store", {stop(1)}},
         {"iAPPacakges_image_holder_149", {stop(1)}},
         {"store_price_plate", {stop(1)}},
-        {"store_wpn_holder", {stop(1)}},
         {"store_tab_freeGold", {stop(1)}},
         {"store_tab_gold", {stop(1)}},
         {"store_tab_packages", {stop(1)}},

@@ -8,13 +8,17 @@ std::vector<platform::PlainClip> weaponClips() {
     using namespace platform::moves;
     std::vector<platform::PlainClip> rows = {
         {"wpn_holder_21", {stop(1)}},
+        {"wpn_picture_holder", {stop(1)}},
         {"btn_wpnPurchase", {stop(1)}},
         {"btn_wpnEquip", {stop(1)}},
         {"ic_wpnOwned", {stop(1)}},
         {"ic_currencyBox", {stop(1)}},
         {"btn_confirmExit", {stop(1)}},
-        {"tutorial_guideRing", {stop(1), gotoAndPlay(41, "2 cunts"), gotoAndPlay(101, "3 cunts")}},
     };
+    // The weapons-screen guide's pulsing frames, one per control it points at.
+    for (const char* ring : {"tutorial_guideRing", "tutorial_guideRing_upgrades", "tutorial_guideRing_part",
+                             "tutorial_guideRing_purchase"})
+        rows.push_back({ring, {stop(1), gotoAndPlay(41, "2 cunts"), gotoAndPlay(101, "3 cunts")}});
     // The ten rifles' part clips: four levels each, resting on level 1.
     for (const char* part :
          {"wpn_frameHolder_22",    "wpn_stockHolder_24",    "wpn_scopeHolder_25",    "wpn_magazinHolder_23",

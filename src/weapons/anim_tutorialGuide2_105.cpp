@@ -32,12 +32,27 @@ anim_tutorialGuide2_105::anim_tutorialGuide2_105() {
                    &anim_tutorialGuide2_105::frame288, 288, &anim_tutorialGuide2_105::frame289, 289,
                    &anim_tutorialGuide2_105::frame290, 290, &anim_tutorialGuide2_105::frame291, 291,
                    &anim_tutorialGuide2_105::frame292);
+    // The rifle-shop button belongs to the hub, the upgrades button to the
+    // shop's desk, the part and the purchase to its upgrades page. Leaving
+    // the upgrades page ends the guide, as its back button does.
+    followThePlayer(
+        {
+            {.name = "intro", .from = 1, .to = 257, .places = Hub},
+            {.name = "rifle-shop button", .from = 258, .to = 288, .places = Hub, .entry = 258,
+             .again = [this] { frame258(); }},
+            {.name = "upgrades button", .from = 289, .to = 289, .places = ShopDesk, .entry = "part2",
+             .again = [this] { frame289(); }, .leave = Leave::Back},
+            {.name = "rifle part", .from = 290, .to = 290, .places = ShopUpgrades, .entry = "part3",
+             .again = [this] { frame290(); }, .leave = Leave::End},
+            {.name = "purchase", .from = 291, .to = 291, .places = ShopUpgrades, .leave = Leave::End},
+        },
+        "part5");
 }
 
 void anim_tutorialGuide2_105::frame258() {
     MainTimeline& root = MainTimeline::root();
-    listen(*root.btn_weapon, MouseEvent::CLICK, &anim_tutorialGuide2_105::nextTut);
-    anim_holder->gotoAndPlay("2 cunts");
+    if (onStepPlace() && root.btn_weapon) listen(*root.btn_weapon, MouseEvent::CLICK, &anim_tutorialGuide2_105::nextTut);
+    if (anim_holder) anim_holder->gotoAndPlay("2 cunts");
     if (weapons_guide::tallIPhone()) gotoAndPlay("iPhoneXCircle");
 }
 
@@ -48,15 +63,16 @@ void anim_tutorialGuide2_105::frame288() { stop(); }
 void anim_tutorialGuide2_105::frame289() {
     stop();
     screen_weapons_193* shop = MainTimeline::root().weaponsScreen();
-    if (shop && shop->upgrades_btn) listen(*shop->upgrades_btn, MouseEvent::CLICK, &anim_tutorialGuide2_105::nextTut2);
-    if (weapons_guide::tallIPhone()) hand_mc->setX(weapons_guide::kHandXUpgradesIPhoneX);
+    if (onStepPlace() && shop && shop->upgrades_btn)
+        listen(*shop->upgrades_btn, MouseEvent::CLICK, &anim_tutorialGuide2_105::nextTut2);
+    if (weapons_guide::tallIPhone() && hand_mc) hand_mc->setX(weapons_guide::kHandXUpgradesIPhoneX);
 }
 
 void anim_tutorialGuide2_105::frame290() {
     stop();
-    anim_holder->gotoAndPlay("3 cunts");
+    if (anim_holder) anim_holder->gotoAndPlay("3 cunts");
     screen_weapons_193* shop = MainTimeline::root().weaponsScreen();
-    if (!shop) return;
+    if (!onStepPlace() || !shop) return;
     if (shop->back_btn) listen(*shop->back_btn, MouseEvent::CLICK, &anim_tutorialGuide2_105::abortTut);
     if (!shop->holder_menu) return;
     for (const char* name : weapons_guide::kPartButtons)
@@ -67,18 +83,22 @@ void anim_tutorialGuide2_105::frame290() {
 void anim_tutorialGuide2_105::frame291() {
     stop();
     screen_weapons_193* shop = MainTimeline::root().weaponsScreen();
-    if (shop && shop->purchase_btn) listen(*shop->purchase_btn, MouseEvent::CLICK, &anim_tutorialGuide2_105::nextTut4);
-    if (weapons_guide::tallIPhone()) hand_mc->setX(weapons_guide::kHandXPurchaseIPhoneX);
+    if (onStepPlace() && shop && shop->purchase_btn)
+        listen(*shop->purchase_btn, MouseEvent::CLICK, &anim_tutorialGuide2_105::nextTut4);
+    if (weapons_guide::tallIPhone() && hand_mc) hand_mc->setX(weapons_guide::kHandXPurchaseIPhoneX);
 }
 
+// The guide has been followed to its end (a purchase, or the back button on
+// the upgrades page): only now does it count as seen.
 void anim_tutorialGuide2_105::frame292() {
     stop();
+    markDone("secondCityMapVisit");
     if (auto* overlay = dynamic_cast<platform::MovieClip*>(parent())) overlay->gotoAndStop(1);
 }
 
-void anim_tutorialGuide2_105::nextTut(platform::MouseEvent&) { gotoAndPlay("part2"); }
+void anim_tutorialGuide2_105::nextTut(platform::MouseEvent&) { playStep("part2"); }
 
-void anim_tutorialGuide2_105::nextTut2(platform::MouseEvent&) { gotoAndPlay("part3"); }
+void anim_tutorialGuide2_105::nextTut2(platform::MouseEvent&) { playStep("part3"); }
 
 void anim_tutorialGuide2_105::nextTut3(platform::MouseEvent&) {
     screen_weapons_193* shop = MainTimeline::root().weaponsScreen();
@@ -86,15 +106,15 @@ void anim_tutorialGuide2_105::nextTut3(platform::MouseEvent&) {
         for (const char* name : weapons_guide::kPartButtons)
             if (auto* part = shop->holder_menu->getChildByName(name))
                 unlisten(*part, MouseEvent::CLICK, &anim_tutorialGuide2_105::nextTut3);
-    gotoAndPlay("part4");
+    playStep("part4");
 }
 
 void anim_tutorialGuide2_105::nextTut4(platform::MouseEvent&) {
     screen_weapons_193* shop = MainTimeline::root().weaponsScreen();
     if (shop && shop->purchase_btn) unlisten(*shop->purchase_btn, MouseEvent::CLICK, &anim_tutorialGuide2_105::nextTut4);
-    gotoAndPlay("part5");
+    playStep("part5");
 }
 
-void anim_tutorialGuide2_105::abortTut(platform::MouseEvent&) { gotoAndPlay("part5"); }
+void anim_tutorialGuide2_105::abortTut(platform::MouseEvent&) { playStep("part5"); }
 
 }  // namespace longshot

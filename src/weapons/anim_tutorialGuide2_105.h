@@ -13,7 +13,9 @@ namespace longshot {
 // The weapons-screen guide: points at the hub's rifle-shop button, then the
 // upgrades button, a rifle part and the purchase button, one step per click.
 // The screens' own buttons do the navigating; the guide only follows, takes
-// no presses itself, and closes the overlay at its end.
+// no presses itself, and closes the overlay at its end, where it records
+// that it has been seen. A screen reached before the guide pointed at its
+// button starts that screen's step; away from its screens it hides.
 class anim_tutorialGuide2_105 : public TutorialGuide {
 public:
     anim_tutorialGuide2_105();

@@ -55,9 +55,6 @@ void screen_weapons_193::frame1() {
     restWpnHolder();
     ui_bar_maxCapIndex = 3;
     previewWeapon();
-    for (const char* name : {"statdiff_power_txt", "statdiff_stability_txt", "statdiff_maxZoom_txt",
-                             "statdiff_firerate_txt", "statdiff_recoil_txt", "statdiff_magSize_txt"})
-        statText(name).setText("");
     barAnimationTime = 0.5;
     calcWeaponStats();
     updateUIwithStats();

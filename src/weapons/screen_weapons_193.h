@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/NaN.h"
 #include "platform/display/MovieClip.h"
@@ -157,8 +158,13 @@ private:
                     const char* clip);
     void buyPart(platform::Event& event, int level, const char* words, const char* label);
     void removedFromStage(platform::Event& event);
+    // Starts a bar tween of the preview and keeps it, so that showing the
+    // equipped stats can stop it.
+    void tweenBar(platform::MovieClip& bar, double from, double to);
 
     std::optional<double> wpnHolderRestX_;
+    // The preview's bar tweens, stopped when the equipped stats are shown.
+    std::vector<std::unique_ptr<platform::fl::Tween>> barTweens_;
 };
 
 }  // namespace longshot

@@ -37,6 +37,7 @@ void screen_weapons_193::frame3() {
         wpnBtn->setX(wpnBtn->x() + (buttonStartPos + xCoordinatesPlacement));
         xCoordinatesPlacement += buttonSpacing;
         wpnBtn->name_txt->setText(record.name);
+        wpnBtn->wpn_picture->gotoAndStop(record.name);
         wpnBtn->ic_owned->gotoAndStop(record.owned ? "true" : "false");
         wpnBtn->addEventListener(MouseEvent::CLICK, this, &screen_weapons_193::goMyBtn);
         wpnBtn->addEventListener(platform::Event::REMOVED_FROM_STAGE, this, &screen_weapons_193::cleanUpWpnBtn);

@@ -2,6 +2,7 @@
 // bars and texts, a preview set against them, and the flash after a purchase.
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "classes/Weapon.h"
@@ -87,13 +88,21 @@ void screen_weapons_193::ui_bar_calculation() {
     maxZoom_barCurrentPercentage = shop_stats::capped(root.wpn_maxZoom / root.wpn_maxZoomMax);
 }
 
+// Shows the equipped rifle alone: with the preview bars hidden, the differences
+// of the last preview go too, and so do its bar tweens (after a purchase or an
+// equip they would compare the rifle with what it was before, or end on the
+// previewed fill).
 void screen_weapons_193::updateUIwithStats() {
     MainTimeline& root = MainTimeline::root();
     root.setCrashTags("updateUIwithStats");
+    for (const auto& tween : barTweens_) tween->stop();
+    barTweens_.clear();
     for (const char* key : {"power", "stability", "maxZoom", "firerate", "recoil"}) {
         statClip(std::string(key) + "_barsim").setVisible(false);
         statClip(std::string("red") + key + "_barsim").setVisible(false);
+        statText(std::string("statdiff_") + key + "_txt").setText("");
     }
+    statText("statdiff_magSize_txt").setText("");
     ui_bar_calculation();
     statText("power_txt").setText(shop_stats::num(root.wpn_power) + "/" + shop_stats::num(root.wpn_powerMax));
     statClip("power_bar").setScaleX(power_barCurrentPercentage);
@@ -152,15 +161,13 @@ void screen_weapons_193::simulateUIwithStats() {
         const double fill = row.sim / row.max;
         sim.setScaleX(fill);
         sim.setVisible(true);
-        platform::fl::Tween(&sim, "scaleX", platform::fl::easing::Regular::easeInOut, bar.scaleX(), std::min(fill, 1.0),
-                            barAnimationTime, true);
+        tweenBar(sim, bar.scaleX(), std::min(fill, 1.0));
         const bool isLoss = fireRate ? row.sim < platform::Convert::toInt32(shownFireRate) : row.sim < row.cur;
         if (isLoss) {
             loss.setScaleX(bar.scaleX());
             bar.setScaleX(fill);
             const double end = row.lossCapsAtInverse && fill > 1 ? row.max / row.sim : fill;
-            platform::fl::Tween(&bar, "scaleX", platform::fl::easing::Regular::easeInOut, loss.scaleX(), end,
-                                barAnimationTime, true);
+            tweenBar(bar, loss.scaleX(), end);
             loss.setVisible(true);
             sim.setVisible(false);
         } else {
@@ -181,6 +188,13 @@ void screen_weapons_193::simulateUIwithStats() {
         mag.setTextColor(shop_stats::kLoss);
     }
     mag.setText(shop_stats::num(root.val_magSize_sim));
+}
+
+void screen_weapons_193::tweenBar(platform::MovieClip& bar, double from, double to) {
+    // Finished tweens are dropped as new ones come; a preview starts at most ten.
+    std::erase_if(barTweens_, [](const auto& tween) { return !tween->isPlaying(); });
+    barTweens_.push_back(std::make_unique<platform::fl::Tween>(&bar, "scaleX", platform::fl::easing::Regular::easeInOut,
+                                                               from, to, barAnimationTime, true));
 }
 
 void screen_weapons_193::showWeapon(const Weapon& weapon) {

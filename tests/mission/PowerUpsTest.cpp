@@ -5,11 +5,14 @@
 
 #include "core/MainTimeline.h"
 #include "mission/hud/powerup_btn_367.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/render/Renderer.h"
 #include "platform/events/TouchEvent.h"
 #include "popups/genericPopupHolder_4.h"
 #include "support/GameTestPlayer.h"
 #include "support/MissionRig.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -242,5 +245,75 @@ TEST(PowerUps, RefillPopupBuysTheStockWithGold) {
         } else {
             EXPECT_EQ(crumbs.find("saveGame"), std::string::npos) << crumbs;
         }
+    }
+}
+
+namespace {
+
+// Whether a display object drawn from `symbol` lies anywhere under `object`.
+bool holdsSymbol(const platform::DisplayObject& object, const std::string& symbol) {
+    if (object.className() == symbol) return true;
+    const platform::DisplayObjectContainer* container = object.asContainer();
+    if (!container) return false;
+    for (const auto& child : container->children())
+        if (holdsSymbol(*child, symbol)) return true;
+    return false;
+}
+
+}  // namespace
+
+// Each button carries its own kind's icon: the three buttons, drawn in the
+// same state, differ where the icon is (above the stock text).
+TEST(PowerUps, EachButtonShowsItsOwnIcon) {
+    GameTestPlayer p;
+    enterMission(p);
+    MainTimeline& m = p.main();
+    stock(m, 3, 10, 5);
+    m.powerUpsON = true;
+    for (MovieClip* btn : {m.btn_powerup_spotter.get(), m.btn_powerup_breath.get(), m.btn_powerup_power.get()})
+        btn->setVisible(true);
+    m.powerup_ui_update();
+    platform::Renderer renderer;
+    renderer.render(p.stage());
+    struct Area {
+        const char* kind;
+        MovieClip* btn;
+    };
+    const std::vector<Area> areas = {{"spotter", m.btn_powerup_spotter.get()},
+                                     {"breath", m.btn_powerup_breath.get()},
+                                     {"power", m.btn_powerup_power.get()}};
+    for (const Area& a : areas) EXPECT_TRUE(holdsSymbol(*a.btn, std::string("powerup_icon_") + a.kind)) << a.kind;
+    for (size_t i = 0; i < areas.size(); ++i) {
+        for (size_t j = i + 1; j < areas.size(); ++j) {
+            int differing = 0;
+            for (int dy = 4; dy < 44; ++dy)
+                for (int dx = 8; dx < 64; ++dx)
+                    if (renderer.pixel(int(areas[i].btn->x()) + dx, int(areas[i].btn->y()) + dy) !=
+                        renderer.pixel(int(areas[j].btn->x()) + dx, int(areas[j].btn->y()) + dy))
+                        ++differing;
+            EXPECT_GT(differing, 200) << areas[i].kind << " and " << areas[j].kind << " look alike";
+        }
+    }
+}
+
+// The refill popup of a kind shows that kind's icon, the one on its button.
+TEST(PowerUps, RefillPopupsShowTheButtonsIcon) {
+    for (const char* kind : {"spotter", "breath", "power"}) {
+        SCOPED_TRACE(kind);
+        GameTestPlayer p;
+        enterMission(p);
+        MainTimeline& m = p.main();
+        stock(m, 0, 0, 0);
+        const std::string k = kind;
+        if (k == "spotter") m.powerup_spotterFunc();
+        if (k == "breath") m.powerup_breathFunc();
+        if (k == "power") m.powerup_powerFunc();
+        p.advanceFrames(10);
+        ASSERT_EQ(popupOnScreen(m), "refillPowerUp_" + k);
+        EXPECT_TRUE(holdsSymbol(*m.genericPopup1->genericPopupContent, "powerup_icon_" + k));
+        if (const std::string folder = testing_support::screenshotFolder(); !folder.empty())
+            testing_support::writeScreenshot(p, folder, "refill-" + k + ".png");
+        for (const char* other : {"spotter", "breath", "power"})
+            if (k != other) EXPECT_FALSE(holdsSymbol(*m.genericPopup1->genericPopupContent, std::string("powerup_icon_") + other));
     }
 }

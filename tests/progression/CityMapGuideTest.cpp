@@ -121,27 +121,30 @@ TEST(CityMapGuide, LeavingTheMapBeforeTheDealerStartsItAgainAtTheNextHubEntry) {
     EXPECT_EQ(hub.playToGuideStop(), 416);
 }
 
-TEST(CityMapGuide, AMissingControlRegistersNothingAndALateCallDoesNothing) {
+TEST(CityMapGuide, AMapAlreadyShownTakesItToTheFirstDealerAndALateCallDoesNothing) {
     GuidedHub hub;
     anim_tutorialGuide1_98* guide = hub.guide();
     ASSERT_TRUE(guide);
-    // The map is already shown when the guide wants the hub's button.
+    // The map is shown before the guide points at the hub's button: it
+    // points at the first dealer at once and waits for him.
     hub.m.gotoAndStop("worldMap");
-    hub.player.advanceFrames(1);
-    EXPECT_EQ(hub.playToGuideStop(), 416);
-    EXPECT_EQ(guide->watchCount(), 0u);
+    EXPECT_EQ(guide->currentFrame(), 427);
+    EXPECT_EQ(hub.playToGuideStop(), 440);
+    EXPECT_TRUE(guide->visible());
+    EXPECT_EQ(guide->watchCount(), 1u);
 
     // Once the overlay has closed, a handler called late changes nothing.
     auto keep = std::dynamic_pointer_cast<anim_tutorialGuide1_98>(guide->shared_from_this());
     hub.m.screen_tutorial->gotoAndStop(1);
     hub.player.advanceFrames(1);
     EXPECT_FALSE(keep->active());
+    EXPECT_EQ(keep->watchCount(), 0u);
     platform::MouseEvent press(platform::MouseEvent::MOUSE_DOWN);
     keep->nextTut(press);
     keep->cityTutStart(press);
     EXPECT_FALSE(hub.visited());
     EXPECT_EQ(hub.m.currentFrameLabel(), "worldMap");
-    EXPECT_EQ(keep->currentFrame(), 416);
+    EXPECT_EQ(keep->currentFrame(), 440);
 }
 
 TEST(DealerPresentation, PlaysOnceOverTheMapWhoseButtonsStayInUse) {

@@ -1,20 +1,32 @@
-// The pictures of the reward popups shown in the README, drawn by the same
-// renderer as the headless runner's `screenshot`. Written only when
-// LONGSHOT_SCREENSHOTS names a folder; otherwise the test is skipped.
+// The reward popups' screens, shown in the README: on each, no text is cut
+// by its box or the stage's edge or covered by what is drawn above it. The
+// pictures, drawn by the same renderer as the headless runner's `screenshot`,
+// are written when LONGSHOT_SCREENSHOTS names a folder.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "classes/Weapon.h"
 #include "core/MainTimeline.h"
+#include "platform/render/Renderer.h"
 #include "support/GameTestPlayer.h"
+#include "support/ScreenAudit.h"
 #include "support/Screenshot.h"
 
 namespace {
 
 using testing_support::GameTestPlayer;
 
-TEST(RewardScreenshots, ChestOfferRevealAndSummary) {
+// Looks at the screen as a player would, and keeps its picture when asked to.
+void look(GameTestPlayer& p, const std::string& name) {
+    platform::Renderer renderer;
+    for (const testing_support::ScreenFinding& f : testing_support::screenFaults(p.stage(), renderer))
+        ADD_FAILURE() << name << ": " << f.describe();
     const std::string folder = testing_support::screenshotFolder();
-    if (folder.empty()) GTEST_SKIP() << "set LONGSHOT_SCREENSHOTS to a folder to write them";
+    if (!folder.empty()) EXPECT_TRUE(testing_support::writeScreenshot(p, folder, name)) << name;
+}
+
+TEST(RewardScreenshots, ChestOfferRevealAndSummary) {
     GameTestPlayer::Options options;
     options.seed = 7;
     GameTestPlayer p(options);
@@ -27,32 +39,30 @@ TEST(RewardScreenshots, ChestOfferRevealAndSummary) {
     rifle.stock_lvl = rifle.frame_lvl = rifle.scope_lvl = rifle.mag_lvl = 4;
     m.bonusPopup("bonus_chest_parts");
     p.advanceMs(2500);
-    ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-chest-offer.png"));
+    look(p, "rewards-chest-offer.png");
     p.tap("root.bonusPopup_mc.bonusPopupContent.buy_btn");
     p.advanceMs(4500);
-    ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-chest-item.png"));
+    look(p, "rewards-chest-item.png");
     p.advanceMs(1200);
-    ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-chest-item-bucks.png"));
+    look(p, "rewards-chest-item-bucks.png");
     p.advanceMs(8000);
-    ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-chest-summary.png"));
+    look(p, "rewards-chest-summary.png");
     p.tap("root.bonusPopup_mc.bonusPopupContent.collect_btn");
 
     m.gold = 1200;
     m.bonusPopup("bonus_chest_fullwpn");
     p.advanceMs(2500);
-    ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-chest-full-offer.png"));
+    look(p, "rewards-chest-full-offer.png");
     p.tap("root.bonusPopup_mc.bonusPopupContent.buy_btn");
     p.advanceMs(2000);
-    ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-chest-full-opening.png"));
+    look(p, "rewards-chest-full-opening.png");
     p.advanceMs(2600);
-    ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-chest-full-item.png"));
+    look(p, "rewards-chest-full-item.png");
     p.advanceMs(10000);
-    ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-chest-full-summary.png"));
+    look(p, "rewards-chest-full-summary.png");
 }
 
 TEST(RewardScreenshots, ZombieResultAndRewardPopups) {
-    const std::string folder = testing_support::screenshotFolder();
-    if (folder.empty()) GTEST_SKIP() << "set LONGSHOT_SCREENSHOTS to a folder to write them";
     GameTestPlayer p;
     p.runToHub();
     auto& m = p.main();
@@ -61,7 +71,7 @@ TEST(RewardScreenshots, ZombieResultAndRewardPopups) {
     m.missionResult = "zombieFinished";
     m.gotoAndPlay(2, "Results");
     p.advanceMs(4000);
-    ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-zombie-result.png"));
+    look(p, "rewards-zombie-result.png");
     p.tap(*m.goHome_btn);
     p.advanceMs(2000);
     // Each kind a second after it was asked for; the level-up's reward screen follows its title.
@@ -70,10 +80,10 @@ TEST(RewardScreenshots, ZombieResultAndRewardPopups) {
                                       std::pair{"connectionTimeout", 0}}) {
         m.genericPopup(kind, value);
         p.advanceMs(1000);
-        ASSERT_TRUE(testing_support::writeScreenshot(p, folder, std::string("rewards-") + kind + ".png"));
+        look(p, std::string("rewards-") + kind + ".png");
         if (std::string(kind) == "levelUp") {
             p.advanceMs(2500);
-            ASSERT_TRUE(testing_support::writeScreenshot(p, folder, "rewards-levelUpRewardScreen.png"));
+            look(p, "rewards-levelUpRewardScreen.png");
         }
         m.genericPopup1->closeThisWindowFunction();
         p.advanceFrames(1);

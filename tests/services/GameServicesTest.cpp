@@ -25,6 +25,7 @@
 #include "platform/ext/leaderboard/LeaderboardService.h"
 #include "platform/ext/social/SocialDouble.h"
 #include "platform/ext/social/SocialService.h"
+#include "platform/value/ValueArray.h"
 #include "support/GameTestPlayer.h"
 #include "support/TraceCapture.h"
 

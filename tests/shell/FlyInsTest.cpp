@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -49,6 +50,8 @@ TEST(FlyInsSpawn, IconCountsNamesAndStartPlaces) {
     for (const Row& row : rows) {
         clearFlyIns(m);
         const int before = m.numChildren();
+        // Under the popups, so the next popup in the queue covers a swarm still flying.
+        const int under = std::min(m.getChildIndex(m.bonusPopup_mc.get()), m.getChildIndex(m.genericPopup1.get()));
         if (row.gold)
             m.icGoldSpawner(row.amount);
         else
@@ -67,7 +70,7 @@ TEST(FlyInsSpawn, IconCountsNamesAndStartPlaces) {
             const auto* currency = dynamic_cast<const longshot::ic_currencies*>(icon.get());
             ASSERT_NE(currency, nullptr) << what;
             EXPECT_EQ(icon->currentLabel().value_or(""), kind) << what;
-            EXPECT_EQ(m.getChildIndex(icon.get()), before + i) << what << ": on top, in order";
+            EXPECT_EQ(m.getChildIndex(icon.get()), under + i) << what << ": under the popups, in order";
             EXPECT_GE(currency->randomTime, 1) << what;
             EXPECT_LT(currency->randomTime, 2) << what;
             EXPECT_GE(icon->x(), 568) << what;

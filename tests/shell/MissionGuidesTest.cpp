@@ -180,6 +180,54 @@ TEST(MissionGuides, FirstMissionFiredEarlyNeverShowsTheMarker) {
     EXPECT_TRUE(run.texts().empty());
 }
 
+// The target shot down in any step ends the lesson at once: its text and
+// the marker over his spot go, and no later touch brings them back. On the
+// desktop the shot is a mouse press, which the guide never waits for.
+TEST(MissionGuides, FirstMissionEndsWhenTheTargetIsDown) {
+    // Where the guide stands when he is shot: aim, zoom, fire, marker shown.
+    for (const char* platform : {"Adobe Windows", "iOS"}) {
+        for (const int frame : {20, 200, 300, 314}) {
+            SCOPED_TRACE(std::string(platform) + ", frame " + std::to_string(frame));
+            GuideRun run("mission1", 0, 0, platform);
+            MainTimeline& m = run.m;
+            platform::DisplayObject& marker = run.player.get("root.scene_holder.mission_holder.anim_targetIndicator1");
+            // The way a player gets there: a touch for the aim, one on the wheel.
+            if (frame > 130) {
+                run.playTo(13);
+                touch(run.player.stage());
+            }
+            if (frame > 271) {
+                run.playTo(172);
+                touch(*m.zoom_holder);
+            }
+            run.playTo(frame);
+            EXPECT_EQ(marker.visible(), frame == 314);
+            EXPECT_EQ(run.texts().size(), 1u);  // the step's own text
+
+            run.player.aim("T1");
+            run.player.tap("root.fire_btn");
+            for (int i = 0; i < 100 && !m.ObjectTargets.get("T1").get("isDead").toBoolean(); ++i)
+                run.player.advanceFrames(1);
+            ASSERT_TRUE(m.ObjectTargets.get("T1").get("isDead").toBoolean());
+            run.player.advanceFrames(1);
+            EXPECT_EQ(run.frame(), 315);
+            EXPECT_FALSE(run.guide().isPlaying());
+            EXPECT_TRUE(run.texts().empty());
+            EXPECT_FALSE(marker.visible());
+            EXPECT_EQ(run.guide().watchCount(), 0u);
+
+            for (platform::DisplayObject* target : {static_cast<platform::DisplayObject*>(&run.player.stage()),
+                                                    static_cast<platform::DisplayObject*>(m.zoom_holder.get()),
+                                                    static_cast<platform::DisplayObject*>(m.fire_btn.get())})
+                touch(*target);
+            run.player.advanceFrames(60);
+            EXPECT_EQ(run.frame(), 315);
+            EXPECT_TRUE(run.texts().empty());
+            EXPECT_FALSE(marker.visible());
+        }
+    }
+}
+
 TEST(MissionGuides, DistanceAndWindMarkTheirFlagAndShowTheBullseye) {
     struct Case {
         const char* label;

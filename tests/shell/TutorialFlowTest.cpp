@@ -90,14 +90,9 @@ TEST(TutorialFlow, HubCheckTakesOneStepFromTheFlags) {
             default: EXPECT_EQ(m.screen_tutorial->currentFrame(), 1);
         }
         EXPECT_FALSE(m.screen_tutorial->isPlaying());
-        // Only the weapons-screen guide's start writes a flag.
-        for (const char* key : {"firstMission", "firstCityMapVisit", "secondMissionCompleted"})
+        // The check writes no flag: each guide records itself when it ends.
+        for (const char* key : {"firstMission", "firstCityMapVisit", "secondMissionCompleted", "secondCityMapVisit"})
             EXPECT_TRUE(Value::strictEquals(m.tutorialGuides.get(key), before.get(key))) << key;
-        if (c.step == Step::WeaponsGuide)
-            EXPECT_TRUE(Value::strictEquals(m.tutorialGuides.get("secondCityMapVisit"), true));
-        else
-            EXPECT_TRUE(Value::strictEquals(m.tutorialGuides.get("secondCityMapVisit"),
-                                            before.get("secondCityMapVisit")));
     }
 }
 

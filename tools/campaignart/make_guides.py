@@ -9,14 +9,15 @@ BRASS, AMBER, NIGHT, DUSK, EDGE, LIGHT, DIM = "#e8d9a8", "#f2a93b", "#1b2430", "
 
 # Where the pointer's origin sits: the right-hand middle of the button it shows.
 CITY_BUTTON = (368, 480)      # hub "CITY VIEW", 260 x 80 at (108, 440)
-FIRST_DEALER = (690, 330)     # map dealer1_btn, 260 x 80 at (430, 290)
+FIRST_DEALER = (580, 330)     # map dealer1_btn, 260 x 80 at (320, 290)
+CITY_BUTTON_IPHONEX = (310, 480)  # the tall iPhones' hub moves CITY VIEW to x 50
 
 
-def caption(text, y=84, frm=None, to=None):
+def caption(text, x=288, y=84, frm=None, to=None):
     layer = {"shapes": [
-        {"type": "roundRect", "x": 288, "y": y, "w": 560, "h": 56, "r": 12, "fill": DUSK, "alpha": 0.92,
+        {"type": "roundRect", "x": x, "y": y, "w": 560, "h": 56, "r": 12, "fill": DUSK, "alpha": 0.92,
          "stroke": EDGE, "strokeWidth": 2},
-        {"type": "text", "x": 288, "y": y + 15, "w": 560, "h": 27, "text": text, "size": 20, "color": BRASS,
+        {"type": "text", "x": x, "y": y + 15, "w": 560, "h": 27, "text": text, "size": 20, "color": BRASS,
          "bold": True},
     ]}
     if frm is not None:
@@ -70,6 +71,7 @@ guide_fade = {"depth": 1, "symbol": "cityguide_fade", "name": "tut_fade", "alpha
 pointer = {"depth": 2, "symbol": "cityguide_pointer", "name": "anim_holder", "x": CITY_BUTTON[0],
            "y": CITY_BUTTON[1], "alpha": 0, "tween": True,
            "keyframes": [{"frame": 25, "alpha": 1},
+                         {"frame": 417, "x": CITY_BUTTON_IPHONEX[0], "y": CITY_BUTTON_IPHONEX[1]},
                          {"frame": 427, "x": FIRST_DEALER[0], "y": FIRST_DEALER[1], "alpha": 1},
                          {"frame": 441, "alpha": 1, "tween": True},
                          {"frame": 456, "alpha": 0}]}
@@ -80,13 +82,16 @@ symbols["anim_tutorialGuide1_98"] = {
     "labels": {"417": "iPhoneXCity", "427": "city", "441": "part2"},
     "children": [guide_fade, pointer],
 }
-# The captions stand above the dim, one child per step.
-for i, (text, frm, to) in enumerate([("CONTRACTS ARE WAITING IN THE CITY", 20, 120),
-                                     ("TAP CITY VIEW TO OPEN THE MAP", 121, 426),
-                                     ("PICK YOUR FIRST CONTRACT", 427, 440),
-                                     ("GOOD HUNTING", 441, 470)]):
+# The captions stand above the dim, one child per step. The last one plays
+# while John Taylor's board slides in from the right (its left edge comes to
+# rest at x 615): it stands over the map, left of the board.
+BOARD_FREE_X = 28
+for i, (text, x, frm, to) in enumerate([("CONTRACTS ARE WAITING IN THE CITY", 288, 20, 120),
+                                        ("TAP CITY VIEW TO OPEN THE MAP", 288, 121, 426),
+                                        ("PICK YOUR FIRST CONTRACT", 288, 427, 440),
+                                        ("GOOD HUNTING", BOARD_FREE_X, 441, 470)]):
     name = "cityguide_caption%d" % (i + 1)
-    symbols[name] = {"kind": "shape", "art": [caption(text)]}
+    symbols[name] = {"kind": "shape", "art": [caption(text, x)]}
     symbols["anim_tutorialGuide1_98"]["children"].append(
         {"depth": 3 + i, "symbol": name, "from": frm, "to": to})
 

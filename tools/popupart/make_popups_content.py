@@ -156,7 +156,7 @@ def credits(s):
         "_note": "The credits overlay: idle and empty on frame 1, open on frame 2 (strip, back and side buttons).",
         "frames": 2,
         "art": [{"from": 2, "to": 2, "shapes": [{"type": "rect", "x": 0, "y": 0, "w": 1136, "h": 640,
-                                                   "fill": "#1b2430", "alpha": 0.92}]}],
+                                                   "fill": "#1b2430"}]}],
         "children": [
             {"depth": 1, "symbol": "credits_mc_158", "name": "credits_mc", "from": 2, "to": 2, "x": 568, "y": 96},
             {"depth": 2, "symbol": "credits_sideButton", "name": "side_btn1", "from": 2, "to": 2, "x": 16,
@@ -264,19 +264,14 @@ def main():
     s["popupArt_alreadyFullEnergy"] = {"_note": "Art of 'alreadyFullEnergy'.", "art": [{"shapes":
         bolt(320, 130, 1.4) + [text(24, 200, 592, 27, "Your energy is already full.", 20, LIGHT)]}]}
     s["popupArt_energy"] = {"_note": "The energy icon of the energy notices.", "art": [{"shapes": bolt(320, 110, 1.3)}]}
-    icons = {
-        "breath": [ellipse(280, 80, 36, 56, "#7fb7d9", stroke=EDGE, strokeWidth=2),
-                   ellipse(324, 80, 36, 56, "#7fb7d9", stroke=EDGE, strokeWidth=2),
-                   {"type": "line", "points": [320, 66, 320, 100], "stroke": EDGE, "strokeWidth": 4}],
-        "spotter": [ellipse(282, 82, 36, 36, STEEL, stroke=EDGE, strokeWidth=3),
-                    ellipse(322, 82, 36, 36, STEEL, stroke=EDGE, strokeWidth=3),
-                    rrect(310, 90, 20, 16, 4, EDGE)],
-        "power": [rrect(304, 70, 32, 60, 6, AMBER, stroke=AMBER_EDGE, strokeWidth=2),
-                  poly([304, 74, 320, 50, 336, 74], BRASS, stroke=AMBER_EDGE, strokeWidth=2)],
-    }
+    # The power-up icons are the reward chests' drawings, shared with the
+    # mission's buttons (tools/hudart/make_hud_icons.py writes them).
     for power, name in (("breath", "BREATH"), ("spotter", "SPOTTER"), ("power", "POWER")):
-        s["popupArt_refill_" + power] = {"_note": "Art of the " + power + " power-up refill.", "art": [{"shapes":
-            icons[power] + [text(24, 150, 592, 27, "Refill your " + name + " power-up for", 20, LIGHT)] + plate}]}
+        s["popupArt_refill_" + power] = {
+            "_note": "Art of the " + power + " power-up refill: its icon, the offer and the price plate.",
+            "art": [{"shapes": [text(24, 150, 592, 27, "Refill your " + name + " power-up for", 20, LIGHT)] + plate}],
+            "children": [{"depth": 1, "symbol": "powerup_icon_" + power, "x": 320, "y": 96,
+                          "scaleX": 1.35, "scaleY": 1.35}]}
     # ---- settings ----
     knob_off, knob_on = 4, 48
     track_on = [rrect(0, 0, 80, 36, 18, POSITIVE, stroke="#2f7a47", strokeWidth=2)]
@@ -320,8 +315,7 @@ def main():
     s["popupArt_rateGame"] = {"_note": "Art of 'rateGame': the star and the question.", "art": [{"shapes":
         star(320, 120, 56) + [text(24, 196, 592, 27, "Enjoying the game?", 20, BRASS, bold=True),
                               text(24, 228, 592, 44, "A rating in the store helps us a lot.", 16, LIGHT)]}]}
-    s["popupArt_rateReward"] = {"_note": "Art of 'rate_reward': the star and the thanks.", "art": [{"shapes":
-        star(320, 120, 56) + [text(24, 196, 592, 27, "Thank you for rating the game!", 20, LIGHT)]}]}
+    # The thanks for a rating ('rate_reward') is drawn with the reward popups (rewards_popups.json).
     s["popupArt_notificationPerm"] = {"_note": "Art of 'notificationPerm': the bell and the question.", "art": [{
         "shapes": bell(320, 116) + [text(24, 196, 592, 27, "Stay in the loop", 20, BRASS, bold=True),
                                     text(24, 228, 592, 44, "Get a reminder when your energy is full again?",

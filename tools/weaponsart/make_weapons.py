@@ -5,7 +5,11 @@ purchase confirmation box and the shop's buttons.
 
 Run from the repository root: python3 tools/weaponsart/make_weapons.py"""
 import json
+import math
 import os
+
+from rifle_art import RIFLES, extent, rifle_symbols
+from shapes import ellipse, line, poly, rect, rrect, text, text_symbol
 
 NIGHT, DUSK, PANEL, PANEL_BAR, EDGE = "#1b2430", "#2a3440", "#2e3b4a", "#3f5266", "#5c7590"
 BRASS, AMBER, AMBER_OVER, AMBER_DOWN, AMBER_EDGE = "#e8d9a8", "#f2a93b", "#f7bd5e", "#c9862a", "#9c6418"
@@ -13,229 +17,6 @@ STEEL, STEEL_OVER, STEEL_DOWN = "#8fa3b8", "#a7b8ca", "#6f8296"
 LIGHT, DIM, DARK = "#f4f1e8", "#a9b4c0", "#1a1a1a"
 DANGER, POSITIVE = "#d9483b", "#4caf6a"
 DISABLED, DISABLED_EDGE, DISABLED_TEXT = "#6e747a", "#50555a", "#b8bcc0"
-
-RIFLES = ["The Huntsman", "The Professional", "The H\u00fclk", "The Russian", "The Silence", "The Badass",
-          "The Safari", "The Swift", "The Olympic", "Long Boi"]
-# Part symbols per rifle: frame, stock, scope, magazine.
-PART_SYMBOLS = [
-    ("wpn_frameHolder_22", "wpn_stockHolder_24", "wpn_scopeHolder_25", "wpn_magazinHolder_23"),
-    ("wpn2_frameHolder_26", "wpn2_stockHolder_28", "wpn2_scopeHolder_29", "wpn2_magazinHolder_27"),
-    ("wpn3_frameholder_33", "wpn3_stockHolder_30", "wpn3_scopeHolder_32", "wpn3_magazinHolder_31"),
-    ("wpn4_frameholder_37", "wpn4_stockHolder_34", "wpn4_scopeHolder_36", "wpn4_magazinHolder_35"),
-    ("wpn5_frameholder_39", "wpn5_stockHolder_40", "wpn5_scopeHolder_41", "wpn5_magazinHolder_38"),
-    ("wpn6_frameholder_43", "wpn6_stockHolder_45", "wpn6_scopeHolder_44", "wpn6_magazinHolder_42"),
-    ("wpn7_frameholder_48", "wpn7_stockHolder_46", "wpn7_scopeHolder_49", "wpn7_magazinHolder_47"),
-    ("wpn8_frameholder_53", "wpn8_stockHolder_50", "wpn8_scopeHolder_51", "wpn8_magazinHolder_52"),
-    ("wpn9_frameholder_60", "wpn9_stockHolder_58", "wpn9_scopeHolder_59", "wpn9_magazinHolder_61"),
-    ("wpn10_frameholder_57", "wpn10_stockHolder_54", "wpn10_scopeHolder_55", "wpn10_magazinHolder_56"),
-]
-# Shape of each rifle: barrel end x, receiver length, stock style, scope length and
-# tube height, magazine style (box, long, drum, none-ish small).
-SHAPES = [
-    dict(barrel=270, recv=150, stock="wood", scope=150, tube=18, mag="box"),
-    dict(barrel=250, recv=160, stock="skeleton", scope=170, tube=20, mag="box"),
-    dict(barrel=230, recv=190, stock="heavy", scope=140, tube=26, mag="drum"),
-    dict(barrel=280, recv=150, stock="wood", scope=120, tube=16, mag="curved"),
-    dict(barrel=260, recv=170, stock="thumb", scope=180, tube=20, mag="box", silencer=True),
-    dict(barrel=240, recv=200, stock="heavy", scope=160, tube=24, mag="long"),
-    dict(barrel=275, recv=150, stock="wood", scope=130, tube=22, mag="small"),
-    dict(barrel=255, recv=140, stock="skeleton", scope=150, tube=16, mag="curved"),
-    dict(barrel=265, recv=160, stock="thumb", scope=190, tube=18, mag="small"),
-    dict(barrel=285, recv=180, stock="heavy", scope=200, tube=26, mag="long"),
-]
-# Level finishes: body colour, edge, fitting colour (None: no fittings), scale of the part.
-FINISHES = [
-    dict(body="#8fa3b8", edge="#5c6b7a", fit=None, grow=1.0),
-    dict(body="#8fa3b8", edge="#5c6b7a", fit=BRASS, grow=1.0),
-    dict(body="#2b2f36", edge="#14171b", fit=AMBER, grow=1.12),
-    dict(body="#e8c15a", edge="#9c6418", fit="#fff1c2", grow=1.12),
-]
-
-
-def text(x, y, w, h, t, size, color, bold=False, align="center"):
-    return {"type": "text", "x": x, "y": y, "w": w, "h": h, "text": t, "size": size, "color": color,
-            "bold": bold, "align": align}
-
-
-def rect(x, y, w, h, fill, **kw):
-    s = {"type": "rect", "x": x, "y": y, "w": w, "h": h, "fill": fill}
-    s.update(kw)
-    return s
-
-
-def rrect(x, y, w, h, r, fill, **kw):
-    s = {"type": "roundRect", "x": x, "y": y, "w": w, "h": h, "r": r, "fill": fill}
-    s.update(kw)
-    return s
-
-
-def poly(points, fill, **kw):
-    s = {"type": "polygon", "points": [round(p, 1) for p in points], "fill": fill}
-    s.update(kw)
-    return s
-
-
-def ellipse(x, y, w, h, fill, **kw):
-    s = {"type": "ellipse", "x": x, "y": y, "w": w, "h": h, "fill": fill}
-    s.update(kw)
-    return s
-
-
-def line(points, stroke, width=1, **kw):
-    s = {"type": "line", "points": points, "stroke": stroke, "strokeWidth": width}
-    s.update(kw)
-    return s
-
-
-def text_symbol(t, size, color, width, height=None, bold=False, align="left"):
-    return {"kind": "text", "text": {"text": t, "size": size, "color": color, "align": align, "width": width,
-                                     "height": height or (int(-(-size * 1.17 // 1)) + 4), "bold": bold}}
-
-
-def scaled(points, cx, cy, k):
-    out = []
-    for i in range(0, len(points), 2):
-        out += [cx + (points[i] - cx) * k, cy + (points[i + 1] - cy) * k]
-    return out
-
-
-# ---- rifle parts (rifle coordinates: centre 0, 0; muzzle to the right) -------------
-
-
-def frame_part(s, f):
-    """Receiver with the barrel and fore-end."""
-    b, r = s["barrel"], s["recv"]
-    x0 = -r // 2 - 20
-    shapes = [
-        poly([x0, -14, x0 + r, -14, x0 + r + 10, -8, x0 + r + 10, 10, x0 + r - 30, 14, x0, 14], f["body"],
-             stroke=f["edge"], strokeWidth=2),
-        rect(x0 + r + 10, -6, b - (x0 + r + 10), 8, f["body"], stroke=f["edge"], strokeWidth=1),
-        poly([x0 + r + 10, 2, x0 + r + 110, 2, x0 + r + 100, 14, x0 + r + 10, 14], f["body"], stroke=f["edge"],
-             strokeWidth=1),
-        # trigger guard and trigger
-        poly([x0 + 20, 14, x0 + 56, 14, x0 + 50, 30, x0 + 24, 30], "none", stroke=f["edge"], strokeWidth=3),
-        line([x0 + 38, 14, x0 + 34, 26], f["edge"], 3),
-        # bolt handle
-        line([x0 + 30, -8, x0 + 22, 6], f["edge"], 4),
-        ellipse(x0 + 16, 2, 10, 10, f["edge"]),
-    ]
-    if s.get("silencer"):
-        shapes.append(rrect(b - 10, -11, 70, 18, 6, f["body"], stroke=f["edge"], strokeWidth=2))
-    else:
-        shapes.append(rect(b - 6, -9, 16, 14, f["edge"]))
-    if f["fit"]:
-        for k in range(3):
-            shapes.append(rect(x0 + r + 30 + k * 30, 2, 6, 12, f["fit"]))
-        shapes.append(rect(x0 + 4, -12, r - 8, 4, f["fit"]))
-    k = f["grow"]
-    if k != 1:
-        for sh in shapes:
-            if sh["type"] in ("polygon", "line"):
-                sh["points"] = [round(v, 1) for v in scaled(sh["points"], x0 + r / 2, 0, k)]
-            elif "w" in sh:
-                sh["y"] = round(sh["y"] * k, 1)
-                sh["h"] = round(sh["h"] * k, 1)
-    return shapes
-
-
-def stock_part(s, f):
-    """Stock behind the receiver."""
-    x0 = -s["recv"] // 2 - 20
-    style = s["stock"]
-    if style == "skeleton":
-        pts = [x0, -12, x0 - 150, -20, x0 - 200, -24, x0 - 210, 40, x0 - 190, 44, x0 - 60, 20, x0, 20]
-        shapes = [poly(pts, f["body"], stroke=f["edge"], strokeWidth=2),
-                  poly([x0 - 40, -2, x0 - 150, -8, x0 - 180, 26, x0 - 60, 8], NIGHT, stroke=f["edge"])]
-    elif style == "heavy":
-        pts = [x0, -14, x0 - 200, -20, x0 - 220, -18, x0 - 222, 54, x0 - 196, 56, x0 - 80, 30, x0 - 20, 32, x0, 20]
-        shapes = [poly(pts, f["body"], stroke=f["edge"], strokeWidth=2),
-                  rect(x0 - 232, -20, 14, 76, f["edge"])]
-    elif style == "thumb":
-        pts = [x0, -12, x0 - 60, -14, x0 - 190, -16, x0 - 200, 48, x0 - 120, 40, x0 - 70, 22, x0 - 40, 42,
-               x0 - 10, 40, x0, 18]
-        shapes = [poly(pts, f["body"], stroke=f["edge"], strokeWidth=2),
-                  ellipse(x0 - 62, 12, 24, 18, NIGHT)]
-    else:
-        pts = [x0, -12, x0 - 180, -6, x0 - 196, -8, x0 - 200, 46, x0 - 170, 46, x0 - 60, 22, x0 - 20, 36, x0, 24]
-        shapes = [poly(pts, f["body"], stroke=f["edge"], strokeWidth=2)]
-    if f["fit"]:
-        shapes.append(rect(x0 - 12, -12, 8, 34, f["fit"]))
-        shapes.append(line([x0 - 170, 2, x0 - 60, 8], f["fit"], 2))
-    k = f["grow"]
-    if k != 1:
-        for sh in shapes:
-            if sh["type"] in ("polygon", "line"):
-                sh["points"] = [round(v, 1) for v in scaled(sh["points"], x0, 0, k)]
-            else:
-                sh["x"] = round(x0 + (sh["x"] - x0) * k, 1)
-                sh["y"] = round(sh["y"] * k, 1)
-                sh["w"] = round(sh["w"] * k, 1)
-                sh["h"] = round(sh["h"] * k, 1)
-    return shapes
-
-
-def scope_part(s, f):
-    """Scope on its mounts above the receiver."""
-    length, tube = s["scope"] * f["grow"], s["tube"] * f["grow"]
-    cx = -s["recv"] // 2 - 20 + s["recv"] / 2 + 10
-    x0, x1 = cx - length / 2, cx + length / 2
-    y = -22 - tube
-    shapes = [
-        rect(cx - 40, -22, 12, 10, f["edge"]), rect(cx + 28, -22, 12, 10, f["edge"]),
-        rrect(x0 + 26, y, length - 52, tube, tube / 2, f["body"], stroke=f["edge"], strokeWidth=2),
-        poly([x0, y - 6, x0 + 30, y + 2, x0 + 30, y + tube - 2, x0, y + tube + 6], f["body"], stroke=f["edge"],
-             strokeWidth=2),
-        poly([x1, y - 8, x1 - 34, y + 2, x1 - 34, y + tube - 2, x1, y + tube + 8], f["body"], stroke=f["edge"],
-             strokeWidth=2),
-        rect(cx - 8, y - 10, 16, 10, f["edge"]),
-    ]
-    if f["fit"]:
-        shapes += [rect(x0 + 34, y, 5, tube, f["fit"]), rect(x1 - 42, y, 5, tube, f["fit"]),
-                   ellipse(x1 - 4, y - 6, 6, tube + 12, f["fit"], alpha=0.8)]
-    return shapes
-
-
-def mag_part(s, f):
-    """Magazine below the receiver."""
-    x0 = -s["recv"] // 2 - 20 + 70
-    k = f["grow"]
-    style = s["mag"]
-    if style == "drum":
-        shapes = [rect(x0, 12, 30, 12, f["edge"]),
-                  ellipse(x0 - 12, 20, 54 * k, 54 * k, f["body"], stroke=f["edge"], strokeWidth=2)]
-    elif style == "curved":
-        shapes = [poly([x0, 12, x0 + 32, 12, x0 + 44 * k, 60 * k, x0 + 16 * k, 66 * k], f["body"], stroke=f["edge"],
-                       strokeWidth=2)]
-    elif style == "long":
-        shapes = [rect(x0, 12, 34, 60 * k, f["body"], stroke=f["edge"], strokeWidth=2)]
-    elif style == "small":
-        shapes = [rect(x0 + 4, 12, 26, 22 * k, f["body"], stroke=f["edge"], strokeWidth=2)]
-    else:
-        shapes = [rect(x0, 12, 32, 40 * k, f["body"], stroke=f["edge"], strokeWidth=2)]
-    if f["fit"]:
-        shapes.append(rect(x0 + 2, 14, 28, 4, f["fit"]))
-    return shapes
-
-
-PART_DRAW = [frame_part, stock_part, scope_part, mag_part]
-PART_NAMES = ["frame", "stock", "scope", "mag"]
-
-
-def rifle_symbols(symbols):
-    holder_children = []
-    for i, (parts, shape) in enumerate(zip(PART_SYMBOLS, SHAPES)):
-        for p, name in enumerate(parts):
-            art = [{"from": lv + 1, "to": lv + 1, "shapes": PART_DRAW[p](shape, FINISHES[lv])} for lv in range(4)]
-            symbols[name] = {"_note": f"{RIFLES[i]}: {PART_NAMES[p]} at levels 1 to 4 (frame = level).",
-                             "frames": 4, "art": art}
-        # stacking: stock, frame, magazine, scope on top
-        for depth, p in ((1, 1), (2, 3), (3, 0), (4, 2)):
-            holder_children.append({"depth": depth, "symbol": parts[p], "name": PART_NAMES[p], "from": i + 1,
-                                    "to": i + 1})
-    symbols["wpn_holder_21"] = {
-        "_note": "The rifle picture: one frame per rifle, labelled with its name; the part clips show their levels.",
-        "frames": 10, "labels": {str(i + 1): n for i, n in enumerate(RIFLES)}, "children": holder_children}
-
 
 # ---- buttons -------------------------------------------------------------------
 
@@ -295,16 +76,15 @@ def shop_buttons(symbols):
                                   line([7, 14, 12, 20, 21, 8], LIGHT, 3)]}]}
     symbols["ic_wpnLock"] = {"_note": "Lock mark of a rifle button.", "art": [{"shapes": [
         rrect(0, 10, 24, 20, 4, DIM), poly([5, 10, 5, 4, 12, -2, 19, 4, 19, 10, 15, 10, 15, 5, 12, 2, 9, 5, 9, 10], DIM)]}]}
-    symbols["txt_wpnBtnName"] = text_symbol("", 16, LIGHT, 248, bold=True, align="center")
-    glyph = [poly([40, 70, 150, 66, 200, 60, 240, 60, 240, 66, 200, 70, 188, 80, 150, 78, 120, 86, 100, 96, 80, 96, 86,
-                   80, 40, 84], STEEL, stroke=EDGE),
-             rrect(120, 48, 70, 10, 5, STEEL, stroke=EDGE)]
+    symbols["txt_wpnBtnName"] = text_symbol("", 16, LIGHT, 200, bold=True, align="center")
     symbols["btn_arsenalWpn"] = {
-        "_note": "A rifle button of the arsenal (made by code; one frame).",
-        "art": [{"shapes": [rrect(0, 0, 280, 120, 12, DUSK, stroke=EDGE, strokeWidth=2)] + glyph}],
-        "children": [{"depth": 1, "symbol": "txt_wpnBtnName", "name": "name_txt", "x": 16, "y": 10},
-                     {"depth": 2, "symbol": "ic_wpnOwned", "name": "ic_owned", "x": 240, "y": 80},
-                     {"depth": 3, "symbol": "ic_wpnLock", "name": "ic_lock", "x": 20, "y": 80, "visible": False}]}
+        "_note": "A rifle button of the arsenal (made by code; one frame): the rifle's name over its picture, the "
+                 "owned tick and the lock at the top corners.",
+        "art": [{"shapes": [rrect(0, 0, 280, 120, 12, DUSK, stroke=EDGE, strokeWidth=2)]}],
+        "children": [{"depth": 1, "symbol": "txt_wpnBtnName", "name": "name_txt", "x": 40, "y": 8},
+                     {"depth": 2, "symbol": "wpn_picture_holder", "name": "wpn_picture", "x": 140, "y": 74},
+                     {"depth": 3, "symbol": "ic_wpnOwned", "name": "ic_owned", "x": 244, "y": 6},
+                     {"depth": 4, "symbol": "ic_wpnLock", "name": "ic_lock", "x": 12, "y": 6, "visible": False}]}
     symbols["txt_wpnPartName"] = text_symbol("", 20, DARK, 220, bold=True, align="center")
     symbols["btn_upgrades"] = {
         "_note": "A part button of the upgrades page.",
@@ -321,19 +101,23 @@ STATS = [("power", "POWER"), ("stability", "STABILITY"), ("maxZoom", "ZOOM"), ("
 
 
 def stat_panel(symbols):
+    """Each row: the label with the difference at the right above the bar, the
+    bar, and the value right of the bar; both texts hold the widest the ten
+    rifles give at any level ("10000/2500", "+9995")."""
     for name, colour in (("wpn_statBar", BRASS), ("wpn_statBarSim", POSITIVE), ("wpn_statBarLoss", DANGER)):
         symbols[name] = {"_note": "A stat bar, 240 x 14, registration at its left end.",
                          "art": [{"shapes": [rect(0, 0, 240, 14, colour)]}]}
-    symbols["txt_wpnStatValue"] = text_symbol("", 16, LIGHT, 80, align="right")
-    symbols["txt_wpnStatDiff"] = text_symbol("", 16, POSITIVE, 52, align="left")
+    symbols["txt_wpnStatValue"] = text_symbol("", 16, LIGHT, 124, align="right")
+    symbols["txt_wpnStatDiff"] = text_symbol("", 16, POSITIVE, 124, align="right")
     symbols["txt_wpnMagValue"] = text_symbol("", 24, LIGHT, 80, bold=True, align="left")
     shapes = [rrect(0, 0, 400, 344, 12, PANEL, stroke=EDGE, strokeWidth=2),
               rrect(0, 0, 400, 40, 12, PANEL_BAR), rect(0, 20, 400, 20, PANEL_BAR),
               text(16, 7, 300, 30, "STATS", 22, BRASS, bold=True, align="left")]
     children = []
     depth = 1
+    value_x = 260
     for row, (key, label) in enumerate(STATS):
-        y = 54 + row * 52
+        y = 52 + row * 50
         shapes += [text(16, y, 200, 19, label, 12, DIM, align="left"), rect(16, y + 20, 240, 14, DUSK,
                                                                            stroke=EDGE, strokeWidth=1)]
         for kind, sym in (("barsim", "wpn_statBarSim"), ("red", "wpn_statBarLoss"), ("bar", "wpn_statBar")):
@@ -341,14 +125,15 @@ def stat_panel(symbols):
             children.append({"depth": depth, "symbol": sym, "name": inst, "x": 16, "y": y + 20,
                              "visible": kind == "bar"})
             depth += 1
-        children.append({"depth": depth, "symbol": "txt_wpnStatValue", "name": f"{key}_txt", "x": 260, "y": y + 15})
-        children.append({"depth": depth + 1, "symbol": "txt_wpnStatDiff", "name": f"statdiff_{key}_txt", "x": 344,
+        children.append({"depth": depth, "symbol": "txt_wpnStatValue", "name": f"{key}_txt", "x": value_x,
                          "y": y + 15})
+        children.append({"depth": depth + 1, "symbol": "txt_wpnStatDiff", "name": f"statdiff_{key}_txt",
+                         "x": value_x, "y": y - 4})
         depth += 2
-    y = 54 + 5 * 52
+    y = 52 + 5 * 50
     shapes.append(text(16, y + 6, 200, 19, "MAGAZINE", 12, DIM, align="left"))
     children.append({"depth": depth, "symbol": "txt_wpnMagValue", "name": "magSize_txt", "x": 120, "y": y})
-    children.append({"depth": depth + 1, "symbol": "txt_wpnStatDiff", "name": "statdiff_magSize_txt", "x": 200,
+    children.append({"depth": depth + 1, "symbol": "txt_wpnStatDiff", "name": "statdiff_magSize_txt", "x": value_x,
                      "y": y + 4})
     symbols["wpn_stats_194"] = {"_note": "The stat panel: five barred stats and the magazine.",
                                 "art": [{"shapes": shapes}], "children": children}
@@ -360,7 +145,6 @@ def stat_panel(symbols):
 def shine(symbols):
     rays = []
     for k in range(12):
-        import math
         a0 = math.radians(k * 30 - 5)
         a1 = math.radians(k * 30 + 5)
         rays.append(poly([0, 0, 330 * math.cos(a0), 180 * math.sin(a0), 330 * math.cos(a1), 180 * math.sin(a1)], BRASS,
@@ -465,7 +249,21 @@ def screen(symbols):
         "children": children}
 
 
+# Room for a rifle on the desk: left of the stat panel, right of the screen's
+# left edge (also at the tall iPhone's larger scale).
+RIFLE_ROOM = (-340, -100, 325, 100)
+
+
+def check_rifles_fit():
+    for i, name in enumerate(RIFLES):
+        for level in (1, 4):
+            x0, y0, x1, y1 = extent(i, level)
+            if x0 < RIFLE_ROOM[0] or y0 < RIFLE_ROOM[1] or x1 > RIFLE_ROOM[2] or y1 > RIFLE_ROOM[3]:
+                raise SystemExit(f"{name} at level {level} spans {x0}..{x1} x {y0}..{y1}, outside {RIFLE_ROOM}")
+
+
 def main():
+    check_rifles_fit()
     symbols = {}
     rifle_symbols(symbols)
     shop_buttons(symbols)

@@ -13,10 +13,24 @@ anim_tutorialGuide1_98::anim_tutorialGuide1_98() {
                    &anim_tutorialGuide1_98::frame416, 425, &anim_tutorialGuide1_98::frame426, 426,
                    &anim_tutorialGuide1_98::frame427, 439, &anim_tutorialGuide1_98::frame440, 473,
                    &anim_tutorialGuide1_98::frame474, 484, &anim_tutorialGuide1_98::frame485);
+    // The intro and the city-map button belong to the hub, the first dealer
+    // to the map with no board out; the close plays over the map and the
+    // board his press opened.
+    followThePlayer({
+        {.name = "intro", .from = 1, .to = 404, .places = Hub},
+        {.name = "city-map button", .from = 405, .to = 426, .places = Hub, .entry = 405,
+         .again = [this] { frame405(); }},
+        {.name = "first dealer", .from = 427, .to = 440, .places = CityMap, .entry = "city",
+         .again = [this] { frame427(); }, .leave = Leave::Back},
+        {.name = "close", .from = 441, .to = 485, .places = CityMap | Board},
+    });
 }
 
 template <class E>
 void anim_tutorialGuide1_98::listenOnControl(const char* name, void (anim_tutorialGuide1_98::*handler)(E&)) {
+    // Away from the step's screen nothing is waited for: coming back
+    // starts the step again on that screen's own controls.
+    if (!onStepPlace()) return;
     platform::DisplayObject* control = MainTimeline::root().getChildByName(name);
     if (!control) {
         platform::Log::warning(std::string("city-map guide: no ") + name + " to wait for");
@@ -53,7 +67,7 @@ void anim_tutorialGuide1_98::frame474() {
 
 void anim_tutorialGuide1_98::frame485() {
     stop();
-    markVisit();
+    markDone("firstCityMapVisit");
 }
 
 void anim_tutorialGuide1_98::waitForCityMapButton() {
@@ -66,24 +80,15 @@ void anim_tutorialGuide1_98::cityTutStart(platform::MouseEvent&) {
     if (auto* control = MainTimeline::root().getChildByName("btn_citymap"))
         unlisten(*control, platform::MouseEvent::MOUSE_DOWN, &anim_tutorialGuide1_98::cityTutStart);
     MainTimeline::root().gotoAndStop("worldMap");
-    gotoAndPlay("city");
+    playStep("city");
 }
 
 void anim_tutorialGuide1_98::nextTut(platform::MouseEvent&) {
     if (!active()) return;
     if (auto* control = MainTimeline::root().getChildByName("dealer1_btn"))
         unlisten(*control, platform::MouseEvent::MOUSE_DOWN, &anim_tutorialGuide1_98::nextTut);
-    markVisit();
-    gotoAndPlay("part2");
-}
-
-void anim_tutorialGuide1_98::markVisit() {
-    Value& flags = MainTimeline::root().tutorialGuides;
-    if (!flags.isObject()) {
-        platform::Log::warning("city-map guide: no tutorial flags to record the visit in");
-        return;
-    }
-    flags.set("firstCityMapVisit", true);
+    markDone("firstCityMapVisit");
+    playStep("part2");
 }
 
 }  // namespace longshot

@@ -9,7 +9,10 @@ namespace longshot {
 
 // The city-map guide: points a new player at the hub's city-map button, takes
 // the game to the map when it is pressed, then points at the first dealer and
-// records the visit when that is pressed. Its art takes no input.
+// records the visit when that is pressed. Its art takes no input. It follows
+// the player: a map opened another way (or before the intro ends) goes
+// straight to the first dealer, and the map left by its back arrow goes back
+// to the city-map button.
 class anim_tutorialGuide1_98 : public TutorialGuide {
 public:
     anim_tutorialGuide1_98();
@@ -32,12 +35,12 @@ public:
     platform::NamedChild<platform::MovieClip> tut_fade{this, "tut_fade"};
 
 private:
-    // Listens for a press on the main timeline's control `name`; a missing
-    // control is logged and nothing is registered.
+    // Listens for a press on the main timeline's control `name` while the
+    // player is where the step is shown; a missing control is logged and
+    // nothing is registered.
     template <class E>
     void listenOnControl(const char* name, void (anim_tutorialGuide1_98::*handler)(E&));
     void waitForCityMapButton();
-    static void markVisit();
 };
 
 }  // namespace longshot

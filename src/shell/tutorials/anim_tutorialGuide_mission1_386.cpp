@@ -19,6 +19,25 @@ void showTargetMarker(bool visible) {
     if (platform::DisplayObject* marker = TutorialGuide::targetIndicator()) marker->setVisible(visible);
 }
 
+// Every actor playing a target is dead or gone; false while the scene has
+// given no one that role.
+bool targetsGone() {
+    const MainTimeline& main = MainTimeline::root();
+    bool any = false;
+    for (const std::string& name : main.targetNames()) {
+        const Value record = main.ObjectTargets.get(name);
+        if (!record.isObject() || !Value::looseEquals(record.get("targetType"), "target")) continue;
+        any = true;
+        const bool gone = Value::looseEquals(record.get("isDead"), true) ||
+                          Value::looseEquals(record.get("isDead2"), true) ||
+                          Value::looseEquals(record.get("isEscaped"), true);
+        if (!gone) return false;
+    }
+    return any;
+}
+
+constexpr int kFinishedFrame = 315;
+
 }  // namespace
 
 anim_tutorialGuide_mission1_386::anim_tutorialGuide_mission1_386() {
@@ -34,6 +53,15 @@ anim_tutorialGuide_mission1_386::anim_tutorialGuide_mission1_386() {
         296, &anim_tutorialGuide_mission1_386::frame297,
         313, &anim_tutorialGuide_mission1_386::frame314,
         314, &anim_tutorialGuide_mission1_386::frame315);
+    followEveryFrame();
+}
+
+// Once the target is down (however he was shot) the lesson is over: its
+// text and the marker on his spot go, and nothing more is waited for.
+void anim_tutorialGuide_mission1_386::follow() {
+    if (currentFrameInTimeline() >= kFinishedFrame || !targetsGone()) return;
+    stopWaiting();
+    gotoAndStop("finished");
 }
 
 void anim_tutorialGuide_mission1_386::frame1() {}

@@ -7,7 +7,9 @@ namespace longshot {
 
 // The first-mission guide: aim (a touch anywhere), zoom (a touch on the
 // wheel), then fire (a touch on the fire button) while the target marker
-// shows. Sets no flag: the first mission's scene does when it is won.
+// shows. Sets no flag: the first mission's scene does when it is won. When
+// the target is down, by any shot at any step, it ends at once: its text
+// and the marker go.
 class anim_tutorialGuide_mission1_386 : public TutorialGuide {
 public:
     anim_tutorialGuide_mission1_386();
@@ -27,6 +29,9 @@ public:
     void nextTut(platform::TouchEvent& event);
     void nextTut2(platform::TouchEvent& event);
     void nextTut3(platform::TouchEvent& event);
+
+protected:
+    void follow() override;
 };
 
 }  // namespace longshot

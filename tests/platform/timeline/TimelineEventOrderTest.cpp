@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/MovieClip.h"
@@ -165,18 +166,27 @@ TEST(TimelineEventOrder, TheDocumentClassIsBuiltOnTheStageAndAGotoDuringItRunsTh
 }
 
 TEST(TimelineEventOrder, AChildRemovedByAGotoSeesTheTargetFramePlaybackShowsTheOldOne) {
+    // Where the goto is made: between frames, or during the next frame from
+    // the root's own frame script, a broadcast's listener or a time-out.
+    enum class From { Outside, FrameScript, EnterFrame, FrameConstructed, ExitFrame, TimeOut };
     struct Case {
         const char* how;
         int from;     // the root stops here, box and next placed
         bool play;    // then plays on one frame, or
         int gotoTo;   // goes here
         int seen;     // the root's frame next's handlers see
+        From via = From::Outside;
     };
     const std::vector<Case> cases = {
         {"playback from 2 to 3", 2, true, 0, 2},
         {"goto forward", 2, false, 3, 3},
         {"goto back", 2, false, 1, 1},
         {"loop back to 1", 3, true, 0, 1},
+        {"goto back from the frame script of 3", 2, true, 1, 1, From::FrameScript},
+        {"goto back from enterFrame", 3, false, 1, 1, From::EnterFrame},
+        {"goto back from frameConstructed", 3, false, 1, 1, From::FrameConstructed},
+        {"goto back from exitFrame", 3, false, 1, 1, From::ExitFrame},
+        {"goto back from a time-out", 3, false, 1, 1, From::TimeOut},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
@@ -184,19 +194,41 @@ TEST(TimelineEventOrder, AChildRemovedByAGotoSeesTheTargetFramePlaybackShowsTheO
         m.player.start();
         MovieClip& root = m.player.root();
         root.gotoAndStop(c.from);
-        auto* leaving = root.getChildByName(c.from == 2 ? "next" : "box");
+        // The child the playback or the goto takes away: next lives on frame 2 only, box on 2 and 3.
+        auto* leaving = root.getChildByName(c.from == 2 && c.via == From::Outside ? "next" : "box");
         ASSERT_TRUE(leaving);
         journal().clear();
         for (const char* type : {Event::REMOVED, Event::REMOVED_FROM_STAGE})
             leaving->addEventListener(type, Listener([&root, type](Event&) {
                 note(std::string(type) + " at " + std::to_string(root.currentFrame()));
             }));
-        if (c.play) {
-            root.play();
-            m.player.advanceFrames(1);
-        } else {
-            root.gotoAndStop(c.gotoTo);
+        bool once = true;
+        auto goBack = [&root, &once, &c] {
+            if (std::exchange(once, false)) root.gotoAndStop(c.gotoTo);
+        };
+        switch (c.via) {
+            case From::Outside:
+                if (c.play) root.play();
+                else root.gotoAndStop(c.gotoTo);
+                break;
+            case From::FrameScript:
+                root.addFrameScript(2, goBack);
+                root.play();
+                break;
+            case From::EnterFrame:
+            case From::FrameConstructed:
+            case From::ExitFrame: {
+                const char* type = c.via == From::EnterFrame         ? Event::ENTER_FRAME
+                                   : c.via == From::FrameConstructed ? Event::FRAME_CONSTRUCTED
+                                                                     : Event::EXIT_FRAME;
+                root.addEventListener(type, Listener([goBack](Event&) mutable { goBack(); }));
+                break;
+            }
+            case From::TimeOut:
+                setTimeout(goBack, 1);
+                break;
         }
+        if (c.play || c.via != From::Outside) m.player.advanceFrames(1);
         const std::string at = " at " + std::to_string(c.seen);
         EXPECT_EQ(journal(), (Journal{"removed" + at, "removedFromStage" + at}));
     }

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/MainTimeline.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/TextField.h"
+#include "platform/render/Renderer.h"
+#include "platform/value/ValueArray.h"
+#include "support/GameTestPlayer.h"
+
+namespace longshot {
+namespace {
+
+using testing_support::GameTestPlayer;
+
+// The story films as the player sees them, drawn by the game's renderer.
+// With LONGSHOT_CUTSCENE_PNG=<folder> the pictures that did not move are
+// written there.
+struct FilmCase {
+    const char* label;
+    int progress;  // the story progress at which the film is due
+};
+
+void PrintTo(const FilmCase& c, std::ostream* os) { *os << c.label; }
+
+constexpr int kStep = 5;         // frames between two pictures (a tenth of a second)
+constexpr int kFirstFrame = 50;  // the film's first second may open from black
+constexpr int kGrid = 2;          // every second pixel of every second row is compared
+constexpr int kMovedPixels = 40;  // of those
+
+// A game on the hub that has just jumped to the film due at `progress`.
+std::unique_ptr<GameTestPlayer> gameOnFilm(int progress) {
+    auto p = std::make_unique<GameTestPlayer>();
+    p->launch();
+    for (int i = 0; i < 300 && p->root().currentFrameInTimeline() != 43; ++i) {
+        const int frame = p->root().currentFrameInTimeline();
+        if (frame >= 31 && frame < 42) p->main().skipTutorialsAndCutscenes = true;
+        if (frame == 32 && !p->main().termsAndppAccepted) p->acceptTerms();
+        p->advanceFrames(1);
+    }
+    MainTimeline& m = p->main();
+    const int due = progress == 0 ? 0 : progress / 10 - 1;
+    for (int i = 0; i < 3; ++i) m.cutscenes_mainStory.at(i).set("alreadyPlayed", i != due);
+    m.dprogressArray.set(0, progress);
+    m.dprogressArray.set(1, 0);
+    m.checkAndPlayCutscenes();
+    p->advanceFrames(1);
+    return p;
+}
+
+// The stage as drawn now, sampled on a grid.
+std::vector<uint32_t> picture(platform::Renderer& renderer, platform::Stage& stage) {
+    renderer.render(stage);
+    std::vector<uint32_t> pixels;
+    pixels.reserve(std::size_t(1136 / kGrid) * (640 / kGrid));
+    for (int y = 0; y < 640; y += kGrid)
+        for (int x = 0; x < 1136; x += kGrid) pixels.push_back(renderer.pixel(x, y));
+    return pixels;
+}
+
+// Pixels whose colour changed by more than a trace.
+int moved(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const int d = int((a[i] >> shift) & 0xFF) - int((b[i] >> shift) & 0xFF);
+            if (d > 3 || d < -3) {
+                ++n;
+                break;
+            }
+        }
+    }
+    return n;
+}
+
+// Text drawn anywhere in the film but in its subtitle holder: a caption
+// that tells where we are has no place in a film that shows it.
+void collectCaptions(const platform::DisplayObject& object, std::vector<std::string>& out) {
+    if (object.name() == "subtitle_holder") return;
+    if (const auto* field = dynamic_cast<const platform::TextField*>(&object)) {
+        if (!field->text().empty()) out.push_back(object.name() + ": \"" + field->text() + "\"");
+    }
+    object.forEachOwnShape([&](const platform::ArtShape& s) {
+        if (s.kind == platform::ArtShape::Kind::Text) out.push_back(object.name() + ": \"" + s.text + "\"");
+    });
+    if (const auto* container = object.asContainer())
+        for (int i = 0; i < container->numChildren(); ++i) collectCaptions(*container->getChildAt(i), out);
+}
+
+class CutsceneMotion : public testing::TestWithParam<FilmCase> {};
+
+TEST_P(CutsceneMotion, TheFilmMovesFromItsFirstSecondsToItsEndWithoutCaptions) {
+    // Made before the movie starts: text measures with the renderer's fonts.
+    platform::Renderer renderer;
+    auto p = gameOnFilm(GetParam().progress);
+    ASSERT_EQ(p->main().currentFrameLabel().value_or(""), GetParam().label);
+    platform::MovieClip& film = *p->main().cutscene;
+    const int last = film.totalFrames() - 1;  // the end action leaves on the last frame
+    while (film.currentFrame() < kFirstFrame) p->advanceFrames(1);
+
+    std::vector<uint32_t> before = picture(renderer, p->stage());
+    std::vector<int> still;
+    std::vector<std::string> captions;
+    int steps = 0;
+    const char* folder = std::getenv("LONGSHOT_CUTSCENE_PNG");
+    while (film.currentFrame() + kStep <= last) {
+        p->advanceFrames(kStep);
+        std::vector<uint32_t> now = picture(renderer, p->stage());
+        ++steps;
+        if (moved(before, now) < kMovedPixels) {
+            still.push_back(film.currentFrame());
+            if (folder)
+                renderer.writePng(std::string(folder) + "/" + GetParam().label + "-still-" +
+                                  std::to_string(film.currentFrame()) + ".png");
+        }
+        collectCaptions(film, captions);
+        before = std::move(now);
+    }
+    EXPECT_GT(steps, (last - kFirstFrame) / kStep - 2);
+    std::string frames;
+    for (int f : still) frames += " " + std::to_string(f);
+    // Nearly every tenth of a second shows a change: at most one in fifty holds still.
+    EXPECT_LE(int(still.size()), steps / 50) << "still at frames" << frames;
+    EXPECT_TRUE(captions.empty()) << captions.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(StoryFilms, CutsceneMotion,
+                         testing::Values(FilmCase{"cutscene_intro", 0}, FilmCase{"cutscene_2", 20},
+                                         FilmCase{"cutscene_3", 30}),
+                         [](const testing::TestParamInfo<FilmCase>& info) {
+                             return std::string(info.param.label).substr(9);
+                         });
+
+}  // namespace
+}  // namespace longshot
