@@ -667,7 +667,10 @@ stacked_layer('wreckingBall_mission_backdrop', [
     # the hoarding round the back of the site, and the packed earth
     [rect(-1200, -24, 2400, 56, WOOD), *[line([x, -24, x, 32], WOOD_DARK, 2) for x in range(-1200, 1200, 120)],
      rect(-1200, -30, 2400, 8, WOOD_DARK),
-     dict(type='text', x=160, y=-16, w=300, h=24, text='DEMOLITION - KEEP OUT', size=16, color=FIRE_HOT, bold=True),
+     # a keep-out board: hazard stripes and a wrecking ball drawn on it
+     rect(170, -20, 150, 38, LIGHT, stroke=FIRE_HOT, strokeWidth=3),
+     *[poly([x, -17, x + 10, -17, x - 4, 15, x - 14, 15], FIRE_HOT) for x in range(190, 262, 18)],
+     line([288, -17, 288, -2], DARK, 2), ell(280, -4, 16, 16, DARK),
      rect(-1200, 30, 2400, 770, SAND), rect(-1200, 30, 2400, 6, '#b79c6a'),
      *[line([x, 60, x + 260, 800], '#b79c6a', 10, strokeAlpha=0.5) for x in (-120, -70)],
      ell(-1000, 240, 340, 60, '#b79c6a'), ell(200, 330, 420, 70, '#b79c6a'), ell(760, 480, 300, 50, WATER, alpha=0.5)],
