@@ -164,9 +164,10 @@ def seat_chair(x, feet, facing, scale, wood="#8a6d4a", dark="#5e4a32"):
     (facing 1 = he looks right, so the back is on his left)."""
     s = scale
     back_x = x - facing * 23 * s - 3 * s
-    return [rect(back_x, feet - 80 * s, 6 * s, 54 * s, dark), rect(back_x - 2 * s, feet - 82 * s, 10 * s, 6 * s, wood),
-            rect(x - 22 * s, feet - 6 * s - 22 * s, 5 * s, 28 * s, dark), rect(x + 17 * s, feet - 28 * s, 5 * s, 28 * s, dark),
-            rect(x - 27 * s, feet - 29 * s, 54 * s, 7 * s, wood)]
+    boxes = [(back_x, feet - 80 * s, 6 * s, 54 * s, dark), (back_x - 2 * s, feet - 82 * s, 10 * s, 6 * s, wood),
+             (x - 22 * s, feet - 28 * s, 5 * s, 28 * s, dark), (x + 17 * s, feet - 28 * s, 5 * s, 28 * s, dark),
+             (x - 27 * s, feet - 29 * s, 54 * s, 7 * s, wood)]
+    return [rect(round(bx, 2), round(by, 2), round(bw, 2), round(bh, 2), fill) for bx, by, bw, bh, fill in boxes]
 
 
 def cafe_table(x, feet, scale, top="#f4f1e8", stand="#4a5866", width=110):
