@@ -7,6 +7,9 @@
 //   men running off and five guards in their shooting loops, with their shot
 //   sounds and hit attempts (the player's health is topped up and the rule
 //   left out, so the mission goes on).
+// BM_SceneFrameDraw/<scene>: drawing a frame of a drawn set (the wrecking
+//   ball's demolition site, the office building, the other two wanted
+//   layouts) the same way.
 // Logic: timelines, tweens, the camera and marker sync, the pan handler and
 // the bullet's flight; no drawing. Draw: drawing that frame at 1136 x 640.
 
@@ -23,21 +26,24 @@
 
 namespace {
 
-enum class BusyScene { Wanted, Silo };
+// A scene by its label; the wanted scene with the rows of one of its layouts.
+struct BusyScene {
+    std::string label;
+    int wantedLayout = 0;
+    bool silo() const { return label == "indostrySilo_mission"; }
+};
+const BusyScene kWanted{"wanted_mission"};
+const BusyScene kSilo{"indostrySilo_mission"};
 
 class BusySceneInPlay {
 public:
-    explicit BusySceneInPlay(BusyScene which)
+    explicit BusySceneInPlay(const BusyScene& which)
         : player_(game_bench::makePlayer(game_bench::loadLibrary(), game_bench::gameRegistry(), folder_.str())),
           which_(which) {
         game_bench::runToHub(*player_);
         auto& main = this->main();
-        if (which == BusyScene::Wanted) {
-            platform::MissionShortcuts::prepareWantedFixture(main, 0);
-            main.missionLabel = "wanted_mission";
-        } else {
-            main.missionLabel = "indostrySilo_mission";
-        }
+        if (which.label == "wanted_mission") platform::MissionShortcuts::prepareWantedFixture(main, which.wantedLayout);
+        main.missionLabel = which.label;
         main.missionTitle = "Busy";
         main.missionDistance = 100;
         main.missionWind = 20;
@@ -47,7 +53,7 @@ public:
         // The camera held away from the people, so no shot hits anyone.
         player_->mouseDown(900, 120);
         player_->mouseMove(1000, 60);
-        if (which == BusyScene::Silo) {
+        if (which.silo()) {
             // The first shot lands: the men run, the guards open fire.
             fire(0.2);
             player_->advanceMs(1000);
@@ -69,7 +75,7 @@ public:
 
     void step() {
         game_bench::swayPointer(*player_, frame_++, 1000, 60);
-        if (which_ == BusyScene::Silo) main().health = 10;
+        if (which_.silo()) main().health = 10;
         player_->advanceFrames(1);
     }
 
@@ -87,7 +93,7 @@ private:
     int frame_ = 0;
 };
 
-void frameLogic(benchmark::State& state, BusyScene which) {
+void frameLogic(benchmark::State& state, const BusyScene& which) {
     BusySceneInPlay scene(which);
     if (!scene.inMission()) {
         state.SkipWithError("the mission did not start");
@@ -99,7 +105,7 @@ void frameLogic(benchmark::State& state, BusyScene which) {
     state.counters["actors"] = actors.isArray() ? double(actors.asArray().size()) : 0;
 }
 
-void frameDraw(benchmark::State& state, BusyScene which) {
+void frameDraw(benchmark::State& state, const BusyScene& which) {
     platform::Renderer renderer;
     BusySceneInPlay scene(which);
     if (!scene.inMission()) {
@@ -115,14 +121,19 @@ void frameDraw(benchmark::State& state, BusyScene which) {
     if (!scene.inMission()) state.SkipWithError("the mission ended during the run");
 }
 
-void BM_WantedSceneFrameLogic(benchmark::State& state) { frameLogic(state, BusyScene::Wanted); }
-void BM_WantedSceneFrameDraw(benchmark::State& state) { frameDraw(state, BusyScene::Wanted); }
-void BM_SiloFrameLogic(benchmark::State& state) { frameLogic(state, BusyScene::Silo); }
-void BM_SiloFrameDraw(benchmark::State& state) { frameDraw(state, BusyScene::Silo); }
+void BM_WantedSceneFrameLogic(benchmark::State& state) { frameLogic(state, kWanted); }
+void BM_WantedSceneFrameDraw(benchmark::State& state) { frameDraw(state, kWanted); }
+void BM_SiloFrameLogic(benchmark::State& state) { frameLogic(state, kSilo); }
+void BM_SiloFrameDraw(benchmark::State& state) { frameDraw(state, kSilo); }
+void BM_SceneFrameDraw(benchmark::State& state, const BusyScene& scene) { frameDraw(state, scene); }
 BENCHMARK(BM_WantedSceneFrameLogic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WantedSceneFrameDraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SiloFrameLogic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SiloFrameDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFrameDraw, wreckingBall, BusyScene{"wreckingBall_mission"})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFrameDraw, office, BusyScene{"office_mission"})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFrameDraw, wantedInstaCorner, BusyScene{"wanted_mission", 1})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFrameDraw, wantedPondPark, BusyScene{"wanted_mission", 2})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -9,6 +9,7 @@ std::vector<platform::PlainClip> actorClips() {
     return {
         {"genericTarget_holder_walk_498", {stop(1)}},
         {"obj_wreckingball_292", {stop(1)}},
+        {"story_juggling_swords_fall", {stop(40)}},
         {"target_face", {stop(1)}},
         {"target_generic_death_basketballer_522", {stop(140)}},
         {"target_generic_death_DJ_519", {stop(98)}},

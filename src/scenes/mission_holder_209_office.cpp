@@ -1,4 +1,4 @@
-// An office window across the street: the worker at his desk.
+// An office block across the street: the worker at his desk behind his window.
 #include "scenes/MissionScenes.h"
 #include "scenes/StoryRows.h"
 

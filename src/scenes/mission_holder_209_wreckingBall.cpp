@@ -1,4 +1,4 @@
-// A building site: the surveyor under the crane's load, drawn on the frame.
+// A demolition site: the surveyor under the crane's wrecking ball, drawn on the frame.
 #include "scenes/MissionScenes.h"
 #include "scenes/StoryRows.h"
 

@@ -95,27 +95,43 @@ for i, (text, x, frm, to) in enumerate([("CONTRACTS ARE WAITING IN THE CITY", 28
     symbols["anim_tutorialGuide1_98"]["children"].append(
         {"depth": 3 + i, "symbol": name, "from": frm, "to": to})
 
-# The second dealer's presentation: the portrait slides in over a dim, the
-# name and a line follow, and everything fades out by the last frame.
+# The second dealer's presentation: a burst of light over a dim, his card
+# pops in with his portrait from the mission board, his name and then his line
+# follow, and everything fades out by the last frame.
+PRES_IN, PRES_HOLD, PRES_END = 20, 330, 368
+
+
+def pres_pop(depth, symbol, name=None, show_at=PRES_IN):
+    """A piece of the card: it pops in with the card (scale 0.8 to 1.04 to 1)
+    and fades in from `show_at`; all fade out together at the end."""
+    child = {"depth": depth, "symbol": symbol, "x": 568, "y": 330, "alpha": 0, "scaleX": 0.8, "scaleY": 0.8,
+             "tween": True,
+             "keyframes": [{"frame": PRES_IN, "alpha": 1 if show_at <= PRES_IN else 0, "scaleX": 1.04, "scaleY": 1.04,
+                            "tween": True},
+                           {"frame": PRES_IN + 8, "scaleX": 1, "scaleY": 1, "tween": show_at > PRES_IN}]}
+    if show_at > PRES_IN:
+        child["keyframes"] += [{"frame": show_at, "alpha": 0, "y": 342, "tween": True},
+                               {"frame": show_at + 10, "alpha": 1, "y": 330}]
+    child["keyframes"] += [{"frame": PRES_HOLD, "alpha": 1, "tween": True}, {"frame": PRES_END, "alpha": 0}]
+    if name:
+        child["name"] = name
+    return child
+
+
 pres_cover = {"depth": 1, "symbol": "dealer2pres_cover", "alpha": 0, "tween": True,
-              "keyframes": [{"frame": 15, "alpha": 1}, {"frame": 330, "alpha": 1, "tween": True},
-                            {"frame": 368, "alpha": 0}]}
-pres_card = {"depth": 3, "symbol": "dealer2pres_card", "name": "anim_holder", "x": 568, "y": 330, "alpha": 0,
-             "scaleX": 0.8, "scaleY": 0.8, "tween": True,
-             "keyframes": [{"frame": 20, "alpha": 1, "scaleX": 1.04, "scaleY": 1.04, "tween": True},
-                           {"frame": 28, "scaleX": 1, "scaleY": 1},
-                           {"frame": 330, "alpha": 1, "tween": True},
-                           {"frame": 368, "alpha": 0}]}
+              "keyframes": [{"frame": 15, "alpha": 1}, {"frame": PRES_HOLD, "alpha": 1, "tween": True},
+                            {"frame": PRES_END, "alpha": 0}]}
 pres_burst = {"depth": 2, "symbol": "dealer2pres_burst", "x": 568, "y": 300, "alpha": 0, "scaleX": 0.6,
               "scaleY": 0.6, "rotation": 0, "tween": True,
-              "keyframes": [{"frame": 20, "alpha": 0.9, "scaleX": 1, "scaleY": 1, "rotation": 12, "tween": True},
-                            {"frame": 330, "alpha": 0.6, "scaleX": 1.1, "scaleY": 1.1, "rotation": 90, "tween": True},
-                            {"frame": 368, "alpha": 0, "rotation": 100}]}
+              "keyframes": [{"frame": PRES_IN, "alpha": 1, "scaleX": 1, "scaleY": 1, "rotation": 12, "tween": True},
+                            {"frame": PRES_HOLD, "alpha": 0.75, "scaleX": 1.1, "scaleY": 1.1, "rotation": 90, "tween": True},
+                            {"frame": PRES_END, "alpha": 0, "rotation": 100}]}
 symbols["anim_dealer2Presentation_110"] = {
-    "_note": "The second dealer's presentation on the map: a dim, a burst of light, his card with portrait, name "
-             "and line; all faded out by 369, where it stops.",
+    "_note": "The second dealer's presentation on the map: a dim, a turning burst of light, his card with his "
+             "portrait; his name, then his line come up on it; all faded out by 369, where it stops.",
     "frames": 369,
-    "children": [pres_cover, pres_burst, pres_card],
+    "children": [pres_cover, pres_burst, pres_pop(3, "dealer2pres_card", "anim_holder"),
+                 pres_pop(4, "dealer2pres_name", show_at=34), pres_pop(5, "dealer2pres_line", show_at=50)],
 }
 symbols["dealer2pres_cover"] = {
     "kind": "shape",
@@ -123,60 +139,61 @@ symbols["dealer2pres_cover"] = {
                          "alpha": 0.6}]}],
 }
 rays = []
-for i in range(12):
-
-    a0 = math.radians(i * 30 - 6)
-    a1 = math.radians(i * 30 + 6)
-    r = 420
+for i in range(16):
+    a0 = math.radians(i * 22.5 - 4)
+    a1 = math.radians(i * 22.5 + 4)
+    r = 440
     rays += [{"type": "polygon", "points": [0, 0, round(r * math.cos(a0), 1), round(r * math.sin(a0), 1),
                                              round(r * math.cos(a1), 1), round(r * math.sin(a1), 1)],
-              "fill": "#fff2b0", "alpha": 0.18}]
+              "fill": "#fff2b0", "alpha": 0.1 if i % 2 else 0.16}]
 symbols["dealer2pres_burst"] = {
     "kind": "shape",
-    "art": [{"shapes": rays + [{"type": "ellipse", "x": -170, "y": -170, "w": 340, "h": 340,
-                                 "gradient": {"type": "radial", "stops": [[0, "#fff2b0", 0.5], [1, "#f2a93b", 0]]}}]}],
+    "art": [{"shapes": [{"type": "ellipse", "x": -440, "y": -440, "w": 880, "h": 880,
+                         "gradient": {"type": "radial", "stops": [[0, "#fff2b0", 0.22], [0.6, "#f2a93b", 0.06],
+                                                                  [1, "#f2a93b", 0]]}}] + rays +
+            [{"type": "ellipse", "x": -200, "y": -200, "w": 400, "h": 400,
+              "gradient": {"type": "radial", "stops": [[0, "#fff2b0", 0.55], [1, "#f2a93b", 0]]}}]}],
 }
-# The card, around its centre: a panel, the portrait frame (Shane drawn in
-# the house's people style: brown coat, dark cap, a scar), name and line.
-card_shapes = [
-    {"type": "roundRect", "x": -230, "y": -230, "w": 460, "h": 400, "r": 14, "fill": "#2e3b4a", "stroke": EDGE,
-     "strokeWidth": 2},
-    {"type": "roundRect", "x": -230, "y": -230, "w": 460, "h": 48, "r": 14, "fill": "#3f5266"},
-    {"type": "rect", "x": -230, "y": -206, "w": 460, "h": 24, "fill": "#3f5266"},
-    {"type": "text", "x": -214, "y": -221, "w": 428, "h": 30, "text": "NEW DEALER IN TOWN", "size": 22,
-     "color": BRASS, "bold": True},
-    # portrait frame
-    {"type": "roundRect", "x": -90, "y": -166, "w": 180, "h": 200, "r": 10,
-     "gradient": {"type": "linear", "angle": 90, "stops": [[0, "#2a3440"], [1, "#c9862a"]]},
-     "stroke": BRASS, "strokeWidth": 3},
-    # window light behind him
-    {"type": "rect", "x": -70, "y": -146, "w": 22, "h": 30, "fill": BRASS, "alpha": 0.5},
-    {"type": "rect", "x": 48, "y": -150, "w": 22, "h": 30, "fill": BRASS, "alpha": 0.5},
-    # shoulders, coat and collar
-    {"type": "polygon", "points": [-80, 34, -70, -20, -34, -38, 34, -38, 70, -20, 80, 34], "fill": "#6b4e3a"},
-    {"type": "polygon", "points": [-22, -38, 0, 2, 22, -38], "fill": "#1a1a1a"},
-    {"type": "polygon", "points": [-34, -38, -6, -6, -22, -38], "fill": "#5e4a32"},
-    {"type": "polygon", "points": [34, -38, 6, -6, 22, -38], "fill": "#5e4a32"},
-    # neck and head
-    {"type": "rect", "x": -12, "y": -56, "w": 24, "h": 22, "fill": "#b07a52"},
-    {"type": "ellipse", "x": -34, "y": -128, "w": 68, "h": 80, "fill": "#b07a52"},
-    # cap
-    {"type": "polygon", "points": [-38, -104, 38, -104, 56, -98, 36, -130, -36, -130], "fill": "#2b2b2b"},
-    # eyes, brows, mouth, scar
-    {"type": "rect", "x": -20, "y": -94, "w": 14, "h": 3, "fill": "#1a1a1a"},
-    {"type": "rect", "x": 6, "y": -94, "w": 14, "h": 3, "fill": "#1a1a1a"},
-    {"type": "ellipse", "x": -16, "y": -88, "w": 6, "h": 5, "fill": "#1a1a1a"},
-    {"type": "ellipse", "x": 10, "y": -88, "w": 6, "h": 5, "fill": "#1a1a1a"},
-    {"type": "rect", "x": -10, "y": -66, "w": 20, "h": 3, "fill": "#7a5234"},
-    {"type": "line", "points": [16, -84, 24, -70], "stroke": "#d9483b", "strokeWidth": 2},
-    {"type": "text", "x": -230, "y": 46, "w": 460, "h": 61, "text": "SHANE", "size": 48, "color": BRASS,
-     "bold": True},
-    {"type": "text", "x": -214, "y": 108, "w": 428, "h": 23, "text": "Bigger contracts, tougher targets.",
-     "size": 16, "color": LIGHT},
-    {"type": "text", "x": -214, "y": 134, "w": 428, "h": 18, "text": "Find him on the city map.", "size": 12,
-     "color": DIM},
-]
-symbols["dealer2pres_card"] = {"kind": "shape", "art": [{"shapes": card_shapes}]}
+# The card, around its centre: a panel with its title bar and, in a brass
+# frame, his portrait from the mission board (200 x 260, shown at 0.76).
+PORTRAIT_SCALE = 0.76
+pw, ph = 200 * PORTRAIT_SCALE, 260 * PORTRAIT_SCALE
+symbols["dealer2pres_card"] = {
+    "_note": "The presentation's card: panel, title and Shane's board portrait in a brass frame.",
+    "art": [{"shapes": [
+        {"type": "roundRect", "x": -230, "y": -240, "w": 460, "h": 420, "r": 14, "fill": "#2e3b4a", "stroke": EDGE,
+         "strokeWidth": 2},
+        {"type": "roundRect", "x": -230, "y": -240, "w": 460, "h": 48, "r": 14, "fill": "#3f5266"},
+        {"type": "rect", "x": -230, "y": -216, "w": 460, "h": 24, "fill": "#3f5266"},
+        {"type": "text", "x": -214, "y": -231, "w": 428, "h": 30, "text": "NEW DEALER IN TOWN", "size": 22,
+         "color": BRASS, "bold": True},
+        {"type": "rect", "x": -pw / 2 - 6, "y": -180, "w": pw + 12, "h": ph + 12, "fill": "#1a1a1a"},
+    ]}],
+    "children": [
+        {"depth": 1, "symbol": "anim_dealer2_106", "x": -pw / 2, "y": -174, "scaleX": PORTRAIT_SCALE,
+         "scaleY": PORTRAIT_SCALE},
+        {"depth": 2, "symbol": "dealer2pres_frame"},
+    ],
+}
+symbols["dealer2pres_frame"] = {
+    "kind": "shape",
+    "art": [{"shapes": [{"type": "rect", "x": -pw / 2 - 3, "y": -177, "w": pw + 6, "h": ph + 6, "fill": "none",
+                         "stroke": BRASS, "strokeWidth": 4}]}],
+}
+symbols["dealer2pres_name"] = {
+    "kind": "shape",
+    "art": [{"shapes": [{"type": "text", "x": -230, "y": 46, "w": 460, "h": 61, "text": "SHANE", "size": 48,
+                         "color": BRASS, "bold": True}]}],
+}
+symbols["dealer2pres_line"] = {
+    "kind": "shape",
+    "art": [{"shapes": [
+        {"type": "text", "x": -214, "y": 110, "w": 428, "h": 23, "text": "Bigger contracts, tougher targets.",
+         "size": 16, "color": LIGHT},
+        {"type": "text", "x": -214, "y": 138, "w": 428, "h": 18, "text": "Find him on the city map.", "size": 12,
+         "color": DIM},
+    ]}],
+}
 
 out = {"_note": "The hub overlay's city-map guide and the second dealer's presentation "
                 "(written by tools/campaignart/make_guides.py).", "symbols": symbols}

@@ -12,6 +12,9 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from shapes import *  # noqa: E402,F401,F403
 
+BRICK_NEAR = "#8a4a3a"
+WOOD_DARK = "#5e4a32"
+
 SCENES = {}  # frame -> (label, [(layer, note, shapes or None, extra child fields)])
 EXTRA_SYMBOLS = {}  # symbols of set pieces, by name
 
@@ -76,7 +79,7 @@ def guard_heli():
 @scene(31, "backdoorB_mission")
 def backdoor():
     ground = 38
-    back = [sky("#0f1620", "#1b2430", -500),
+    back = [sky("#0f1620", "#1b2430", -360),
             *building(-1200, -700, 900, 740, "#2a3440", (9, 7, 40, 50)),
             *building(300, -760, 900, 800, "#222c38", (8, 8, 44, 52)),
             # the restaurant's brick back wall
@@ -111,7 +114,7 @@ def backdoor():
 @scene(35, "indostrySilo_mission")
 def silo():
     ground = 60
-    back = [sky("#1b2430", "#5c7590", -200),
+    back = [sky("#1b2430", "#5c7590", 10),
             *building(-1200, -420, 500, 440, "#2a3440", (6, 5, 30, 36)),
             # three silos with their cones and the high catwalk at y -20
             *[s for cx in (-420, -230, -40) for s in (
@@ -151,7 +154,7 @@ def silo():
 @scene(37, "morningGlory_mission")
 def morning():
     ground = 40
-    back = [sky("#3f5266", "#f7bd5e", ground - 40),
+    back = [sky("#3f5266", "#f7bd5e", ground - 20),
             circle(520, -60, 70, "#f7bd5e", 0.8), circle(520, -60, 120, "#f7bd5e", 0.15),
             *[t for x, s in ((-1050, 220), (-760, 260), (-420, 200), (-120, 240), (240, 260), (640, 220), (980, 260))
               for t in tree(x, ground - 30, s, "#3a2e24", "#2f4a35", "#3e5c45")],
@@ -174,10 +177,16 @@ def morning():
 # ---------------------------------------------------------------- frame 42
 @scene(42, "carSalesman_mission")
 def car_lot():
-    back = [sky("#5c7590", "#a9b4c0", -100),
-            *building(-1200, -380, 700, 300, "#6e747a", (8, 3, 50, 40)),
+    back = [sky("#5c7590", "#a9b4c0", -60),
+            *building(-1200, -380, 700, 470, "#6e747a", (8, 4, 50, 40)),
+            rect(-1200, 20, 700, 70, "#50555a"), rect(-1150, 30, 200, 50, "#8fa3b8", 0.7), rect(-900, 30, 60, 56, "#2a3440"),
             # the showroom: glass front with the sign
-            rect(-500, -260, 900, 340, "#8fa3b8", 0.85), rect(-500, -300, 900, 50, DANGER),
+            # the showroom: its bright hall behind the glass front, and the sign
+            rect(-500, -260, 900, 340, "#d8dde2"), rect(-500, -260, 900, 24, "#b9c0c8"),
+            *[rect(x, -230, 60, 8, LIGHT) for x in range(-470, 400, 120)],
+            rect(-500, 20, 900, 60, "#b9c0c8"), *[line([x, 20, x - 30, 80], "#a4acb6", 2) for x in range(-480, 420, 80)],
+            rect(-430, -150, 160, 60, "#5c7590"), text(-430, -140, 160, 40, "FINANCE", 18, LIGHT),
+            rect(-500, -260, 900, 340, "#8fa3b8", 0.45), rect(-500, -300, 900, 50, DANGER),
             text(-500, -298, 900, 46, "AUTO DEALS", 30, LIGHT),
             *[line([x, -250, x, 80], "#50555a", 4) for x in range(-500, 420, 100)],
             *car(-300, 78, 120, "#46525e"), *car(-40, 78, 120, AMBER), *car(230, 78, 120, "#3e5c45"),
@@ -205,8 +214,8 @@ def car_lot():
 # ---------------------------------------------------------------- frame 44
 @scene(44, "thot_mission")
 def cafe():
-    back = [sky("#1b2430", "#3f5266", -400),
-            *building(-1200, -760, 800, 620, "#2a3440", (8, 6, 40, 50)),
+    back = [sky("#1b2430", "#3f5266", -100),
+            *building(-1200, -760, 800, 700, "#2a3440", (8, 7, 40, 50)),
             # the café: awning, windows and the sign over the terrace
             rect(-400, -520, 900, 470, "#8a6d4a"),
             *[rect(x, -200, 80, 110, "#f2a93b", 0.5) for x in (-360, -240, 180, 300)],
@@ -220,8 +229,11 @@ def cafe():
             # the terrace floor and the pavement
             band(-70, 800, "#8a8f94"),
             *[line([-1200, y, 1200, y], "#7a7f84", 2) for y in range(-40, 300, 36)],
-            band(-190, -180, "#6e747a", -1200, -420)]
+            band(-190, -180, "#6e747a", -1200, -420),
+            # the sitting pair's chairs (feet at -28, -62 looking right and 4, -61 looking left)
+            *seat_chair(-28, -62, 1, 0.2), *seat_chair(4, -61, -1, 0.2)]
     props = [  # the terrace: tables with parasols and chairs around the sitting pair and the influencer
+        *cafe_table(-12, -61, 0.2, LIGHT, "#4a5866", 100),
         *[s for x in (-200, 60, 260) for s in (rect(x - 2, -150, 4, 110, FURNITURE),
                                                  poly([x - 70, -140, x + 70, -140, x, -180], DANGER if x != 60 else LIGHT),
                                                  ellipse(x - 40, -50, 80, 12, "#6e747a"),
@@ -247,20 +259,21 @@ def hotdog():
             *railing(-1200, 1200, 66, 26, 60, "#50555a", 3),
             *[t for x in (-1000, -780, 820, 1060) for t in tree(x, 100, 160)],
             *[rect(x, 150, 90, 4, "#a89878") for x in range(-1200, 1200, 180)]]
+    # The vendor's own stand (in his clip) stands before him from his chest
+    # down, x -190..-160; its parasol rises behind him, the canopy well over
+    # his head, and a cool box and a bin wait beside it.
     props = [*lamp(-420, ground, 180), *lamp(380, ground, 180),
-             rect(-880, 120, 100, 8, "#8a6d4a"), rect(-872, 128, 8, 22, FURNITURE), rect(-796, 128, 8, 22, FURNITURE)]
-    cart = [  # the hot-dog cart in front of the vendor (vendor stands at -200)
-        rect(-250, 112, 130, 40, DANGER), rect(-250, 108, 130, 6, LIGHT),
-        rect(-240, 120, 110, 10, LIGHT), text(-250, 130, 130, 18, "HOT DOGS", 11, LIGHT),
-        circle(-230, 156, 10, DARK), circle(-140, 156, 10, DARK),
-        line([-250, 108, -250, 40], "#50555a", 3), line([-120, 108, -120, 40], "#50555a", 3),
-        poly([-270, 40, -100, 40, -130, 20, -240, 20], AMBER), *[poly([x, 40, x + 20, 40, x + 14, 20, x + 4, 20], LIGHT) for x in range(-262, -110, 40)]]
+             rect(-880, 120, 100, 8, "#8a6d4a"), rect(-872, 128, 8, 22, FURNITURE), rect(-796, 128, 8, 22, FURNITURE),
+             line([-175, ground - 14, -175, 86], "#50555a", 2),
+             poly([-214, 96, -136, 96, -152, 84, -198, 84], AMBER), *[poly([x, 96, x + 10, 96, x + 7, 84, x + 2, 84], LIGHT) for x in range(-210, -140, 20)]]
+    cart = [rect(-152, 143, 16, 9, "#3f6a8a"), rect(-153, 141, 18, 3, LIGHT),  # a cool box beside the stand
+            rrect(-216, 140, 10, 12, 2, "#3e5c45"), rect(-217, 138, 12, 3, "#2f4a35")]  # and a litter bin
     front = [band(210, 800, "#4f7258"), band(206, 212, "#8a857a"),
              *[ellipse(x, 190, 220, 80, "#3e5c45") for x in range(-1200, 1200, 340)]]
     return [layer("backdrop", "A waterfront promenade by day: bay, far skyline, railing, lawn.", back),
-            layer("props", "Lamps and a bench on the promenade.", props),
+            layer("props", "Lamps, a bench and the stand's parasol on the promenade.", props),
             layer("vendor", None, None, name="T1", symbol="target_hotdog_all_338", x=-185, y=ground, scaleX=0.25, scaleY=0.25),
-            layer("props2", "The hot-dog cart with its parasol.", cart),
+            layer("props2", "A cool box and a litter bin beside the stand.", cart),
             layer("foreground", "The near lawn with bushes.", front)]
 
 
@@ -325,7 +338,12 @@ def lighthouse():
 # ---------------------------------------------------------------- frame 61
 @scene(61, "shipyard_mission")
 def shipyard():
-    back = [sky("#1b2430", "#5c7590", -300),
+    back = [sky("#1b2430", "#5c7590", -290),
+            # the far shore: warehouses and cranes along the horizon
+            *[rect(x, -300 - h, 90, h + 4, "#2e3b4a") for x, h in zip(range(-1200, 1200, 110), [40, 70, 30, 90, 50, 60, 35, 80] * 3)],
+            *[s for x in (-760, 240, 880) for s in (line([x, -300, x, -420, x + 90, -420], "#3f5266", 6), line([x + 70, -420, x + 70, -360], DARK, 1.5))],
+            # the harbour water
+            band(-300, 170, "#2b4a63"), *waves(-290, 170, 20, "#5c7590", 0.3, 70),
             # gantry cranes
             *[s for x in (-900, 600) for s in (
                 rect(x, -700, 24, 940, AMBER), rect(x + 300, -700, 24, 940, AMBER),
@@ -473,9 +491,11 @@ def lawnmowing():
 @scene(36, "tightrope_mission")
 def tightrope():
     rope = [-430, -52, -200, -46, 43, -43, 250, -48, 450, -62]
-    back = [sky("#1b2430", "#3f5266", 200),
-            *[s for x, h in ((-300, 500), (-100, 700), (100, 600), (300, 560)) for s in building(x, 300 - h + 800, 180, h, "#222c38", (3, 6, 30, 40))],
-            rect(-1200, 500, 2400, 300, "#15202b"),
+    back = [sky("#1b2430", "#3f5266", 240),
+            # across the street, deep below the roofs: the fronts of the far houses and the street
+            *[s for x, top in ((-460, 60), (-290, 160), (-110, 20), (70, 120), (250, 40), (420, 150)) for s in building(x, top, 190, 600 - top, "#222c38", (3, 6, 30, 40))],
+            rect(-1200, 560, 2400, 240, "#15202b"), rect(-1200, 556, 2400, 6, "#3a4656"),
+            *[s for x in range(-440, 460, 180) for s in (ellipse(x, 600, 24, 8, "#f7bd5e", 0.8), ellipse(x + 60, 660, 24, 8, DANGER, 0.7))],
             # the left roof with the crowd, and the right roof
             *building(-1200, -60, 780, 860, "#3f5266", (8, 8, 50, 60)),
             rect(-1200, -64, 780, 6, "#5c7590"),
@@ -494,7 +514,8 @@ def tightrope():
 # ---------------------------------------------------------------- frame 40
 @scene(40, "junkyard_mission")
 def junkyard():
-    back = [sky("#3f5266", "#8fa3b8", -150),
+    back = [sky("#3f5266", "#8fa3b8", -20),
+            poly([-1200, -20, -1200, -140, -800, -200, -300, -150, 200, -210, 700, -160, 1200, -190, 1200, -20], "#5d6b78"),
             # piles of wrecks
             *[s for x, y, c in ((-1000, -60, "#6b4e3a"), (-700, -90, "#46525e"), (-400, -50, "#8a6d4a"), (350, -80, "#3e5c45"), (700, -40, "#6b4e3a"), (1000, -90, "#46525e"))
               for s in (*car(x, y, 200, c, "#50555a"), *car(x + 40, y - 54, 180, "#50555a", "#3a3f45"))],
@@ -565,31 +586,93 @@ def hostage2():
 
 
 # ---------------------------------------------------------------- frame 88
+# The wanted scene's picture covers x -568..568, y -320..320. Around it the
+# frame's edge clips draw what the sniper sees beyond it from his roof: the
+# sky above, the near buildings at either side and the parapet of his own
+# roof below; soft shadows and a haze join them to the picture. They stand
+# above everything placed, so a person walking in from beyond the picture
+# comes out from behind a building.
+WANTED_SKY = ("#5d8fbb", "#7fa9cc")  # the picture's sky starts at the lower colour
+
+
+def near_building(x0, x1, edge, wall, trim, cornice_y=-560):
+    """A near building filling x0..x1 from its cornice down to the parapet
+    (y 322), its corner on the picture's side at `edge`."""
+    left = min(x0, x1)
+    width = abs(x1 - x0)
+    out = [rect(left, cornice_y, width, 322 - cornice_y, wall),
+           rect(left - 10, cornice_y - 26, width + 20, 18, trim), rect(left - 4, cornice_y - 10, width + 8, 14, trim, 0.8)]
+    inner = 1 if x1 > x0 else -1  # from the picture outwards
+    for row, y in enumerate(range(cornice_y + 50, 300, 150)):
+        for col, d in enumerate(range(70, width - 60, 150)):
+            x = edge + inner * d if inner > 0 else edge - d - 80
+            lit = (row * 3 + col) % 5 == 2
+            out += [rect(x - 6, y - 6, 92, 112, trim), rect(x, y, 80, 100, "#3a4654"),
+                    rect(x + 4, y + 4, 72, 92, BRASS if lit else "#8fa3b8", 0.85 if lit else 0.55),
+                    line([x + 40, y, x + 40, y + 100], trim, 4), line([x, y + 40, x + 80, y + 40], trim, 4),
+                    rect(x - 10, y + 100, 100, 10, "#8a857a")]
+            if (row + col) % 3 == 0:
+                out += [rect(x - 4, y + 84, 88, 18, WOOD_DARK), *[circle(x + 10 + k * 16, y + 82, 8, [DANGER, AMBER, LIGHT][k % 3]) for k in range(5)]]
+    # the corner quoins along the edge that faces the picture
+    qx = edge if inner > 0 else edge - 24
+    out += [rect(qx, y0, 24, 24, trim) for y0 in range(cornice_y, 298, 48)]
+    out.append(rect(qx + (0 if inner > 0 else 20), cornice_y, 4, 322 - cornice_y, "#2b2b2b", 0.6))
+    return out
+
+
 @scene(88, "wanted_mission")
 def wanted():
-    """The wanted scene ends at its 1136 x 640 picture: black beyond it and a
-    fade from night along each inner edge."""
-    fade_h = {"_note": "A band along the picture's top edge, night to transparent.",
-              "art": [{"shapes": [{"type": "rect", "x": 0, "y": 0, "w": 1136, "h": 48,
-                                   "gradient": {"type": "linear", "angle": 90,
-                                                "stops": [[0, NIGHT, 0.9], [1, NIGHT, 0]]}}]}]}
-    fade_v = {"_note": "A band along the picture's left edge, night to transparent.",
-              "art": [{"shapes": [{"type": "rect", "x": 0, "y": 0, "w": 48, "h": 640,
-                                   "gradient": {"type": "linear", "angle": 0,
-                                                "stops": [[0, NIGHT, 0.9], [1, NIGHT, 0]]}}]}]}
-    EXTRA_SYMBOLS["wanted_mission_fadeH"] = fade_h
-    EXTRA_SYMBOLS["wanted_mission_fadeV"] = fade_v
+    sky_top = {"_note": "The sky over the picture and over the near roofs, clouds drifting in it.",
+               "art": [{"shapes": [sky(WANTED_SKY[0], WANTED_SKY[1], -318),
+                                   *[s for (cx, cy, w) in ((-900, -700, 260), (-300, -560, 200), (260, -680, 300), (820, -520, 220),
+                                                           (-20, -420, 160), (600, -380, 140))
+                                     for s in (ellipse(cx - w / 2, cy - w * 0.12, w, w * 0.24, LIGHT, 0.75),
+                                               ellipse(cx - w * 0.3, cy - w * 0.22, w * 0.5, w * 0.26, LIGHT, 0.8))]]}]}
+    parapet = {"_note": "The parapet of the sniper's own roof below the picture and the roof behind it.",
+               "art": [{"shapes": [rect(-1200, 318, 2400, 18, "#c9c5bb"), rect(-1200, 334, 2400, 6, "#8a857a"),
+                                   rect(-1200, 340, 2400, 90, "#8c8f94"),
+                                   *[line([-1200, y, 1200, y], "#7a7d82", 2) for y in (370, 400)],
+                                   *[line([x + (y // 30 % 2) * 60, y, x + (y // 30 % 2) * 60, y + 30], "#7a7d82", 2)
+                                     for x in range(-1200, 1200, 120) for y in (340, 370, 400)],
+                                   rect(-1200, 430, 2400, 370, "#3a3f45"),
+                                   *[circle(x, 450 + (x * 37) % 320, 2, "#50555a") for x in range(-1190, 1200, 23)],
+                                   rect(-760, 470, 180, 110, "#8fa3b8"), rect(-750, 480, 160, 70, "#6e7f8f"),
+                                   *[circle(-670, 515, r, "none", stroke="#4a5866", width=3) for r in (14, 26)],
+                                   rect(520, 452, 30, 120, "#6e747a"), ellipse(510, 442, 50, 20, "#50555a"),
+                                   ellipse(-120, 600, 340, 50, "#5c7590", 0.4)]}]}
+    left = {"_note": "The near building left of the picture: brick, tall windows with sills and flower boxes.",
+            "art": [{"shapes": near_building(-566, -1200, -566, BRICK_NEAR, "#c9b79a")}]}
+    right = {"_note": "The near building right of the picture: pale stone, tall windows.",
+             "art": [{"shapes": near_building(566, 1200, 566, "#b8a890", "#8a7a66", -600)}]}
+    haze = {"_note": "A haze of sky along the picture's top edge.",
+            "art": [{"shapes": [{"type": "rect", "x": 0, "y": 0, "w": 1136, "h": 24,
+                                 "gradient": {"type": "linear", "angle": 90,
+                                              "stops": [[0, WANTED_SKY[1], 1], [1, WANTED_SKY[1], 0]]}}]}]}
+    shade_h = {"_note": "The parapet's shadow along the picture's bottom edge (drawn from 0 downwards, flipped).",
+               "art": [{"shapes": [{"type": "rect", "x": -2, "y": 0, "w": 1140, "h": 30,
+                                    "gradient": {"type": "linear", "angle": 90,
+                                                 "stops": [[0, NIGHT, 0.35], [1, NIGHT, 0]]}}]}]}
+    shade_v = {"_note": "A near building's shadow along a side of the picture.",
+               "art": [{"shapes": [{"type": "rect", "x": 0, "y": -2, "w": 40, "h": 644,
+                                    "gradient": {"type": "linear", "angle": 0,
+                                                 "stops": [[0, NIGHT, 0.35], [1, NIGHT, 0]]}}]}]}
+    EXTRA_SYMBOLS["wanted_mission_sky"] = sky_top
+    EXTRA_SYMBOLS["wanted_mission_parapet"] = parapet
+    EXTRA_SYMBOLS["wanted_mission_buildingLeft"] = left
+    EXTRA_SYMBOLS["wanted_mission_buildingRight"] = right
+    EXTRA_SYMBOLS["wanted_mission_haze"] = haze
+    EXTRA_SYMBOLS["wanted_mission_shadeH"] = shade_h
+    EXTRA_SYMBOLS["wanted_mission_shadeV"] = shade_v
     EXTRA_SYMBOLS["wanted_mission_bgHolder"] = {"_note": "Receives the layout's picture."}
-    sq = "blackSquare_mc_96"
     return [layer("bg", None, None, symbol="wanted_mission_bgHolder", name="bg0_holder", x=-568, y=-320),
-            layer("top", None, None, symbol=sq, name="blackSquare_top", x=-1400, y=-1320, scaleX=7),
-            layer("bottom", None, None, symbol=sq, name="blackSquare_bottom", x=-1400, y=320, scaleX=7),
-            layer("right", None, None, symbol=sq, name="blackSquare_right", x=568, y=-1320, scaleX=2.5, scaleY=2.7),
-            layer("left", None, None, symbol=sq, name="blackSquare_left", x=-1568, y=-1320, scaleX=2.5, scaleY=2.7),
-            layer("ftop", None, None, symbol="wanted_mission_fadeH", name="fadeFG_top", x=-568, y=-320),
-            layer("fbottom", None, None, symbol="wanted_mission_fadeH", name="fadeFG_bottom", x=-568, y=320, scaleY=-1),
-            layer("fright", None, None, symbol="wanted_mission_fadeV", name="fadeFG_right", x=568, y=-320, scaleX=-1),
-            layer("fleft", None, None, symbol="wanted_mission_fadeV", name="fadeFG_left", x=-568, y=-320)]
+            layer("top", None, None, symbol="wanted_mission_sky", name="blackSquare_top"),
+            layer("bottom", None, None, symbol="wanted_mission_parapet", name="blackSquare_bottom"),
+            layer("right", None, None, symbol="wanted_mission_buildingRight", name="blackSquare_right"),
+            layer("left", None, None, symbol="wanted_mission_buildingLeft", name="blackSquare_left"),
+            layer("ftop", None, None, symbol="wanted_mission_haze", name="fadeFG_top", x=-568, y=-320),
+            layer("fbottom", None, None, symbol="wanted_mission_shadeH", name="fadeFG_bottom", x=-568, y=320, scaleY=-1),
+            layer("fright", None, None, symbol="wanted_mission_shadeV", name="fadeFG_right", x=568, y=-320, scaleX=-1),
+            layer("fleft", None, None, symbol="wanted_mission_shadeV", name="fadeFG_left", x=-568, y=-320)]
 
 
 
@@ -618,6 +701,7 @@ def balcony():
 def gamer():
     back = [sky("#0f1620", "#1b2430", -400),
             *building(-1200, -600, 900, 760, "#2a3440", (8, 6, 44, 60)),
+            *building(-310, -520, 300, 680, "#323e4c", (3, 6, 40, 56), "#2a3440"),
             rect(-20, -600, 500, 760, "#3f5266"),
             # his room behind the window: the glow of the screens
             rect(60, -210, 200, 130, "#3b2a5a"), rect(180, -170, 60, 40, "#5ad1e6", 0.8), rect(110, -180, 50, 34, "#d95ae6", 0.6),

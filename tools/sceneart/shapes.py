@@ -156,3 +156,23 @@ def waves(y0, y1, step, color="#8fa3b8", alpha=0.35, length=60):
         y += step
         row += 1
     return out
+
+
+def seat_chair(x, feet, facing, scale, wood="#8a6d4a", dark="#5e4a32"):
+    """A café chair under a person sitting with his feet at (x, feet), drawn
+    at his scale: the seat just under his thighs, its back behind him
+    (facing 1 = he looks right, so the back is on his left)."""
+    s = scale
+    back_x = x - facing * 23 * s - 3 * s
+    boxes = [(back_x, feet - 80 * s, 6 * s, 54 * s, dark), (back_x - 2 * s, feet - 82 * s, 10 * s, 6 * s, wood),
+             (x - 22 * s, feet - 28 * s, 5 * s, 28 * s, dark), (x + 17 * s, feet - 28 * s, 5 * s, 28 * s, dark),
+             (x - 27 * s, feet - 29 * s, 54 * s, 7 * s, wood)]
+    return [rect(round(bx, 2), round(by, 2), round(bw, 2), round(bh, 2), fill) for bx, by, bw, bh, fill in boxes]
+
+
+def cafe_table(x, feet, scale, top="#f4f1e8", stand="#4a5866", width=110):
+    """A small round café table standing at (x, feet) between two sitters of
+    this scale, its top at their elbows."""
+    s = scale
+    return [rect(x - 3 * s, feet - 52 * s, 6 * s, 52 * s, stand), rect(x - 16 * s, feet - 4 * s, 32 * s, 4 * s, stand),
+            ellipse(x - width / 2 * s, feet - 60 * s, width * s, 14 * s, top)]

@@ -202,10 +202,15 @@ def pond_park():
     for k in range(5):
         a.append(line([cx - 40, cy + 64 + k * 11, cx - 14, cy + 64 + k * 11], WOOD_DARK, 1, 0.8))
     # Benches where people sit: by the pond and at the back on the left.
-    for bx, by, w in ((240, 92, 64), (-128, -222, 34)):
-        x, y = P(bx, by)
-        a += [rect(x, y - w * 0.32, w, w * 0.1, WOOD_DARK), rect(x, y - w * 0.18, w, w * 0.12, WOOD),
-              rect(x + 2, y - w * 0.08, 3, w * 0.12, FURNITURE), rect(x + w - 5, y - w * 0.08, 3, w * 0.12, FURNITURE)]
+    # The one by the pond is turned a little, so that its two guests (feet at
+    # 256, 99 and 284, 106, scale 0.16) both sit on it.
+    a.append(poly(pts(240, 85, 300, 100, 300, 92, 240, 77), WOOD_DARK))
+    a.append(poly(pts(240, 92, 300, 103, 300, 98, 240, 87), WOOD))
+    a += [line(pts(246, 92, 246, 99), FURNITURE, 2), line(pts(294, 102, 294, 109), FURNITURE, 2)]
+    bx, by, w = -128, -222, 34
+    x, y = P(bx, by)
+    a += [rect(x, y - w * 0.32, w, w * 0.1, WOOD_DARK), rect(x, y - w * 0.18, w, w * 0.12, WOOD),
+          rect(x + 2, y - w * 0.08, 3, w * 0.12, FURNITURE), rect(x + w - 5, y - w * 0.08, 3, w * 0.12, FURNITURE)]
     # The tree the man at the left leans on.
     x, y = P(-332, -100)
     a += crown_tree(x, y, 70, 110)
@@ -245,9 +250,9 @@ def olga_props():
     p["olga_lantern"] = ("A short park lantern.", [rect(3, 6, 2, 40, FURNITURE), rect(0, 0, 8, 8, FURNITURE),
                                                    rect(1.5, 1.5, 5, 5, "#f7bd5e"), rect(1, 44, 6, 2, FURNITURE)])
     p["olga_trashcan"] = ("A litter bin.", [rrect(0, 0, 10, 12, 2, "#3e5c45"), rect(0, 0, 10, 2, FURNITURE)])
-    p["olga_bench"] = ("A bench along the diagonal path, seen from the side.",
-                       [poly([0, 4, 4, 0, 34, 21, 30, 25], WOOD), poly([0, 8, 4, 4, 34, 25, 30, 29], WOOD_DARK),
-                        line([4, 8, 4, 14], FURNITURE, 1.5), line([28, 26, 28, 32], FURNITURE, 1.5)])
+    p["olga_bench"] = ("A bench along the diagonal path, seen from the side, long enough for a guest at either end.",
+                       [poly([0, 4, 4, 0, 42, 27, 38, 31], WOOD), poly([0, 8, 4, 4, 42, 31, 38, 35], WOOD_DARK),
+                        line([4, 8, 4, 14], FURNITURE, 1.5), line([36, 32, 36, 38], FURNITURE, 1.5)])
     p["olga_statue"] = ("The statue in the middle of the square: a man on a stone plinth.",
                         [rect(2, 66, 36, 6, CONCRETE_DARK), rect(6, 44, 28, 24, "#7b7e83"), rect(6, 44, 28, 4, LIGHT, 0.4),
                          rect(4, 40, 32, 5, CONCRETE_DARK), rrect(14, 12, 12, 30, 4, "#5c7a6a"),
@@ -270,12 +275,12 @@ def insta_props():
                              rect(150, 372, 370, 8, CONCRETE_DARK)])
     p["instag_car2"] = ("A parked hatchback on the back street.", car(55, 45, 110, "#5c9ad9"))
     p["instag_car3"] = ("A car driving along the front street.", car(70, 60, 140, DANGER))
-    chair = [rect(0, 0, 4, 22, WOOD_DARK), rect(0, 12, 14, 4, WOOD), rect(12, 12, 2, 10, WOOD_DARK)]
-    p["instag_chair_back"] = ("A café chair, back towards us.", [rect(0, 0, 16, 12, WOOD), rect(0, 12, 16, 4,
-                                                                                            WOOD_DARK),
-                                                                 rect(1, 16, 2, 12, WOOD_DARK),
-                                                                 rect(13, 16, 2, 12, WOOD_DARK)])
-    p["instag_chair_back_left"] = ("A café chair turned to the left.", chair)
+    # The chairs and tables of the terrace are drawn where the rows seat
+    # people: a chair's sitter has his feet 34, 19 (back) or 24, 18.5 (turned
+    # left) from its registration point; a table stands between the pair of
+    # sitters it serves, 36, 1 from its own.
+    p["instag_chair_back"] = ("A café chair under a guest who looks right.", seat_chair(34, 19, 1, 0.2, WOOD, WOOD_DARK))
+    p["instag_chair_back_left"] = ("A café chair under a guest who looks left.", seat_chair(24, 18.5, -1, 0.2, WOOD, WOOD_DARK))
     p["instag_chair_front"] = ("A café chair facing us.", [rect(0, 0, 16, 4, WOOD), rect(0, 10, 16, 4, WOOD_DARK),
                                                            rect(1, 14, 2, 12, WOOD_DARK),
                                                            rect(13, 14, 2, 12, WOOD_DARK)])
@@ -292,11 +297,8 @@ def insta_props():
                                 [circle(60 + dx, 320, 22, "none", stroke=FURNITURE, width=3) for dx in (0, 60)] +
                                 [line([60, 320, 90, 290, 120, 320], FURNITURE, 3), rect(0, 120, 210, 227,
                                                                                          CONCRETE_DARK, 0.0)])
-    p["instag_table"] = ("A small café table.", [ellipse(0, 0, 34, 8, LIGHT), rect(15, 6, 4, 18, METAL_DARK),
-                                                 rect(9, 22, 16, 3, METAL_DARK)])
-    p["instag_table_shade"] = ("A café table in its parasol's shade.", [ellipse(0, 0, 46, 10, "#c9c2b0"),
-                                                                       rect(21, 8, 4, 20, METAL_DARK),
-                                                                       rect(14, 26, 18, 3, METAL_DARK)])
+    p["instag_table"] = ("A small café table between two guests.", cafe_table(36, 1, 0.2, LIGHT, METAL_DARK, 100))
+    p["instag_table_shade"] = ("A café table in its parasol's shade.", cafe_table(36, 1, 0.2, "#c9c2b0", METAL_DARK, 120))
     p["instag_tree1"] = ("A street tree in a grate by the back street.", crown_tree(60, 220, 120, 220))
     p["instag_tree2"] = ("The crown of a big tree reaching in from above.",
                          [ellipse(0, 40, 200, 150, LEAVES), ellipse(30, 60, 110, 80, LEAVES_LIGHT),

@@ -491,41 +491,112 @@ frames_container('target_host_all', ['target_host_idle_614', 'target_host_alert_
                  {'1': 'idle', '2': 'react', '3': 'death', '4': 'death2'})
 
 # ---- surveyor and wrecking ball (frame 15) ------------------------------------------------------
+# The wrecking ball hangs from the tip of the crawler crane's boom on its
+# hoist line, pulled back towards the crane by a tag line; the tag line's
+# release hook beside the ball is the hazard. The surveyor stands under the
+# boom tip, at the bottom of the ball's swing. Positions are in his own
+# space (he stands at 0, 150 of the scene at scale 0.45): the boom tip is at
+# scene 0, -200, the crane's tag-line winch at scene 470, 58.
+BALL_PIVOT = (0, -778)
+BALL_LINE = 716           # boom tip to the ball's centre; the swing's bottom is his chest
+BALL_BACK = -28           # the ball's pull-back, degrees about the boom tip
+BALL_SCALE = 1.6          # obj_wreckingball_292 (radius 40, its own line 260 long above it)
+BALL_R = 40 * BALL_SCALE
+TAG_WINCH = (1044, -204)
 body_sym('story_body_surveyor', AMBER, '#46525e', [rect(-18, -76, 36, 4, LIGHT), rect(-18, -60, 36, 4, LIGHT)])
 shape_sym('story_hardhat', [ell(-15, -12, 30, 20, AMBER), rect(-18, -2, 36, 4, AMBER)])
 shape_sym('story_tripod', [line([0, -70, -20, 0], DARK, 3), line([0, -70, 20, 0], DARK, 3), line([0, -70, 0, 0], DARK, 2),
                            rect(-10, -84, 22, 14, AMBER)])
 arm_sym('story_arm_surveyor', AMBER)
-shape_sym('story_crane_load', [line([0, -400, 0, -60], DARK, 2), rect(-60, -60, 120, 24, METAL_DARK), rect(-50, -84, 100, 24, WOOD)])
+# The pendulum: its registration point is the boom tip, the ball hangs
+# straight down; the clips turn it about the tip.
+sym('story_wreckingball_pendulum', clip(1, art=[{'shapes': [
+    line([0, 0, 0, BALL_LINE - 300 * BALL_SCALE + 10], DARK, 5), ell(-9, -9, 18, 18, METAL_DARK)]}], children=[
+    dict(depth=1, symbol='obj_wreckingball_292', name='ball', y=BALL_LINE, scaleX=BALL_SCALE, scaleY=BALL_SCALE),
+    dict(depth=2, symbol='story_wreckingball_shine', y=BALL_LINE)],
+    note='The wrecking ball on its hoist line, hung from the boom tip (its registration point).'))
+shape_sym('story_wreckingball_shine', [ell(-BALL_R * 0.9, -BALL_R * 0.9, BALL_R * 1.8, BALL_R * 1.8, '#3a3f45', alpha=0.5),
+                                       ell(-BALL_R * 0.7, -BALL_R * 0.8, BALL_R * 0.75, BALL_R * 0.5, LIGHT, alpha=0.18),
+                                       rect(-14, -BALL_R - 16, 28, 18, METAL_DARK),
+                                       ell(-10, -BALL_R - 26, 20, 16, 'none', stroke=METAL_DARK, strokeWidth=5)],
+          'The ball\'s shading, its steel shine and the swivel at its top.')
 
 
-def surveyor(zone='head', damage=False, load=True):
-    ps = [part('tripod', 'story_tripod', 44, 0)] + person('story_body_surveyor', arms=arms('story_arm_surveyor', 'story_arm_surveyor', -80, -10),
-                                                          props=[part('hardhat', 'story_hardhat', 0, -110)], zone=None, damage=damage)
-    if load:
-        ps.append(part('load', 'story_crane_load', 0, -160, static=True))
+def ball_centre(angle):
+    a = math.radians(angle)
+    return BALL_PIVOT[0] - BALL_LINE * math.sin(a), BALL_PIVOT[1] + BALL_LINE * math.cos(a)
+
+
+HOOK = (ball_centre(BALL_BACK)[0] + BALL_R + 8, ball_centre(BALL_BACK)[1] + 4)
+shape_sym('story_tagline', [line([HOOK[0] - BALL_R - 8, HOOK[1] - 4, HOOK[0], HOOK[1]], METAL_DARK, 5),
+                            ell(HOOK[0] - 10, HOOK[1] - 12, 24, 24, 'none', stroke=AMBER, strokeWidth=6),
+                            rect(HOOK[0] + 10, HOOK[1] - 9, 26, 18, DANGER), rect(HOOK[0] + 14, HOOK[1] - 3, 18, 6, LIGHT),
+                            line([HOOK[0] + 36, HOOK[1], TAG_WINCH[0], TAG_WINCH[1]], DARK, 3)],
+          'The tag line from the ball\'s shackle to the crane\'s winch, with its red release hook.')
+shape_sym('story_tagline_slack', [line([TAG_WINCH[0], TAG_WINCH[1], TAG_WINCH[0] - 40, TAG_WINCH[1] + 90,
+                                        TAG_WINCH[0] - 46, TAG_WINCH[1] + 190], DARK, 3),
+                                  rect(TAG_WINCH[0] - 58, TAG_WINCH[1] + 186, 26, 18, DANGER)],
+          'The cut tag line hanging from the winch.')
+
+
+def surveyor(zone='head', damage=False, rigged=True, tripod=True):
+    ps = ([part('tripod', 'story_tripod', 44, 0)] if tripod else []) + person(
+        'story_body_surveyor', arms=arms('story_arm_surveyor', 'story_arm_surveyor', -80, -10),
+        props=[part('hardhat', 'story_hardhat', 0, -110)], zone=None, damage=damage)
+    if rigged:
+        ps = [part('ball', 'story_wreckingball_pendulum', BALL_PIVOT[0], BALL_PIVOT[1], BALL_BACK, static=True),
+              part('tagline', 'story_tagline', 0, 0, static=True)] + ps
     if zone:
-        ps += [zone_part_body(), zone_part('h2', 'target_zone_accident', 0, -232, 3.6, 1.6)]
+        ps += [zone_part_body(), zone_part('h2', 'target_zone_accident', HOOK[0] + 10, HOOK[1], 2.6, 2.4)]
     return ps
 
 
 look_ = lambda ph: {'armF': -80 + 8 * math.sin(ph * 2 * math.pi), 'head': (2, 0, 0)}
 sym('target_surveyor_idle', clip(160, track(surveyor(), loop_samples(160, 80, 1, look_), 160),
-                                 note='The surveyor at his tripod under the crane\'s load; the accident zone is the load.'))
+                                 note='The surveyor at his tripod under the crane\'s boom; the wrecking ball hangs pulled back '
+                                      'on its tag line, whose release hook is the accident zone.'))
 sym('target_surveyor_alert_293', clip(110, track(surveyor(zone=None), run_samples(110, 16, -560, -1), 110)))
 sym('target_surveyor_death_294', clip(114, track(surveyor(zone=None, damage=24), fall_samples(24, -1), 114)))
-ball_keys = [dict(frame=2, x=-700, y=-520, rotation=0, tween=True), dict(frame=200, x=-600, y=-380, tween=True),
-             dict(frame=230, x=-40, y=-70, tween=True), dict(frame=260, x=420, y=-330, tween=True), dict(frame=330, x=200, y=-160, tween=True),
-             dict(frame=544, x=120, y=-120)]
-fly_ = [(1, 0, 0, 0, {}), (229, 0, 0, 0, {}), (236, 120, -200, 60, {}), (250, 380, -260, 160, {}), (270, 560, -60, 250, {}),
-        (276, 580, -18, 270, {}), (280, 584, -24, 264, {}), (284, 586, -18, 270, {}), (544, 586, -18, 270, {})]
-env_parts = surveyor(zone=None, load=False, damage=276)
-env_children = track(env_parts, fly_, 544)
-env_children.append(dict(depth=len(env_children) + 1, symbol='obj_wreckingball_292', name='ball', x=-700, y=-600, tween=True, keyframes=ball_keys))
-env_children.append(dict(depth=len(env_children) + 1, symbol='story_dust', name='dust', **{'from': 230, 'to': 300}, x=0, y=-40))
+
+# The environment kill: the hook lets go on frame 3, the ball swings down
+# and hits him at the bottom of its swing (frame 27), he is thrown to the
+# left, and the ball sways out to rest over the spot where he stood.
+RELEASE, IMPACT, LYING = 3, 27, 58
+
+
+def swing_angle(f):
+    t = f - RELEASE
+    if t <= 0:
+        return BALL_BACK
+    quarter = IMPACT - RELEASE
+    amp = BALL_BACK * math.exp(-t / 260)
+    if t > quarter:
+        amp *= 0.55  # the blow takes much of the swing
+    return amp * math.cos(math.pi / 2 * t / quarter)
+
+
+swing_keys = [dict(frame=f, x=BALL_PIVOT[0], y=BALL_PIVOT[1], rotation=round(swing_angle(f), 2), tween=True)
+              for f in list(range(RELEASE, 200, 4)) + list(range(200, 541, 8))]
+swing_keys.append(dict(frame=544, x=BALL_PIVOT[0], y=BALL_PIVOT[1], rotation=round(swing_angle(544), 2)))
+fly_ = [(1, 0, 0, 0, {}), (IMPACT, 0, 0, 0, {}), (IMPACT + 3, -50, -40, -20, {}), (IMPACT + 9, -140, -110, -50, {}),
+        (IMPACT + 17, -230, -110, -75, {}), (LYING - 4, -280, -40, -85, {}), (LYING, -300, -18, -90, {}),
+        (LYING + 4, -304, -26, -84, {}), (LYING + 8, -306, -18, -90, {}), (544, -306, -18, -90, {})]
+env_children = [dict(depth=1, symbol='story_wreckingball_pendulum', name='ball', x=BALL_PIVOT[0], y=BALL_PIVOT[1],
+                     rotation=BALL_BACK, keyframes=swing_keys),
+                dict(depth=2, symbol='story_tagline', name='tagline', to=RELEASE - 1),
+                dict(depth=3, symbol='story_tagline_slack', name='slack', **{'from': RELEASE}),
+                dict(depth=4, symbol='story_tripod', name='tripod', x=44, y=0, tween=True,
+                     keyframes=[dict(frame=IMPACT + 2, x=44, y=0, tween=True), dict(frame=IMPACT + 12, x=-30, y=-4, rotation=-80)])]
+for c in track(surveyor(zone=None, rigged=False, tripod=False, damage=LYING), fly_, 544):
+    env_children.append(dict(c, depth=len(env_children) + 1))
+env_children.append(dict(depth=len(env_children) + 1, symbol='story_dust', name='dust', **{'from': IMPACT, 'to': IMPACT + 30},
+                         x=0, y=-50, scaleX=0.6, scaleY=0.6))
+env_children.append(dict(depth=len(env_children) + 1, symbol='story_dust', name='dust2', **{'from': LYING, 'to': LYING + 70},
+                         x=-350, y=-10))
 shape_sym('story_dust', [ell(-80, -40, 160, 80, SMOKE, alpha=0.5), ell(-40, -70, 90, 60, CONCRETE, alpha=0.5)])
 sym('target_surveyor_environmentkill_295', clip(544, env_children, sounds=[dict(frame=1, file='WreckingBall_Death.mp3')],
-                                                note='The load gives way: the wrecking ball swings down and knocks him across the site, then sways to rest.'))
+                                                note='The release hook lets go: the wrecking ball swings down into him, throws him '
+                                                     'across the site, then sways to rest over the spot.'))
 frames_container('target_surveyor_all_287', ['target_surveyor_idle', 'target_surveyor_alert_293', 'target_surveyor_death_294', 'target_surveyor_environmentkill_295'],
                  {'1': 'idle', '2': 'react', '3': 'death', '4': 'death2'})
 
@@ -835,6 +906,51 @@ GENERIC_POSES = {
                  [(1, 0, 0, 0, {'head': (0, 0, 14)}), (50, 0, 0, 0, {'head': (0, 0, 14), 'armF': -10, 'armB': -10}),
                   (100, 0, 0, 0, {'head': (0, 0, 14)})]),
 }
+# The juggler's swords: three blades in a shower over his head, each turning
+# twice a round (a 36-frame loop, registration at his feet), and the fall of
+# the three when he is shot (they land about him and lie still).
+shape_sym('story_sword', [poly([-3, -24, 0, -30, 3, -24, 2, 8, -2, 8], '#d8dde2', stroke=METAL, strokeWidth=0.6),
+                          line([0, -24, 0, 6], METAL, 0.8), rect(-9, 8, 18, 3, BRASS), rect(-2, 11, 4, 10, '#5e3a24'),
+                          ell(-3, 20, 6, 5, BRASS)], 'A juggler\'s sword, its centre at 0, 0.')
+JUGGLE_ROUND = 36
+
+
+def juggling_place(t):
+    """Where a sword is at `t` (0..1) of its round: thrown high from the left
+    hand over his head to the right hand (two thirds of the round), then
+    passed back low in front of his chest."""
+    if t < 2 / 3:
+        u = t * 1.5
+        return -40 + 80 * u, -68 - 130 * 4 * u * (1 - u), 720 * u
+    u = (t - 2 / 3) * 3
+    return 40 - 80 * u, -62 + 6 * math.sin(math.pi * u), 720
+
+
+def juggling_sword(i):
+    keys = []
+    for f in range(1, JUGGLE_ROUND + 2, 2):
+        t = ((f - 1) / JUGGLE_ROUND + i / 3) % 1
+        x, y, turn = juggling_place(t)
+        keys.append(dict(frame=f, x=round(x, 2), y=round(y, 2), rotation=round(turn % 360 - 180, 2), tween=True))
+    first = keys[0]
+    return dict(depth=i + 1, symbol='story_sword', name='sword%d' % (i + 1), x=first['x'], y=first['y'],
+                rotation=first['rotation'], tween=True, keyframes=[k for k in keys[1:] if k['frame'] <= JUGGLE_ROUND])
+
+
+sym('story_juggling_swords', clip(JUGGLE_ROUND, [juggling_sword(i) for i in range(3)],
+                                  note='Three swords juggled in a shower over the juggler\'s head.'))
+JUGGLE_FALL = 40
+sym('story_juggling_swords_fall', clip(JUGGLE_FALL, [
+    dict(depth=i + 1, symbol='story_sword', name='sword%d' % (i + 1), x=x0, y=y0, rotation=r0, tween=True,
+         keyframes=[dict(frame=10, x=(x0 + x1) / 2, y=min(y0, -170), rotation=r0 + 300, tween=True),
+                    dict(frame=JUGGLE_FALL - 6 + i * 2, x=x1, y=-4, rotation=r1)])
+    for i, (x0, y0, r0, x1, r1) in enumerate([(-40, -68, -180, 60, 96), (20, -196, 60, -52, -84), (32, -130, -60, 24, 80)])],
+    note='The juggler\'s three swords, loose when he is shot, fall about him and lie on the ground.'))
+GENERIC_POSES['juggling'] = (
+    generic_pose('#46525e', 'story_arm_generic_46525e', 'story_arm_generic_46525e', -70, 70,
+                 extra_parts=[part('swords', 'story_juggling_swords', 0, 0, static=True)]),
+    loop_samples(100, 12, 1, lambda ph: {'armF': -20 * wave(ph), 'armB': -20 * wave(ph), 'head': (0, 0, -10)}))
+
 for pose, (parts, samples) in GENERIC_POSES.items():
     sym('target_generic_idle_pose_' + pose.lower(), clip(100, track(parts, samples, 100),
                                                          note='The generic person\'s "%s" idle.' % pose))

@@ -13,7 +13,7 @@ import casts  # noqa: E402
 ACTORS = 'assets/movie/actors.json'
 POSED = {'idle1': 1, 'idle2': 2, 'idle3': 3, 'talking': 4, 'leanWall': 6, 'onPhone': 7, 'smartphone': 8,
          'smoking': 9, 'waiting': 10, 'standingnewspaper': 11, 'taichi': 14, 'spraying': 16, 'djIdle': 17,
-         'golfIdle': 20}
+         'golfIdle': 20, 'juggling': 15}
 # A crouching figure is about 0.7 of a standing one: its head, looks and
 # weapon sit that much lower about the feet.
 CROUCH = 0.7

@@ -28,6 +28,19 @@ def layer(name, shapes, note=None, frames=1):
     sym(name, clip(frames, art=[{'shapes': shapes}], note=note))
 
 
+def stacked_layer(name, groups, note=None):
+    """A layer of many shapes drawn as a stack of pieces, bottom first, each
+    its own symbol (`name`_1, _2, ...): each piece is small enough for the
+    renderer to keep as a picture and copy while the camera pans, where one
+    scene-wide symbol would be filled shape by shape every frame."""
+    children = []
+    for i, shapes in enumerate(groups, start=1):
+        piece = '%s_%d' % (name, i)
+        sym(piece, clip(1, art=[{'shapes': shapes}]))
+        children.append(dict(depth=i, symbol=piece))
+    sym(name, clip(1, children=children, note=note))
+
+
 def sky(colors, horizon=100):
     return [rect(-1200, -800, 2400, 800 + horizon,
                  gradient={'type': 'linear', 'angle': 90, 'stops': [[0, colors[0]], [1, colors[1]]]})]
@@ -333,6 +346,8 @@ frame(26, 'dj_mission', ['dj_mission_backdrop', 'dj_mission_booth', dict(symbol=
 
 # ---------------------------------------------------------------- frame 27
 layer('circularSaw_mission_backdrop', sky(SKY_DAY, 0) + [
+    # fields and a hedge beyond the yard
+    rect(-1200, -24, 2400, 100, '#6b9450'), *[ell(x, -44, 150, 44, GRASS_DARK) for x in range(-1260, 1200, 120)],
     *tree(-900, 40, 1.4), *tree(800, 40, 1.2),
     rect(-500, -260, 560, 330, WOOD), poly([-540, -260, -220, -400, 100, -260], BRICK_DARK), rect(-380, -100, 180, 170, WOOD_DARK),
     *[line([-500, y, 60, y], WOOD_DARK, 2) for y in range(-240, 70, 30)],
@@ -385,22 +400,145 @@ layer('jetpack_mission_foreground', [rect(-700, 60, 10, 100, METAL_DARK), ell(-7
 frame(4, 'jetpack_mission', ['jetpack_mission_backdrop', 'jetpack_mission_pier', 'jetpack_mission_boats', 'jetpack_mission_foreground'])
 
 # ---------------------------------------------------------------- frame 5
-layer('office_mission_backdrop', [
-    rect(-1200, -800, 2400, 1600, '#c9b79a'), *windows(-1150, -700, 12, 2, 120, 120, 80, 80, lit=(3, 9, 14)),
-    rect(-1200, 240, 2400, 560, '#5a5f66'), rect(-1200, 240, 2400, 10, CONCRETE_DARK),
-], 'The office building across the street: its façade and windows; the street below from y 240.')
+# An office block across the street, seen from a roof opposite. Its bays are
+# 240 wide (mullions at x 100 + 240 k), its storeys 240 high: glass from 200
+# above each floor down to the floor, a concrete band below. The worker's
+# floor is at y 173, one storey over the lobby; the street runs below.
+OFFICE_LEFT, OFFICE_TOP = -860, -560
+OFFICE_FLOORS = (173, -67, -307)
+OFFICE_BAYS = list(range(OFFICE_LEFT, 1200, 240))
+OFFICE_WORKER_BAY = (100, 173)
+LOBBY_TOP, PAVEMENT, ROAD = 213, 420, 480
+OFFICE_WALLS = ['#e6e0d2', '#d8dde2', '#e2d8c8', '#d3dbd2']
+
+
+def office_car(x, ground, length, body, facing=1):
+    h = length * 0.24
+    x0 = x - length / 2
+    cab = x0 + length * (0.24 if facing > 0 else 0.18)
+    return [rrect(x0, ground - h - length * 0.05, length, h, length * 0.06, body),
+            rrect(cab, ground - h - length * 0.2, length * 0.56, length * 0.2, length * 0.07, body),
+            rect(cab + length * 0.05, ground - h - length * 0.16, length * 0.21, length * 0.13, GLASS, alpha=0.9),
+            rect(cab + length * 0.3, ground - h - length * 0.16, length * 0.21, length * 0.13, GLASS, alpha=0.9),
+            ell(x0 + length * 0.12, ground - length * 0.16, length * 0.16, length * 0.16, DARK),
+            ell(x0 + length * 0.72, ground - length * 0.16, length * 0.16, length * 0.16, DARK),
+            ell(x0 + length * 0.16, ground - length * 0.12, length * 0.08, length * 0.08, '#6e747a'),
+            ell(x0 + length * 0.76, ground - length * 0.12, length * 0.08, length * 0.08, '#6e747a')]
+
+
+def office_room(x, floor, k):
+    """The room behind one bay (x .. x + 240, floor - 200 .. floor): its back
+    wall, ceiling lights and carpet, and one of a few furnishings."""
+    top = floor - 200
+    out = [rect(x, top, 240, 204, OFFICE_WALLS[k % 4]), rect(x, top, 240, 16, '#b9b4a8'),
+           *[rect(x + lx, top + 16, 50, 5, LIGHT) for lx in (40, 150)],
+           rect(x, floor - 26, 240, 30, '#8e98a3' if k % 2 else '#9a8f80')]
+    kind = (k * 7 + floor // 40) % 5
+    if kind == 0:    # two desks with screens and chairs
+        for dx in (30, 140):
+            out += [rect(x + dx, floor - 64, 76, 6, WOOD), rect(x + dx + 4, floor - 58, 5, 34, WOOD_DARK), rect(x + dx + 68, floor - 58, 5, 34, WOOD_DARK),
+                    rect(x + dx + 26, floor - 96, 34, 26, DARK), rect(x + dx + 29, floor - 93, 28, 20, '#5c9ad9', alpha=0.8),
+                    rect(x + dx + 40, floor - 70, 6, 6, DARK), rrect(x + dx - 8, floor - 80, 18, 34, 5, '#2e3b4a')]
+    elif kind == 1:  # a meeting table under a whiteboard
+        out += [rect(x + 60, top + 50, 120, 66, LIGHT), rect(x + 60, top + 50, 120, 66, 'none', stroke=METAL_DARK, strokeWidth=3),
+                line([x + 74, top + 70, x + 120, top + 64, x + 150, top + 84], '#3b6fd9', 3), rect(x + 80, top + 92, 60, 4, DANGER),
+                rect(x + 40, floor - 56, 160, 8, WOOD_DARK), rect(x + 110, floor - 48, 10, 24, WOOD_DARK),
+                *[rrect(x + cx, floor - 76, 20, 30, 5, '#46525e') for cx in (46, 92, 146, 180)]]
+    elif kind == 2:  # filing cabinets and a plant
+        out += [*[s for cx in (30, 80) for s in (rect(x + cx, floor - 120, 46, 96, '#8fa3b8'),
+                                                  *[rect(x + cx + 4, floor - 116 + i * 32, 38, 26, '#a7b8ca') for i in range(3)])],
+                rect(x + 170, floor - 56, 34, 32, BRICK_DARK), ell(x + 150, floor - 130, 74, 80, GRASS_DARK), ell(x + 162, floor - 150, 50, 50, GRASS)]
+    elif kind == 3:  # a desk with a colleague at it, a water cooler
+        out += [rect(x + 40, floor - 64, 100, 6, WOOD), rect(x + 46, floor - 58, 5, 34, WOOD_DARK), rect(x + 130, floor - 58, 5, 34, WOOD_DARK),
+                rect(x + 70, floor - 96, 34, 26, DARK), rect(x + 73, floor - 93, 28, 20, '#5c9ad9', alpha=0.8),
+                rrect(x + 112, floor - 110, 30, 60, 10, CLOTH[(k + 1) % 4]), ell(x + 115, floor - 134, 24, 26, SKIN[k % 3]),
+                rect(x + 190, floor - 100, 26, 76, LIGHT), rect(x + 192, floor - 134, 22, 36, '#a9c4d6', alpha=0.9)]
+    else:            # blinds half down over a store room
+        out += [rect(x + 40, floor - 90, 160, 66, WOOD_DARK), *[rect(x + 46 + i * 52, floor - 84, 44, 54, '#b79c6a') for i in range(3)]]
+    if k % 3 == 1:
+        out += [rect(x, top, 240, 70, '#cfc8b4'), *[line([x, top + y, x + 240, top + y], '#b3ab95', 2) for y in range(8, 70, 9)]]
+    return out
+
+
+office_back = [
+    sky(SKY_DAY, OFFICE_TOP + 20) + [
+        # the city behind, above the roofs
+        *[rect(x, OFFICE_TOP - 140 - (x * 11) % 120, 200, 260, c) for x, c in zip(range(-1200, 1200, 190), ['#9fb3c4', '#b4c3cf'] * 7)],
+        *[rect(x + dx, y, 20, 14, '#c9d6df', alpha=0.8) for x in range(-1200, 1200, 190) for dx in (24, 88, 152)
+          for y in range(OFFICE_TOP - 120 - (x * 11) % 120, OFFICE_TOP, 34)]],
+    [  # the brick block on the left, its shop at the street
+        rect(-1200, OFFICE_TOP - 120, 330, PAVEMENT - OFFICE_TOP + 124, BRICK),
+        *[line([-1200, y, -870, y], BRICK_DARK, 2) for y in range(OFFICE_TOP - 100, LOBBY_TOP, 24)],
+        rect(-1210, OFFICE_TOP - 132, 350, 16, BRICK_DARK),
+        *[s for y in range(OFFICE_TOP - 80, LOBBY_TOP - 120, 150) for x in (-1160, -1060, -960) for s in (
+            rect(x, y, 60, 96, DUSK), rect(x + 4, y + 4, 52, 88, GLASS, alpha=0.5), rect(x - 6, y + 96, 72, 8, CONCRETE))],
+        rect(-1200, LOBBY_TOP + 40, 330, PAVEMENT - LOBBY_TOP - 40, '#3e5c45'), rect(-1180, LOBBY_TOP + 90, 180, 110, GLASS, alpha=0.7),
+        rect(-980, LOBBY_TOP + 80, 70, 126, WOOD_DARK),
+        poly([-1210, LOBBY_TOP + 40, -860, LOBBY_TOP + 40, -880, LOBBY_TOP + 80, -1210, LOBBY_TOP + 80], DANGER),
+        dict(type='text', x=-1200, y=LOBBY_TOP + 8, w=330, h=30, text='NEWS & COFFEE', size=18, color=BRASS, bold=True),
+        # the alley between them
+        rect(-872, OFFICE_TOP - 140, 16, PAVEMENT - OFFICE_TOP + 144, '#2b2b2b')],
+    # the office block: its wall, then the rooms behind every bay but the worker's, floor by floor
+    [rect(OFFICE_LEFT, OFFICE_TOP, 1200 - OFFICE_LEFT, PAVEMENT - OFFICE_TOP + 4, '#c9c5bb')],
+    *[[s for j, x in enumerate(OFFICE_BAYS) if (x, floor) != OFFICE_WORKER_BAY for s in office_room(x, floor, i * 5 + j)]
+      for i, floor in enumerate(OFFICE_FLOORS)],
+    [  # the lobby: lit glass, its doors
+        rect(OFFICE_LEFT, LOBBY_TOP, 1200 - OFFICE_LEFT, PAVEMENT - LOBBY_TOP, '#e8dcc0'),
+        rect(OFFICE_LEFT, PAVEMENT - 30, 1200 - OFFICE_LEFT, 30, '#b9b4a8'),
+        rect(-200, LOBBY_TOP + 40, 220, 70, WOOD), rect(-180, LOBBY_TOP + 110, 180, 70, WOOD_DARK),
+        dict(type='text', x=-200, y=LOBBY_TOP + 56, w=220, h=40, text='HALLORAN & CO', size=20, color=LIGHT, bold=True),
+        *[s for x in (340, 820) for s in (rect(x + 60, LOBBY_TOP + 60, 120, 147, '#a9c4d6', alpha=0.9), line([x + 120, LOBBY_TOP + 60, x + 120, PAVEMENT], METAL_DARK, 3))],
+        # the street
+        rect(-1200, PAVEMENT, 2400, ROAD - PAVEMENT, CONCRETE), *[line([x, PAVEMENT, x - 20, ROAD], CONCRETE_DARK, 2) for x in range(-1200, 1300, 80)],
+        rect(-1200, ROAD - 8, 2400, 10, '#a9b4c0'), rect(-1200, ROAD, 2400, 800 - ROAD, SMOKE),
+        *[rect(x, 630, 90, 8, LIGHT, alpha=0.8) for x in range(-1180, 1200, 220)]],
+]
+stacked_layer('office_mission_backdrop', office_back,
+              'The office block across the street by day: rooms behind its bays (desks, meetings, files, a colleague), the lit lobby, '
+              'a brick block with a news shop on the left, the city above the roofs, the street below.')
+wx, wf = OFFICE_WORKER_BAY
 layer('office_mission_interior', [
-    rect(-120, -120, 640, 320, '#d8d4c6'), rect(-120, 150, 640, 50, '#9ea7b0'), rect(-80, -80, 120, 90, '#5c7590'),
-    rect(380, -90, 90, 120, WOOD), *[rect(384, y, 82, 4, WOOD_DARK) for y in (-60, -30, 0)], ell(60, -100, 60, 60, LIGHT),
-    line([90, -70, 90, -90], DARK, 2), line([90, -70, 104, -70], DARK, 2),
-], 'Inside: pale walls, a notice board, a shelf of files, a clock; the worker\'s desk stands in the room.')
-layer('office_mission_foreground', [
-    rect(-1200, -800, 2400, 680, '#c9b79a'), rect(-1200, 200, 2400, 40, '#c9b79a'), rect(-1200, -120, 1080, 320, '#c9b79a'),
-    rect(520, -120, 680, 320, '#c9b79a'), rect(-130, -130, 660, 10, METAL_DARK), rect(-130, 196, 660, 10, METAL_DARK),
-    rect(-130, -130, 10, 336, METAL_DARK), rect(520, -130, 10, 336, METAL_DARK), rect(70, -120, 8, 316, METAL_DARK),
-    rect(-120, -120, 640, 316, GLASS, alpha=0.12), rect(-150, 200, 700, 14, CONCRETE),
-    *windows(-1150, -100, 6, 2, 120, 120, 80, 80, lit=(4,)),
-], 'The building\'s front with the big window of his office (x -120..520, y -120..196); its frame clears his head.')
+    rect(wx, wf - 200, 240, 204, '#e6e0d2'), rect(wx, wf - 200, 240, 16, '#b9b4a8'),
+    *[rect(wx + lx, wf - 184, 50, 5, LIGHT) for lx in (40, 150)], rect(wx, wf - 26, 240, 30, '#8e98a3'),
+    rect(wx + 14, wf - 150, 80, 56, '#5c7590'), *[rect(wx + 20 + i * 18, wf - 144 + (i % 2) * 12, 14, 16, c) for i, c in
+                                                  enumerate([LIGHT, AMBER, LIGHT, DANGER])],
+    rect(wx + 190, wf - 170, 44, 144, WOOD), *[rect(wx + 194, y, 36, 4, WOOD_DARK) for y in range(wf - 140, wf - 30, 30)],
+    *[rect(wx + 196 + i * 8, wf - 164, 6, 22, c) for i, c in enumerate(['#3b6fd9', DANGER, '#3e5c45', AMBER])],
+    ell(wx + 120, wf - 172, 34, 34, LIGHT, stroke=DARK, strokeWidth=2), line([wx + 137, wf - 155, wx + 137, wf - 166], DARK, 2),
+    line([wx + 137, wf - 155, wx + 145, wf - 155], DARK, 2),
+    rrect(wx + 176, wf - 86, 24, 40, 8, '#2e3b4a'), rect(wx + 166, wf - 48, 40, 8, '#2e3b4a'), rect(wx + 184, wf - 40, 4, 12, DARK),
+    line([wx + 170, wf - 26, wx + 202, wf - 26], DARK, 3),
+], 'His room: a notice board, a clock, a shelf of files and his chair behind the desk he stands at.')
+office_front = []
+for floor in OFFICE_FLOORS:
+    band = [rect(OFFICE_LEFT, floor + 2, 1200 - OFFICE_LEFT, 38, '#c9c5bb'), rect(OFFICE_LEFT, floor + 2, 1200 - OFFICE_LEFT, 4, '#a8a397'),
+            rect(OFFICE_LEFT, floor - 202, 1200 - OFFICE_LEFT, 4, '#a8a397')]
+    for x in OFFICE_BAYS:
+        worker = (x, floor) == OFFICE_WORKER_BAY
+        band += [rect(x, floor - 200, 240, 204, GLASS, alpha=0.12 if worker else 0.22)]
+        if not worker and (x // 240 + floor // 240) % 2:
+            band.append(poly([x + 30, floor - 200, x + 90, floor - 200, x + 10, floor, x - 50 + 40, floor], LIGHT, alpha=0.12))
+    office_front.append(band)
+office_front += [[
+    rect(OFFICE_LEFT - 4, OFFICE_TOP - 40, 1210 - OFFICE_LEFT, 40, '#a8a397'), rect(OFFICE_LEFT - 10, OFFICE_TOP - 50, 1220 - OFFICE_LEFT, 14, '#8a857a'),
+    rect(OFFICE_LEFT, OFFICE_TOP - 4, 1200 - OFFICE_LEFT, 60, '#c9c5bb'),
+    *[rect(x - 5, OFFICE_TOP, 10, LOBBY_TOP - OFFICE_TOP, METAL_DARK) for x in OFFICE_BAYS[1:]],
+    rect(OFFICE_LEFT, OFFICE_TOP, 14, PAVEMENT - OFFICE_TOP, '#a8a397'),
+    rect(OFFICE_LEFT, LOBBY_TOP - 4, 1200 - OFFICE_LEFT, 10, METAL_DARK),
+    *[rect(x - 6, LOBBY_TOP, 12, PAVEMENT - LOBBY_TOP, METAL_DARK) for x in OFFICE_BAYS[1:]],
+    rect(OFFICE_LEFT, LOBBY_TOP, 1200 - OFFICE_LEFT, PAVEMENT - LOBBY_TOP, GLASS, alpha=0.15)], [
+    # street trees, lamps, a bus stop and parked cars in front of the block
+    *[s for x in (-560, 580) for s in (rect(x - 8, PAVEMENT - 130, 16, 150, WOOD_DARK), ell(x - 80, LOBBY_TOP + 20, 160, 130, GRASS_DARK),
+                                       ell(x - 50, LOBBY_TOP + 10, 100, 80, GRASS))],
+    *[s for x in (-240, 960) for s in (rect(x - 4, LOBBY_TOP + 30, 8, PAVEMENT - LOBBY_TOP - 10, '#2b2b2b'),
+                                      rect(x - 4, LOBBY_TOP + 30, 40, 6, '#2b2b2b'), ell(x + 26, LOBBY_TOP + 32, 20, 10, AMBER))],
+    rect(130, PAVEMENT - 110, 180, 8, METAL_DARK), rect(134, PAVEMENT - 102, 4, 122, METAL_DARK), rect(302, PAVEMENT - 102, 4, 122, METAL_DARK),
+    rect(140, PAVEMENT - 100, 160, 80, GLASS, alpha=0.35), rect(150, PAVEMENT - 30, 140, 8, WOOD),
+    *office_car(-820, ROAD + 60, 220, '#3b6fd9'), *office_car(-150, ROAD + 66, 240, LIGHT, -1), *office_car(720, ROAD + 60, 220, DANGER),
+    *office_car(330, 760, 300, '#46525e', -1)]]
+stacked_layer('office_mission_foreground', office_front,
+              'The block\'s front: concrete bands at each floor, mullions (clear of the worker: his bay is x 100..340), tinted glass with '
+              'reflections, the lobby\'s glazing; street trees below his floor, lamps, a bus stop and cars.')
 frame(5, 'office_mission', ['office_mission_backdrop', 'office_mission_interior', 'office_mission_foreground'])
 
 # ---------------------------------------------------------------- frame 6
@@ -432,6 +570,8 @@ frame(7, 'eatingContest_mission', ['eatingContest_mission_backdrop', 'eatingCont
 
 # ---------------------------------------------------------------- frame 9
 layer('bbq_mission_backdrop', sky(SKY_DAY, 60) + [
+    # the neighbours' gardens beyond the fence: a hedge and their lawn
+    *[ell(x, 10, 130, 70, GRASS_DARK) for x in range(-1240, 1200, 100)], rect(-1200, 40, 2400, 66, '#5c8844'),
     rect(-1200, -300, 700, 400, '#c9b79a'), poly([-1240, -300, -850, -520, -460, -300], BRICK_DARK), rect(-1000, -200, 120, 100, GLASS),
     rect(-760, -200, 120, 100, GLASS), rect(-860, -20, 90, 120, WOOD_DARK),
     rect(-1200, 100, 2400, 700, GRASS), *tree(700, 100, 1.3), ell(-300, 120, 400, 60, GRASS_DARK, alpha=0.5),
@@ -447,6 +587,9 @@ frame(9, 'bbq_mission', ['bbq_mission_backdrop', 'bbq_mission_fence',
 
 # ---------------------------------------------------------------- frame 11
 layer('movieset_mission_backdrop', sky(SKY_DAY, 60) + [
+    # the desert beyond the back lot, far mesas
+    poly([-1200, 60, -1000, -40, -860, -40, -760, 60], '#c08a5a'), poly([500, 60, 640, -70, 820, -70, 980, 60], '#c08a5a'),
+    rect(-1200, 40, 2400, 66, '#cdb27e'),
     rect(-800, -300, 500, 400, WOOD), rect(-800, -360, 500, 60, WOOD_DARK),
     dict(type='text', x=-800, y=-350, w=500, h=44, text='SALOON', size=36, color=BRASS, bold=True),
     rect(-640, -60, 160, 160, WOOD_DARK), rect(-760, -200, 100, 80, DUSK), rect(-460, -200, 100, 80, DUSK),
@@ -488,19 +631,91 @@ frame(12, 'metalConcert_mission', ['metalConcert_mission_backdrop', 'metalConcer
                                    'metalConcert_mission_foreground'])
 
 # ---------------------------------------------------------------- frame 15
-layer('wreckingBall_mission_backdrop', sky(SKY_DAY, 120) + [
-    rect(-900, -500, 500, 620, CONCRETE_DARK), *[rect(-900, y, 500, 6, METAL_DARK) for y in range(-500, 120, 80)],
-    *[rect(x, -500, 6, 620, METAL_DARK) for x in range(-900, -390, 100)],
-    rect(-1200, 120, 2400, 680, SAND), ell(300, 120, 300, 60, '#b79c6a'), rect(500, 40, 200, 80, CONCRETE),
-], 'A building site: a half-built concrete frame, packed earth from y 120, a pile of slabs.')
-layer('wreckingBall_mission_crane', [rect(640, -700, 30, 820, AMBER), *[line([640, y, 670, y + 40], DARK, 2) for y in range(-700, 100, 40)],
-                                     rect(-300, -720, 1100, 24, AMBER), *[line([x, -720, x + 24, -696], DARK, 2) for x in range(-300, 800, 30)],
-                                     rect(700, -760, 100, 60, METAL_DARK), line([300, -696, 300, -450], DARK, 2)],
-      'The tower crane, its jib over the site; a second cable hangs the wrecking ball far behind.')
-layer('wreckingBall_mission_foreground', [rect(-1200, 220, 2400, 20, AMBER), *[rect(x, 200, 40, 60, DANGER if (x // 80) % 2 else LIGHT) for x in range(-1200, 1200, 80)],
-                                          rect(-500, 120, 60, 80, AMBER)], 'Barrier fencing at the front, a cone.')
-frame(15, 'wreckingBall_mission', ['wreckingBall_mission_backdrop', 'wreckingBall_mission_crane',
-                                   dict(symbol='obj_wreckingball_292', x=300, y=-450, scaleX=0.6, scaleY=0.6),
+# A demolition site. The wrecking ball and its lines belong to the surveyor's
+# clips (they swing in his accident); the crane's boom ends over him at
+# BOOM_TIP, where his clips hang the ball.
+BOOM_TIP, BOOM_FOOT = (0, -200), (520, 30)
+
+
+def lattice(a, b, w0, w1, color, step=36, width=3):
+    """A lattice boom from a to b, w0 wide at a and w1 at b: two chords and
+    a zigzag of braces between them."""
+    (ax, ay), (bx, by) = a, b
+    length = math.hypot(bx - ax, by - ay)
+    ux, uy = (bx - ax) / length, (by - ay) / length
+    nx, ny = -uy, ux
+    n = max(2, int(length // step))
+    out = []
+    for side in (1, -1):
+        out.append(line([ax + side * nx * w0 / 2, ay + side * ny * w0 / 2, bx + side * nx * w1 / 2, by + side * ny * w1 / 2],
+                        color, width + 1))
+    pts = []
+    for i in range(n + 1):
+        t = i / n
+        w = (w0 + (w1 - w0) * t) / 2 * (1 if i % 2 else -1)
+        pts += [ax + (bx - ax) * t + nx * w, ay + (by - ay) * t + ny * w]
+    out.append(line(pts, color, width - 1))
+    return out
+
+
+stacked_layer('wreckingBall_mission_backdrop', [
+    sky(SKY_DAY, 40),
+    # the city beyond the site
+    [*[rect(x, -330 + (x * 13) % 170, 150, 400, c) for x, c in zip(range(-1200, 1200, 140), ['#9fb3c4', '#b4c3cf'] * 9)],
+     *[rect(x + dx, y, 22, 16, '#c9d6df', alpha=0.8) for x in range(-1200, 1200, 140) for dx in (18, 64, 110)
+       for y in range(-306 + (x * 13) % 170, -30, 40)]],
+    # the hoarding round the back of the site, and the packed earth
+    [rect(-1200, -24, 2400, 56, WOOD), *[line([x, -24, x, 32], WOOD_DARK, 2) for x in range(-1200, 1200, 120)],
+     rect(-1200, -30, 2400, 8, WOOD_DARK),
+     # a keep-out board: hazard stripes and a wrecking ball drawn on it
+     rect(170, -20, 150, 38, LIGHT, stroke=FIRE_HOT, strokeWidth=3),
+     *[poly([x, -17, x + 10, -17, x - 4, 15, x - 14, 15], FIRE_HOT) for x in range(190, 262, 18)],
+     line([288, -17, 288, -2], DARK, 2), ell(280, -4, 16, 16, DARK),
+     rect(-1200, 30, 2400, 770, SAND), rect(-1200, 30, 2400, 6, '#b79c6a'),
+     *[line([x, 60, x + 260, 800], '#b79c6a', 10, strokeAlpha=0.5) for x in (-120, -70)],
+     ell(-1000, 240, 340, 60, '#b79c6a'), ell(200, 330, 420, 70, '#b79c6a'), ell(760, 480, 300, 50, WATER, alpha=0.5)],
+    # the old block being pulled down: brick, its broken side open to the floors
+    [poly([-1200, -620, -720, -620, -690, -570, -610, -590, -560, -480, -480, -510, -430, -380, -380, -310, -410, -200,
+           -350, -130, -380, -50, -330, 34, -1200, 34], BRICK),
+     *[line([-1200, y, -760 + (y + 620) * 0.2, y], BRICK_DARK, 2) for y in range(-600, 34, 22)],
+     *[s for y in (-540, -400, -260, -120) for s in (rect(-1160, y, 50, 70, DUSK), rect(-1060, y, 50, 70, DUSK), rect(-960, y, 50, 70, DUSK),
+                                                      rect(-860, y, 50, 70, DUSK if y != -400 else GLASS))],
+     *[s for y, x1 in ((-470, -520), (-330, -420), (-190, -400), (-50, -360)) for s in (
+         rect(-760, y, x1 + 760, 14, CONCRETE), line([x1, y + 4, x1 + 26, y - 6], METAL_DARK, 2), line([x1, y + 10, x1 + 22, y + 16], METAL_DARK, 2),
+         rect(-760, y - 60, x1 + 740, 60, '#3a3f45'))],
+     # rubble at its foot
+     poly([-900, 34, -820, -20, -700, -50, -600, -10, -480, -40, -380, 0, -260, 34], '#9a7a66'),
+     *[rect(x, 10 - (x * 7) % 30, 26, 16, c) for x, c in zip(range(-860, -300, 46), [BRICK, CONCRETE, BRICK_DARK] * 5)]],
+], 'A demolition site by day: the city beyond a hoarding, an old brick block half pulled down (its floors open on the right) '
+   'with its rubble, packed earth from y 30.')
+layer('wreckingBall_mission_props', [
+    rect(-640, 40, 150, 70, '#3e5c45'), poly([-650, 40, -480, 40, -490, 26, -640, 26], '#2f4a37'),
+    *[rect(x, 22, 22, 18, c) for x, c in zip(range(-630, -500, 26), [BRICK, CONCRETE, BRICK_DARK, CONCRETE, BRICK])],
+    *[s for y in (90, 100, 110) for s in (rect(150, y, 90, 10, WOOD), rect(154, y + 8, 82, 2, WOOD_DARK))],
+    rect(820, -40, 170, 100, '#c9d0d6'), rect(830, -20, 50, 36, GLASS), rect(930, -10, 40, 70, METAL_DARK), rect(816, -46, 178, 8, METAL_DARK),
+], 'A skip full of rubble, a stack of pallets, the site office cabin.')
+layer('wreckingBall_mission_crane', [
+    ell(420, 104, 360, 30, DARK, alpha=0.25),
+    *lattice(BOOM_FOOT, BOOM_TIP, 26, 14, FIRE),
+    ell(BOOM_TIP[0] - 12, BOOM_TIP[1] - 12, 24, 24, METAL_DARK), ell(BOOM_FOOT[0] - 12, BOOM_FOOT[1] - 12, 24, 24, METAL_DARK),
+    line([640, -60, 600, 10], METAL_DARK, 5), line([640, -60, 690, 10], METAL_DARK, 5),
+    line([640, -60, BOOM_TIP[0] + 10, BOOM_TIP[1] + 2], DARK, 2), line([636, -52, BOOM_TIP[0] + 14, BOOM_TIP[1] + 10], DARK, 2),
+    rrect(470, 0, 230, 72, 8, FIRE), rect(690, 8, 60, 60, METAL_DARK), rect(470, 30, 230, 6, '#c9862a'),
+    rrect(466, -24, 70, 90, 8, FIRE), rect(476, -14, 50, 38, GLASS), line([476, 24, 526, 24], DARK, 2),
+    rect(454, 46, 30, 24, METAL_DARK), ell(458, 50, 22, 16, METAL),
+    rrect(430, 72, 340, 48, 22, DARK), *[ell(x, 80, 32, 32, METAL_DARK) for x in range(446, 740, 48)],
+    *[line([x, 72, x, 120], '#2b2b2b', 2) for x in range(450, 760, 20)],
+    dict(type='text', x=560, y=40, w=120, h=24, text='HEAVY LIFT', size=13, color=DARK, bold=True),
+], 'The crawler crane on the right: its lattice boom reaches up over the surveyor (tip at 0, -200), the tag-line winch '
+   'at the front of its house.')
+layer('wreckingBall_mission_foreground', [
+    rect(-1200, 232, 2400, 8, FIRE), rect(-1200, 252, 2400, 8, FIRE),
+    *[s for x in range(-1200, 1200, 80) for s in (rect(x, 214, 40, 54, DANGER if (x // 80) % 2 else LIGHT),
+                                                 rect(x + 8, 268, 24, 10, '#2b2b2b'))],
+    poly([-470, 212, -440, 150, -410, 212], FIRE), rect(-480, 208, 80, 8, FIRE), rect(-452, 172, 24, 8, LIGHT),
+    poly([640, 212, 670, 150, 700, 212], FIRE), rect(630, 208, 80, 8, FIRE), rect(658, 172, 24, 8, LIGHT),
+], 'Barrier fencing and traffic cones at the front, below every head.')
+frame(15, 'wreckingBall_mission', ['wreckingBall_mission_backdrop', 'wreckingBall_mission_props', 'wreckingBall_mission_crane',
                                    dict(symbol='target_surveyor_all_287', name='T1', x=0, y=150, scaleX=0.45, scaleY=0.45),
                                    'wreckingBall_mission_foreground'])
 

@@ -1,0 +1,265 @@
+// Every mission scene is drawn wherever the scope can look: staged, the
+// camera panned to the centre and its eight limits at the widest and the
+// narrowest zoom, the scope's round view shows the scene's art, not the empty
+// stage behind it; and every actor the scene registers stands in front of
+// drawn art. The empty stage is a backdrop of the test's own under the scope
+// view, drawn in two colours in turn: a pixel that changes with it shows what
+// lies behind the scene. The scope's black, which no scene art uses, counts
+// as empty too: a black square over the edge of a scene hides nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/MissionShortcuts.h"
+#include "core/MainTimeline.h"
+#include "mission/scope/VirtualCamera.h"
+#include "mission/scope/scene_holder_208.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/render/Renderer.h"
+#include "platform/value/ValueArray.h"
+#include "scenes/MissionScenes.h"
+#include "support/GameTestPlayer.h"
+#include "support/Screenshot.h"
+
+namespace scene_coverage_tests {
+
+using longshot::MainTimeline;
+using platform::DisplayObject;
+using platform::MissionShortcuts;
+using testing_support::GameTestPlayer;
+
+// The pictures are drawn at a quarter of the stage: enough to see a gap a
+// few scene pixels wide at the narrowest zoom, cheap enough for every scene.
+constexpr double kScale = 0.25;
+constexpr int kWidth = int(platform::Stage::kWidth * kScale);
+constexpr int kHeight = int(platform::Stage::kHeight * kScale);
+// The scope's round view: its centre on the stage and its radius.
+constexpr double kViewX = 568, kViewY = 320, kViewRadius = 280;
+// The zoom wheel's dragger at the top (widest view) and the bottom of its track.
+constexpr double kWheelTop = -312, kWheelBottom = -152;
+// The two colours of the empty stage.
+constexpr uint32_t kEmptyA = 0xff00ff, kEmptyB = 0x00ff00;
+// A pixel shows the empty stage when it moves with its colour (by this much
+// of 255 in the channel that changes most): 30 % or more of it shows
+// through, or 10 % over a patch two pixels wide and high (art drawn faintly
+// over nothing). The seam between two shapes that meet inside a pixel lets
+// at most a quarter through along a line one pixel wide, so it does not count.
+constexpr int kShowsThrough = 77, kShowsFaintly = 26;
+// The share of the round view (or of an actor's box) allowed to show it:
+// anti-aliased edges, nothing more.
+constexpr double kViewShare = 0.002, kActorShare = 0.02;
+
+// One staging: a scene's label and, for the wanted scene, its layout.
+struct Staging {
+    std::string label;
+    int layout = -1;
+};
+
+void PrintTo(const Staging& staging, std::ostream* out) {
+    *out << staging.label;
+    if (staging.layout >= 0) *out << " (layout " << staging.layout << ")";
+}
+
+std::vector<Staging> stagings() {
+    std::vector<Staging> out;
+    for (const auto& scene : longshot::missionScenes()) {
+        if (scene.label == "wanted_mission")
+            for (int layout = 0; layout < 3; ++layout) out.push_back({scene.label, layout});
+        else
+            out.push_back({scene.label});
+    }
+    return out;
+}
+
+// The staging's name in test and file names: the label in letters and digits.
+std::string stagingName(const Staging& staging) {
+    std::string name;
+    for (char c : staging.label) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    if (staging.layout >= 0) name += "_layout" + std::to_string(staging.layout);
+    return name;
+}
+
+// Stages a scene with neither distance nor wind (no sway) and leaves only the
+// scope view on the stage, over a backdrop of the test's own.
+class SceneView {
+public:
+    explicit SceneView(const Staging& staging) : player_(), renderer_(kWidth, kHeight) {
+        player_.runToHub();
+        MainTimeline& main = player_.main();
+        if (staging.layout >= 0) MissionShortcuts::prepareWantedFixture(main, staging.layout);
+        MissionShortcuts::Start start = MissionShortcuts::catalogueStart(main, staging.label);
+        start.distance = 0;
+        start.wind = 0;
+        MissionShortcuts::startMission(main, start);
+        player_.advanceFrames(2);
+        for (const auto& child : main.children())
+            if (child->name() != "scene_holder") child->setVisible(false);
+        empty_ = std::make_shared<platform::Shape>();
+        main.addChildAt(empty_, 0);
+        main.setScaleX(kScale);
+        main.setScaleY(kScale);
+    }
+
+    GameTestPlayer& player() { return player_; }
+    MainTimeline& main() { return player_.main(); }
+    platform::MovieClip& holder() { return *main().missionHolder(); }
+    longshot::VirtualCamera& camera() {
+        return dynamic_cast<longshot::VirtualCamera&>(*longshot::scene_holder_208::of(main().scene_holder.get()).vcam);
+    }
+
+    // The zoom wheel's dragger at `wheelY`, as a drag leaves it.
+    void zoom(double wheelY) {
+        main().zoom_holder->getChildByName("zoomDrag_btn")->setY(wheelY);
+        main().zoomBGExecutor();
+    }
+
+    void look(double x, double y) {
+        camera().setX(x);
+        camera().setY(y);
+        camera().updateStage();
+    }
+
+    // Draws the stage over the empty stage of each colour; true at each
+    // pixel where the empty stage shows through.
+    std::vector<bool> emptyPixels() {
+        paint(kEmptyA);
+        std::vector<uint32_t> first(std::size_t(kWidth) * kHeight);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) first[std::size_t(y) * kWidth + x] = renderer_.pixel(x, y);
+        paint(kEmptyB);
+        std::vector<int> through(first.size());
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const uint32_t a = first[std::size_t(y) * kWidth + x], b = renderer_.pixel(x, y);
+                int most = 0;
+                for (int shift : {0, 8, 16})
+                    most = std::max(most, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+                const bool scopeBlack = (a & 0xffffff) == 0 && (b & 0xffffff) == 0;
+                through[std::size_t(y) * kWidth + x] = scopeBlack ? 255 : most;
+            }
+        const auto at = [&](int x, int y) {
+            return x < kWidth && y < kHeight ? through[std::size_t(y) * kWidth + x] : 0;
+        };
+        std::vector<bool> out(first.size());
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const bool faintPatch = std::min({at(x, y), at(x + 1, y), at(x, y + 1), at(x + 1, y + 1)}) >= kShowsFaintly;
+                out[std::size_t(y) * kWidth + x] = at(x, y) >= kShowsThrough || faintPatch;
+            }
+        return out;
+    }
+
+    // Writes the current view, whole, when screenshots are wanted.
+    void keep(const std::string& name) {
+        const std::string folder = testing_support::screenshotFolder();
+        if (folder.empty()) return;
+        paint(kEmptyA);
+        main().setScaleX(1);
+        main().setScaleY(1);
+        testing_support::writeScreenshot(player_, folder, name);
+        main().setScaleX(kScale);
+        main().setScaleY(kScale);
+    }
+
+private:
+    void paint(uint32_t color) {
+        platform::Graphics& g = empty_->graphics();
+        g.clear();
+        g.beginFill(color);
+        g.drawRect(0, 0, platform::Stage::kWidth, platform::Stage::kHeight);
+        g.endFill();
+        renderer_.render(player_.stage());
+    }
+
+    GameTestPlayer player_;
+    platform::Renderer renderer_;
+    std::shared_ptr<platform::Shape> empty_;
+};
+
+// The share of the pixels in the round view that show the empty stage.
+double emptyShareOfView(const std::vector<bool>& empty) {
+    const double cx = kViewX * kScale, cy = kViewY * kScale, r = kViewRadius * kScale;
+    int inside = 0, shown = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+            if (dx * dx + dy * dy > r * r) continue;
+            ++inside;
+            if (empty[std::size_t(y) * kWidth + x]) ++shown;
+        }
+    return inside ? double(shown) / inside : 0;
+}
+
+class SceneCoverage : public testing::TestWithParam<Staging> {};
+
+TEST_P(SceneCoverage, TheRoundViewShowsArtAtEveryLimitOfThePanAndTheZoom) {
+    SceneView view(GetParam());
+    const auto& bounds = longshot::scene_holder_208::of(view.main().scene_holder.get()).missionRectangle;
+    for (const double wheel : {kWheelTop, kWheelBottom}) {
+        view.zoom(wheel);
+        for (const double fy : {0.0, 0.5, 1.0})
+            for (const double fx : {0.0, 0.5, 1.0}) {
+                const double x = bounds.x + bounds.width * fx, y = bounds.y + bounds.height * fy;
+                view.look(x, y);
+                std::ostringstream where;
+                where << (wheel == kWheelTop ? "widest" : "narrowest") << " zoom, camera at " << x << ", " << y;
+                const double share = emptyShareOfView(view.emptyPixels());
+                EXPECT_LE(share, kViewShare) << where.str() << ": " << share * 100
+                                             << " % of the round view shows the empty stage";
+                view.keep(stagingName(GetParam()) + "-" + (wheel == kWheelTop ? "wide" : "near") + "-" +
+                          std::to_string(int(fx * 2)) + std::to_string(int(fy * 2)) + ".png");
+            }
+    }
+}
+
+TEST_P(SceneCoverage, EveryActorStandsBeforeDrawnArt) {
+    SceneView view(GetParam());
+    MainTimeline& main = view.main();
+    std::vector<DisplayObject*> actors;
+    if (main.targetArray.isArray())
+        for (const platform::Value& name : main.targetArray.asArray())
+            if (DisplayObject* actor = view.holder().getChildByName(name.toString())) actors.push_back(actor);
+    ASSERT_FALSE(actors.empty()) << "the scene registers no actor";
+    for (DisplayObject* actor : actors) {
+        // The camera over the actor, close enough that its box is a good part of the view.
+        const platform::Rectangle box = actor->getBounds(&view.holder());
+        view.look(box.x + box.width / 2, box.y + box.height / 2);
+        const double fit = std::max(box.width / (kWidth * 0.5 / kScale), box.height / (kHeight * 0.5 / kScale));
+        view.camera().setScaleX(std::max(fit, 0.05));
+        view.camera().setScaleY(std::max(fit, 0.05));
+        view.camera().updateStage();
+        // Its box in the picture's pixels, then the picture without any actor.
+        const platform::Rectangle onStage = actor->getBounds(&view.player().stage());
+        const int left = std::max(0, int(std::floor(onStage.x))), top = std::max(0, int(std::floor(onStage.y)));
+        const int right = std::min(kWidth, int(std::ceil(onStage.x + onStage.width)));
+        const int bottom = std::min(kHeight, int(std::ceil(onStage.y + onStage.height)));
+        for (DisplayObject* other : actors) other->setVisible(false);
+        const std::vector<bool> empty = view.emptyPixels();
+        for (DisplayObject* other : actors) other->setVisible(true);
+        int inside = 0, shown = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) {
+                ++inside;
+                if (empty[std::size_t(y) * kWidth + x]) ++shown;
+            }
+        ASSERT_GT(inside, 0) << actor->name() << " is not in view";
+        EXPECT_LE(double(shown) / inside, kActorShare)
+            << actor->name() << " (box " << box.x << ", " << box.y << ", " << box.width << " x " << box.height
+            << "): " << 100.0 * shown / inside << " % of its box shows the empty stage behind it";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, SceneCoverage, testing::ValuesIn(stagings()),
+                         [](const testing::TestParamInfo<Staging>& param) { return stagingName(param.param); });
+
+}  // namespace scene_coverage_tests
