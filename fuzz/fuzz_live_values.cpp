@@ -31,8 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const LiveGameValues values(variables.record(), platform);
     const auto& record = variables.record().asObject();
 
-    if (values.minimumVersion() && values.minimumVersion()->empty()) std::abort();
-    if (values.minimumVersion() && !record.has("minimumVersionNumber")) std::abort();
+    if (values.minimumVersion().has_value() != record.has("minimumVersionNumber")) std::abort();
     if (values.platformMinimumVersion() && platform == "Adobe Windows") std::abort();
 
     const std::string current = "1.2.8";

@@ -9,10 +9,20 @@
 
 namespace platform {
 
+void FrameStats::Kept::add(double value) {
+    if (values_.size() < kKeptFrames) {
+        values_.push_back(value);
+        return;
+    }
+    values_[next_] = value;
+    next_ = (next_ + 1) % kKeptFrames;
+}
+
 void FrameStats::add(double startMs, double endMs, double cpuMs) {
-    work_.push_back(std::max(0.0, endMs - startMs));
-    cpu_.push_back(std::max(0.0, cpuMs));
-    if (lastStart_ >= 0) interval_.push_back(std::max(0.0, startMs - lastStart_));
+    if (!on_) return;
+    work_.add(std::max(0.0, endMs - startMs));
+    cpu_.add(std::max(0.0, cpuMs));
+    if (lastStart_ >= 0) interval_.add(std::max(0.0, startMs - lastStart_));
     lastStart_ = startMs;
 }
 

@@ -9,9 +9,17 @@ namespace platform {
 // Figures of the window's frames: how long the main thread worked on each
 // frame (events, movie frames, drawing, presenting), on the wall clock and in
 // its own CPU time (which a loaded machine does not stretch), and the wall
-// time between the starts of successive frames.
+// time between the starts of successive frames. It keeps the figures of the
+// last `kKeptFrames` frames only, so a window left open for days holds no
+// more than that (about 0.7 MB).
 class FrameStats {
 public:
+    // Ten minutes at 50 frames a second.
+    static constexpr size_t kKeptFrames = 30000;
+
+    // Off, it keeps nothing (a window without --frame-stats).
+    explicit FrameStats(bool on = true) : on_(on) {}
+
     // A frame whose work started at `startMs` and ended at `endMs` (wall
     // clock), using `cpuMs` of the main thread's CPU time.
     void add(double startMs, double endMs, double cpuMs);
@@ -24,19 +32,32 @@ public:
         size_t count = 0;
         double median = 0, p95 = 0, max = 0;
     };
-    Summary work() const { return summarize(work_); }
-    Summary cpu() const { return summarize(cpu_); }
-    Summary interval() const { return summarize(interval_); }
+    Summary work() const { return summarize(work_.values()); }
+    Summary cpu() const { return summarize(cpu_.values()); }
+    Summary interval() const { return summarize(interval_.values()); }
 
     // Three lines, e.g. "frame work ms: count 250, median 1.20, p95 2.10, max 5.00".
     void print(std::ostream& out) const;
 
 private:
+    // The last kKeptFrames values added, in no particular order.
+    class Kept {
+    public:
+        void add(double value);
+        size_t size() const { return values_.size(); }
+        const std::vector<double>& values() const { return values_; }
+
+    private:
+        std::vector<double> values_;
+        size_t next_ = 0;  // the slot the next value replaces once full
+    };
+
     static Summary summarize(std::vector<double> values);
 
-    std::vector<double> work_;
-    std::vector<double> cpu_;
-    std::vector<double> interval_;
+    bool on_;
+    Kept work_;
+    Kept cpu_;
+    Kept interval_;
     double lastStart_ = -1;
 };
 

@@ -23,6 +23,7 @@ using longshot::MainTimeline;
 
 constexpr int kHubFrame = 43;
 constexpr int kFirstSetUpFrame = 31;
+constexpr int kSpecialDealer = 4;  // its one mission plays in the scene "SpecMissions"
 constexpr const char* kTermsAccept = "root.genericPopup1.genericPopupContent.confirm_btn";
 
 // The longest pointer move of one pan, in stage units.
@@ -118,9 +119,12 @@ MissionShortcuts::Start MissionShortcuts::catalogueStart(const MainTimeline& mai
     start.distance = 0;
     start.wind = 0;
     if (!main.dealersObject) return start;
-    for (const auto& dealer : main.dealersObject->dealersArray) {
-        if (!dealer) continue;
-        for (const auto& mission : dealer->missionsArray) {
+    const auto& dealers = main.dealersObject->dealersArray;
+    for (std::size_t d = 0; d < dealers.size(); ++d) {
+        if (!dealers[d]) continue;
+        const auto& missions = dealers[d]->missionsArray;
+        for (std::size_t i = 0; i < missions.size(); ++i) {
+            const auto& mission = missions[i];
             if (!mission || mission->missionLabel != label) continue;
             start.title = mission->missionTitle;
             start.distance = int(mission->missionDistance);
@@ -128,6 +132,9 @@ MissionShortcuts::Start MissionShortcuts::catalogueStart(const MainTimeline& mai
             start.hard = mission->hardMission;
             start.coins = int(mission->coinsReward);
             start.xp = int(mission->XPReward);
+            start.dealer = int(d);
+            start.mission = int(i);
+            start.energy = int(mission->missionEnergy);
             return start;
         }
     }
@@ -144,7 +151,15 @@ void MissionShortcuts::startMission(MainTimeline& main, const Start& start) {
     main.coinsReward = start.coins;
     main.XPReward = start.xp;
     main.missionNumberForGA = "000_";
-    main.gotoAndStop("loadMission", "Missions");
+    if (start.dealer) {
+        main.dealerID = *start.dealer;
+        main.missionID = start.mission;
+        main.missionEnergy = start.energy;
+    }
+    if (start.dealer == kSpecialDealer)
+        main.gotoAndStop(1, "SpecMissions");
+    else
+        main.gotoAndStop("loadMission", "Missions");
 }
 
 bool MissionShortcuts::playToHub(Player& player) {
@@ -177,7 +192,10 @@ void MissionShortcuts::enterMission(Player& player, const std::string& label, co
         start.wind = conditions->wind;
     }
     startMission(*main, start);
-    if (!main->missionHolder() || main->missionLabel != label)
+    // The special mission's scene holds the title card before its own frame.
+    const bool reached = start.dealer == kSpecialDealer ? main->currentScene().name == "SpecMissions"
+                                                        : main->missionHolder() != nullptr;
+    if (!reached || main->missionLabel != label)
         throw Refused("mission " + label + ": the mission frame was not reached");
 }
 

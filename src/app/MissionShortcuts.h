@@ -33,13 +33,19 @@ public:
         bool hard = false;
         int coins = 0;  // the bucks and experience a win pays
         int xp = 0;
+        // The dealer (dealerID) and the mission's place in its list
+        // (missionID) when a dealer offers it; the energy it costs.
+        std::optional<int> dealer = std::nullopt;
+        int mission = 0;
+        int energy = 0;
     };
     // The start of the catalogue's mission with that label (title, distance,
-    // wind, hard, rewards); a label no dealer offers starts with distance and
-    // wind 0 and pays nothing.
+    // wind, hard, rewards, dealer, energy); a label no dealer offers starts
+    // with distance and wind 0, pays nothing and has no dealer.
     static Start catalogueStart(const longshot::MainTimeline& main, const std::string& label);
-    // From the hub: fills the mission fields and jumps to "loadMission" of the
-    // scene "Missions", as the mission board does.
+    // From the hub: fills the mission fields and jumps as the mission board
+    // does: to frame 1 of the scene "SpecMissions" for the special dealer's
+    // mission, else to "loadMission" of the scene "Missions".
     static void startMission(longshot::MainTimeline& main, const Start& start);
 
     // Plays from the start-up to the hub (at most 200 frames): a new player's

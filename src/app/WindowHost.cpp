@@ -102,7 +102,8 @@ WindowHost::WindowHost(const CommandLine& commandLine, std::unique_ptr<Player> p
       hooks_(std::move(hooks)),
       pointer_(*player_, commandLine.platform != CommandLine::Platform::Desktop),
       overlay_(*player_),
-      renderer_(std::make_unique<Renderer>()) {
+      renderer_(std::make_unique<Renderer>()),
+      frameStats_(commandLine.frameStats) {
     watchErrors();
 }
 

@@ -32,8 +32,7 @@ int32_t secondsOf(const platform::Value& record, std::string_view name) {
 }  // namespace
 
 LiveGameValues::LiveGameValues(const platform::Value& record, std::string_view platform) {
-    if (auto common = textOf(record, "minimumVersionNumber"); common && !common->empty())
-        minimumVersion_ = std::move(common);
+    minimumVersion_ = textOf(record, "minimumVersionNumber");
     if (platform == "iOS") platformMinimumVersion_ = textOf(record, "minimumVersionNumber_ios");
     else if (platform == "Android") platformMinimumVersion_ = textOf(record, "minimumVersionNumber_android");
 

@@ -23,7 +23,7 @@ public:
     // Decodes the body first; raises ScriptError #2101 when it is no query string.
     static LiveGameValues parse(std::string_view body, std::string_view platform);
 
-    // minimumVersionNumber when the file gives it non-empty.
+    // minimumVersionNumber when the file gives it (an empty value counts: it allows every version).
     const std::optional<std::string>& minimumVersion() const { return minimumVersion_; }
     // minimumVersionNumber_ios or _android for this platform when present (empty counts).
     const std::optional<std::string>& platformMinimumVersion() const { return platformMinimumVersion_; }

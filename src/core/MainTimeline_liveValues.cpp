@@ -47,7 +47,7 @@ void MainTimeline::myGameDataLoaded(platform::Event& event) {
     gamevaluesTimeToload = false;
 
     const LiveGameValues values(loader ? loader->data() : Value(), platform);
-    // A file without the common minimum keeps the current one.
+    // A file without the common minimum keeps the current one; an empty one sets "".
     if (values.minimumVersion()) minimumVersionNumber = *values.minimumVersion();
     log("minimumVersionNumber: " + minimumVersionNumber.value_or("null"));
     if (values.platformMinimumVersion()) {

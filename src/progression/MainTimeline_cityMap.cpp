@@ -86,7 +86,8 @@ void placeAt(platform::DisplayObject* object, double x) {
 }  // namespace
 
 void MainTimeline::frame44() {
-    const std::string latencyId = currentLabel().value_or("");
+    // The map's entry is measured under its own name, not its frame label.
+    const std::string latencyId = "CITYMAP";
     if (performanceHub) performanceHub->startLatencyCheck(latencyId);
     stop();
     cityMapShown = true;

@@ -9,6 +9,7 @@
 #include "platform/tween/ease/BounceOut.h"
 #include "platform/tween/ease/Sine.h"
 #include "platform/tween/greensock/TweenMax.h"
+#include "progression/MissionTracking.h"
 #include "progression/level_txt_anim_71.h"
 
 namespace longshot {
@@ -29,6 +30,11 @@ void showPaidLevel(const platform::MovieClip& screen) {
     auto* holder = dynamic_cast<platform::MovieClip*>(screen.getChildByName("level_txt_holder"));
     if (!holder) return;
     if (auto* anim = dynamic_cast<level_txt_anim_71*>(holder->getChildByName("level_txt_anim"))) anim->showLevel();
+}
+
+void trackMissionResult(MainTimeline& main) {
+    const MissionTracking tracking = MissionTracking::ofResult(main);
+    main.GATracking_event(tracking.category, tracking.action, tracking.label);
 }
 
 void cancelResultTimeout(unsigned& id) {
@@ -86,9 +92,7 @@ void MainTimeline::frame50() {
             scoreCounter_ui();
             reportNewHighScore("topscore", totalScore);
             saveGame();
-            GATracking_event(missionLabel == "wanted_mission" ? "wanted_mission" : "mission",
-                             missionCompletedBefore && missionLabel != "wanted_mission" ? "success" : "success_first_time",
-                             missionNumberForGA + missionLabel);
+            trackMissionResult(*this);
             GATracking_screen("mission_success");
             firebase_customEvent("missionProgress", totalProgress);
             firebase_customEvent("missionsCompleted", totalMissionsCompleted);
@@ -98,8 +102,7 @@ void MainTimeline::frame50() {
             playSound("missionFailSound");
             if (flash_fx) flash_fx->gotoAndPlay(2);
             calcMissionScore();
-            GATracking_event(missionLabel == "wanted_mission" ? "wanted_mission" : "mission", "fail",
-                             missionNumberForGA + missionLabel);
+            trackMissionResult(*this);
             GATracking_screen("mission_fail");
             saveGame();
         } else {

@@ -1,20 +1,12 @@
 #include "services/LaunchLinkReader.h"
 
-#include <array>
-#include <string_view>
+#include <algorithm>
 
 namespace longshot {
 
 namespace {
 
 constexpr std::string_view kLaunchLinkScheme = "example://";
-constexpr std::array<std::string_view, 3> kLaunchLinkLabels = {"safehouse", "worldMap", "weapons"};
-
-bool launchLinkLabelAllowed(const std::string& label) {
-    for (std::string_view allowed : kLaunchLinkLabels)
-        if (label == allowed) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -43,8 +35,24 @@ std::string LaunchLinkReader::takeField(std::vector<std::string>& parts, const s
     return value;
 }
 
+bool LaunchLinkReader::jumpLabelAllowed(const std::string& label) {
+    return std::find(kJumpLabels.begin(), kJumpLabels.end(), label) != kJumpLabels.end();
+}
+
+bool LaunchLinkReader::popupAllowed(const std::string& kind, const Facts& facts) {
+    for (const AllowedPopup& allowed : kPopups) {
+        if (kind != allowed.kind) continue;
+        switch (allowed.rule) {
+        case PopupRule::Always: return true;
+        case PopupRule::Offer1Running: return facts.offer1Running;
+        case PopupRule::Offer2Running: return facts.offer2Running;
+        }
+    }
+    return false;
+}
+
 bool LaunchLinkReader::mayActOn(const Facts& facts) {
-    return launchLinkLabelAllowed(facts.currentLabel) && !facts.blockingPopup;
+    return jumpLabelAllowed(facts.currentLabel) && !facts.blockingPopup;
 }
 
 LaunchLinkReader::Decision LaunchLinkReader::decide(const std::string& link, const Facts& facts) {
@@ -63,16 +71,21 @@ LaunchLinkReader::Decision LaunchLinkReader::decide(const std::string& link, con
     if (!d.actsNow) return d;
 
     if (!scene.empty() || !frame.empty()) {
-        if (scene == "Game" && launchLinkLabelAllowed(frame)) d.jumpLabel = frame;
-        else d.refusals.push_back("deepLink refused: scene " + scene + " frame " + frame);
+        if (scene != "Game" || !jumpLabelAllowed(frame))
+            d.refusals.push_back("deepLink refused: scene " + scene + " frame " + frame);
+        else if (frame == facts.currentLabel)
+            d.refusals.push_back("deepLink refused: frame " + frame + " is already shown");
+        else
+            d.jumpLabel = frame;
     }
     if (!popup.empty()) {
-        const bool allowed = popup == "rateGame" || popup == "settings" || popup == "rate_reward" ||
-                             popup == "notificationPerm" ||
-                             (popup == "specialOffer" && facts.offer1Running) ||
-                             (popup == "specialOffer2" && facts.offer2Running);
-        if (allowed) d.popup = popup;
-        else d.refusals.push_back("deepLink refused: popup " + popup);
+        const auto& asked = facts.popupsAsked;
+        if (!popupAllowed(popup, facts))
+            d.refusals.push_back("deepLink refused: popup " + popup);
+        else if (std::find(asked.begin(), asked.end(), popup) != asked.end())
+            d.refusals.push_back("deepLink refused: popup " + popup + " is already shown or waiting");
+        else
+            d.popup = popup;
     }
     if (!store.empty()) d.openStore = true;
     return d;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace longshot {
@@ -16,12 +18,32 @@ public:
     // Longer links are refused whole, before splitting.
     static constexpr std::size_t kMaxLength = 2048;
 
+    // The frames of scene "Game" a link may jump to; links act only while
+    // the game stands on one of them.
+    static constexpr std::array<std::string_view, 3> kJumpLabels = {"safehouse", "worldMap", "weapons"};
+
+    // The popup kinds a link may open, each with what must hold for it.
+    enum class PopupRule { Always, Offer1Running, Offer2Running };
+    struct AllowedPopup {
+        std::string_view kind;
+        PopupRule rule;
+    };
+    static constexpr std::array<AllowedPopup, 6> kPopups = {{
+        {"rateGame", PopupRule::Always},
+        {"settings", PopupRule::Always},
+        {"rate_reward", PopupRule::Always},
+        {"notificationPerm", PopupRule::Always},
+        {"specialOffer", PopupRule::Offer1Running},
+        {"specialOffer2", PopupRule::Offer2Running},
+    }};
+
     // What the game stands on when the link would act.
     struct Facts {
         std::string currentLabel;  // the main timeline's frame label
         bool offer1Running = false;
         bool offer2Running = false;
-        bool blockingPopup = false;  // "update" or "acceptTOFPP" shown or waiting
+        bool blockingPopup = false;             // "update" or "acceptTOFPP" shown or waiting
+        std::vector<std::string> popupsAsked;  // the popup kinds shown or waiting
     };
 
     struct Decision {
@@ -36,8 +58,13 @@ public:
     static std::vector<std::string> split(const std::string& link);
     // The value of `name` in the parts (each matching part loses the name's first occurrence).
     static std::string takeField(std::vector<std::string>& parts, const std::string& name);
+    static bool jumpLabelAllowed(const std::string& label);
+    // True when a link may open `kind` with these facts (shown or waiting kinds aside).
+    static bool popupAllowed(const std::string& kind, const Facts& facts);
     // True when the game stands where links may act.
     static bool mayActOn(const Facts& facts);
+    // A jump to the frame already shown, or a popup kind already shown or
+    // waiting, is refused: the link then changes nothing of either.
     static Decision decide(const std::string& link, const Facts& facts);
 };
 

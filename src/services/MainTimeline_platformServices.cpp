@@ -43,6 +43,14 @@ void logAppEvent(const char* name) {
     platform::FacebookAPI::service().appEvents().logEvent(platform::FacebookAppEvent(name));
 }
 
+// A link's jump leaves the screen shown as the screen's own way out does:
+// its listeners, its ticker and its motion end with it.
+void leaveForLaunchLink(MainTimeline& main) {
+    const std::string shown = main.currentFrameLabel().value_or("");
+    if (shown == "safehouse") main.cleanUpSafehouse();
+    else if (shown == "worldMap") main.cleanUpCityView();
+}
+
 }  // namespace services
 
 void MainTimeline::createGameServices() {
@@ -311,10 +319,10 @@ LaunchLinkReader::Facts MainTimeline::launchLinkFacts() {
     facts.offer1Running = specialOfferCurrentTime > 0;
     facts.offer2Running = specialOffer2Active && !specialOffer2Ended && specialOffer2CurrentTime > 0;
     const auto& queue = platform::Runtime::current().service<PopupQueue>();
-    auto blocking = [](const std::string& kind) { return kind == "update" || kind == "acceptTOFPP"; };
-    if (queue.shown() && blocking(queue.shown()->kind)) facts.blockingPopup = true;
-    for (const PopupRequest& request : queue.waiting())
-        if (blocking(request.kind)) facts.blockingPopup = true;
+    if (queue.shown()) facts.popupsAsked.push_back(queue.shown()->kind);
+    for (const PopupRequest& request : queue.waiting()) facts.popupsAsked.push_back(request.kind);
+    for (const std::string& kind : facts.popupsAsked)
+        if (PopupQueue::isBlocking(kind)) facts.blockingPopup = true;
     return facts;
 }
 
@@ -352,7 +360,10 @@ void MainTimeline::actOnLaunchLink(const std::string& link) {
         if (!d.parts.empty()) log("deepLink dropped: the game cannot follow a link here");
         return;
     }
-    if (d.jumpLabel) gotoAndPlay(*d.jumpLabel, "Game");
+    if (d.jumpLabel) {
+        services::leaveForLaunchLink(*this);
+        gotoAndPlay(*d.jumpLabel, "Game");
+    }
     if (d.popup) genericPopup(*d.popup, 0, "");
     if (d.openStore && screen_iAP) {
         log("deepLink: opening the store");

@@ -402,8 +402,8 @@ bool MainTimeline::checkIfproductIsAvailable(const std::string& productId) {
 
 void MainTimeline::fbEvent_purchasediAP(const std::string& productId, const std::string& name, double price,
                                         const std::string& currency) {
-    if (platform != "Android") return;
     setCrashTags("fbEvent_purchasediAP");
+    if (!manualLoggingAndroid || platform != "Android") return;
     platform::FacebookAPI::service().appEvents().logEvent(
         platform::FacebookAppEvent(platform::FacebookAppEvent::PURCHASED)
             .setValueToSum(price)

@@ -38,4 +38,28 @@ TEST(FrameStats, SummariesAreNearestRankOverTheFrames) {
               "frame interval ms: count 19, median 20.00, p95 55.00, max 55.00\n");
 }
 
+TEST(FrameStats, OnlyTheLatestFramesAreKept) {
+    FrameStats stats;
+    const size_t kept = FrameStats::kKeptFrames;
+    // A slow first stretch, then twice the kept number of quick frames.
+    double start = 0;
+    for (size_t i = 0; i < 3 * kept; ++i, start += 20) {
+        const double work = i < kept ? 15 : 1 + double(i % 2);
+        stats.add(start, start + work, work);
+    }
+    EXPECT_EQ(stats.count(), kept);
+    const FrameStats::Summary work = stats.work();
+    EXPECT_EQ(work.count, kept);
+    EXPECT_DOUBLE_EQ(work.max, 2) << "the slow frames are no longer among the kept ones";
+    EXPECT_DOUBLE_EQ(work.median, 1.5);
+    EXPECT_EQ(stats.interval().count, kept);
+    EXPECT_DOUBLE_EQ(stats.interval().max, 20);
+
+    // A window without --frame-stats keeps none.
+    FrameStats off(false);
+    for (int i = 0; i < 100; ++i) off.add(i * 20, i * 20 + 1, 1);
+    EXPECT_EQ(off.count(), 0u);
+    EXPECT_EQ(off.interval().count, 0u);
+}
+
 }  // namespace

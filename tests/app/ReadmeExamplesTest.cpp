@@ -80,4 +80,25 @@ TEST(ReadmeExamples, EveryHeadlessExampleRunsAsWritten) {
     EXPECT_TRUE(fs::exists(work / "out" / "screens" / "06-zoom.png"));
 }
 
+// The scripts under docs/ write their pictures and files into out/ (not
+// tracked): running one never changes the README's own pictures, which are
+// copied into docs/ on purpose.
+TEST(ReadmeExamples, DocsScriptsWriteOnlyIntoOut) {
+    int scripts = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(repositoryDir() / "docs")) {
+        if (entry.path().extension() != ".txt") continue;
+        ++scripts;
+        std::istringstream lines(testing_support::readFile(entry.path()));
+        std::string line;
+        for (int number = 1; std::getline(lines, line); ++number) {
+            std::istringstream words(line);
+            std::string command, file;
+            words >> command >> file;
+            if (command != "screenshot" && command != "state" && command != "tree") continue;
+            EXPECT_EQ(file.rfind("out/", 0), 0u) << entry.path().filename().string() << ":" << number << ": " << line;
+        }
+    }
+    EXPECT_GE(scripts, 5);
+}
+
 }  // namespace

@@ -34,9 +34,11 @@ TEST(LiveGameValues, ReadsTheFileForEachPlatform) {
         {all, "iOS", "1.4.0", none, 0, 0},
         {all, "Android", "1.5.0", none, 0, 0},
         {all, "Adobe Windows", "1.3.0", none, 0, 0},
-        // The other platform's key is ignored; a missing or empty common key keeps the current minimum.
+        // The other platform's key is ignored; a missing common key keeps the current minimum, an empty one
+        // sets it empty.
         {"minimumVersionNumber_ios=1.4.0", "Android", "1.2.8", none, 0, 0},
-        {"minimumVersionNumber=", "iOS", "1.2.8", none, 0, 0},
+        {"minimumVersionNumber=", "iOS", "", none, 0, 0},
+        {"minimumVersionNumber=&minimumVersionNumber_android=1.5.0", "Android", "1.5.0", none, 0, 0},
         // A platform key given empty still counts.
         {"minimumVersionNumber=1.3.0&minimumVersionNumber_ios=", "iOS", "", none, 0, 0},
         // Any non-empty flag switches its campaign on, "0" and "false" included.
@@ -135,6 +137,26 @@ TEST(LiveValues, DownloadedOnlyOnceADayHasBeenCounted) {
     EXPECT_EQ(m.iap_campaign_endTime, 1700003600);
     EXPECT_FALSE(m.gamevaluesTimeToload);
     EXPECT_EQ(m.loadGameValues_interval_timeout, nullptr);
+}
+
+TEST(LiveValues, AnEmptyMinimumInTheFileAllowsEveryVersion) {
+    FetchRig rig({"minimumVersionNumber=&iap1_campaign=1"}, "Adobe Windows");
+    auto& m = rig.main();
+    m.gameDataUrl = rig.body(0);
+    m.minimumVersionNumber = "9.9.9";
+    m.thisVersionNumber = "1.3.12";
+    m.downloadGameValuesTime = 86400;
+    m.loadGameValues();
+    ASSERT_TRUE(rig.settle());
+    EXPECT_EQ(m.minimumVersionNumber, "");
+    EXPECT_TRUE(m.iap1_campaign);
+
+    m.popupContent = "";
+    m.play();
+    m.updateCheck();
+    EXPECT_TRUE(m.isPlaying());
+    EXPECT_EQ(m.popupContent, "");
+    m.stop();
 }
 
 TEST(LiveValues, FailedDownloadKeepsEveryValueUntilAnotherDay) {

@@ -62,6 +62,36 @@ TEST(MissionShortcuts, EntersTheBarByLabelAimsAtTheDrinkerAndKillsHim) {
     EXPECT_EQ(m.missionResult, "success");
 }
 
+TEST(MissionShortcuts, EachMissionStartsForItsDealerAsTheBoardStartsIt) {
+    struct Case {
+        const char* label;
+        int dealer, mission, energy;
+        const char* scene;
+    };
+    const std::vector<Case> cases = {
+        {"bbq_mission", 0, 9, 1, "Missions"},
+        {"windTurbine_mission", 1, 4, 1, "Missions"},
+        {"airfield_mission", 2, 0, 2, "Missions"},
+        {"infiltration_mission", 4, 0, 2, "SpecMissions"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        GameTestPlayer p;
+        p.mission(c.label);
+        MainTimeline& m = p.main();
+        EXPECT_EQ(m.currentScene().name, c.scene);
+        EXPECT_EQ(m.dealerID, c.dealer);
+        EXPECT_EQ(m.missionID, c.mission);
+        EXPECT_EQ(m.missionEnergy, c.energy);
+    }
+    // The special mission plays in its own holder after its title card.
+    GameTestPlayer p;
+    p.mission("infiltration_mission");
+    p.advanceMs(1500);
+    EXPECT_EQ(p.main().currentFrameLabel().value_or(""), "infiltration_mission");
+    EXPECT_NE(p.main().getChildByName("infiltration_holder"), nullptr);
+}
+
 TEST(MissionShortcuts, AimAllowsForWindAndDropWithMouseOrTouch) {
     struct Case {
         const char* platform;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/display/TextField.h"
 #include "platform/value/ValueArray.h"
 #include "platform/value/ValueObject.h"
+#include "progression/MissionTracking.h"
 #include "support/GameTestPlayer.h"
 
 namespace {
@@ -270,3 +272,36 @@ TEST(WantedMissionFlow, TheButtonShowsThePosterAndTheCatchIsPaidAndReplaced) {
 }
 
 }  // namespace
+
+TEST(MissionResultTracking, AWantedMissionReportsSuccessUnderItsMapName) {
+    WantedHub hub;
+    MainTimeline& m = hub.m;
+    struct Case {
+        const char* label;
+        bool completedBefore;
+        const char* result;
+        double mnr;
+        longshot::MissionTracking expected;
+    };
+    const std::vector<Case> cases = {
+        {"bbq_mission", false, "success", 0, {"mission", "success_first_time", "003_bbq_mission"}},
+        {"bbq_mission", true, "success", 0, {"mission", "success", "003_bbq_mission"}},
+        {"bbq_mission", false, "fail", 0, {"mission", "fail", "003_bbq_mission"}},
+        {"wanted_mission", false, "success", 0, {"wanted_mission", "success", "map_olgaSquare"}},
+        {"wanted_mission", true, "success", 1, {"wanted_mission", "success", "map_instacorner"}},
+        {"wanted_mission", false, "fail", 2, {"wanted_mission", "fail", "map_pondPark"}},
+        {"wanted_mission", false, "success", std::nan(""), {"wanted_mission", "success", ""}},  // no scene chosen
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " " + c.result + " at " + std::to_string(c.mnr));
+        m.missionLabel = c.label;
+        m.missionCompletedBefore = c.completedBefore;
+        m.missionResult = c.result;
+        m.missionNumberForGA = "003_";
+        m.MNR = c.mnr;
+        const longshot::MissionTracking t = longshot::MissionTracking::ofResult(m);
+        EXPECT_EQ(t.category, c.expected.category);
+        EXPECT_EQ(t.action, c.expected.action);
+        EXPECT_EQ(t.label, c.expected.label);
+    }
+}

@@ -326,9 +326,10 @@ TEST(Latency, TheHubScreensAreMeasuredUnderTheirLabelsWithNoAlert) {
     ASSERT_TRUE(m.performanceHub);
     std::vector<std::string> ids;
     for (const auto& checker : m.performanceHub->latency_checker_array) ids.push_back(checker->id);
-    for (const char* label : {"", "safehouse", "worldMap", "weapons"}) {
+    for (const char* label : {"", "safehouse", "CITYMAP", "weapons"}) {
         EXPECT_NE(std::find(ids.begin(), ids.end(), label), ids.end()) << label;
         EXPECT_FALSE(std::isnan(m.performanceHub->getProcessTime(label))) << label;
     }
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), "worldMap"), ids.end()) << "the map is measured as CITYMAP";
     EXPECT_TRUE(m.performanceHub->getLatencyLog().asArray().empty());
 }

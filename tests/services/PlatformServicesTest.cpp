@@ -95,7 +95,7 @@ TEST(PlatformServices, NotchedScreensAreMarkedIPhoneX) {
     }
 }
 
-TEST(PlatformServices, AppEventsOfActivationAreAndroidOnly) {
+TEST(PlatformServices, AppEventsOfActivationAndPurchasesAreAndroidOnly) {
     for (const std::string platformName : {"Android", "iOS", "Adobe Windows"}) {
         SCOPED_TRACE(platformName);
         GameTestPlayer player;
@@ -106,12 +106,20 @@ TEST(PlatformServices, AppEventsOfActivationAreAndroidOnly) {
         m.manualLoggingAndroid = true;
         m.fbEvent_application_activated();
         m.fbEvent_application_deactivated();
+        // A purchase records its breadcrumb on every platform.
+        m.lastFuncTag = "before";
+        m.fbEvent_purchasediAP("com.vantrel.lgs.vaultofgold", "Vault of gold", 9.99, "USD");
+        EXPECT_EQ(m.lastFuncTag, "fbEvent_purchasediAP");
         std::vector<std::string> names;
         for (const auto& event : social->events) names.push_back(event.name());
         const std::vector<std::string> expected =
-            platformName == "Android" ? std::vector<std::string>{"fb_mobile_activate_app", "fb_mobile_deactivate_app"}
+            platformName == "Android" ? std::vector<std::string>{"fb_mobile_activate_app", "fb_mobile_deactivate_app",
+                                                                 "fb_mobile_purchase"}
                                       : std::vector<std::string>{};
         EXPECT_EQ(names, expected);
+        if (platformName == "Android") {
+            EXPECT_EQ(social->events.back().parameters().get("fb_content_id").toString(), "com.vantrel.lgs.vaultofgold");
+        }
     }
 }
 
