@@ -188,9 +188,10 @@ PICTURES = {
     "pyro": lambda: ([rect(-8, 12, 16, 10, METAL_DARK), poly([-6, 12, 6, 12, 4, -4, 8, -14, 2, -8, 0, -24, -3, -8, -8, -14, -4, -4], FIRE),
                       poly([-3, 12, 3, 12, 2, 0, 0, -8, -2, 0], FIRE_HOT)]
                      + ring(0, 16, 9)),
-    "craneload": lambda: ([line([4, -26, 4, -14], STEEL, 1.5), line([-6, -10, 4, -14, 14, -10], STEEL, 1),
-                           rect(-8, -10, 24, 14, WOOD, stroke=WOOD_DARK, strokeWidth=1.5), line([-8, -3, 16, -3], WOOD_DARK, 1)]
-                          + ring(4, -3, 13) + person(-12, 24, 0.55, CLOTH[2], hat="helmet", mark=False)),
+    "wreckingball": lambda: ([line([-8, -26, -8, -8], STEEL, 1.5), circle(-8, 0, 8, METAL_DARK, stroke=DARK, strokeWidth=1),
+                              circle(-10.5, -2.5, 2.5, METAL), line([-2, -5, 15, -17], LIGHT, 1),
+                              circle(15, -17, 2.5, DANGER)]
+                             + ring(15, -17, 7) + person(12, 24, 0.5, CLOTH[2], hat="helmet", mark=False)),
     "kite": lambda: ([poly([0, -22, 14, -6, 0, 10, -14, -6], DANGER, stroke=LIGHT, strokeWidth=1), line([0, -22, 0, 10], LIGHT, 1),
                       rrect(-5, 8, 10, 7, 2, DARK), circle(0, 11.5, 2, STEEL), line([0, 15, 20, 26], LIGHT, 0.8)]
                      + ring(0, 11, 8)),
@@ -221,7 +222,8 @@ MISSIONS = [
     ("movieset_mission", "cowboy", ["Shoot the cowboy actor"], [(INFO, "He runs off if you miss")]),
     ("metalConcert_mission", "pyro", ["Shoot the pyro jet"], [(INFO, "All three must burn"), (NO, "Shooting them fails")]),
     ("restaurant_mission", "restaurant", ["Shoot the man dining", "with the woman"], [(INFO, "Leave the other guests")]),
-    ("wreckingBall_mission", "craneload", ["Drop the crane's load", "on the surveyor"], [(NO, "Shooting him fails")]),
+    ("wreckingBall_mission", "wreckingball", ["Release the wrecking ball"],
+     [(INFO, "Shoot the red hook on its line"), (NO, "Shooting the surveyor fails")]),
     ("billboard_mission", "billboard", ["Shoot the sprayer"], [(INFO, "On the billboard")]),
     ("swimjump_mission", "diver", ["Shoot the diver"], [(INFO, "Up on the diving tower")]),
     ("tivoli_mission", "cans", ["Shoot down the 3 cans"], [(NO, "Don't hit the couple")]),
