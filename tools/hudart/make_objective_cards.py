@@ -222,7 +222,7 @@ MISSIONS = [
     ("movieset_mission", "cowboy", ["Shoot the cowboy actor"], [(INFO, "He runs off if you miss")]),
     ("metalConcert_mission", "pyro", ["Shoot the pyro jet"], [(INFO, "All three must burn"), (NO, "Shooting them fails")]),
     ("restaurant_mission", "restaurant", ["Shoot the man dining", "with the woman"], [(INFO, "Leave the other guests")]),
-    ("wreckingBall_mission", "wreckingball", ["Release the wrecking ball"],
+    ("wreckingBall_mission", "wreckingball", ["Swing the wrecking ball"],
      [(INFO, "Shoot the red hook on its line"), (NO, "Shooting the surveyor fails")]),
     ("billboard_mission", "billboard", ["Shoot the sprayer"], [(INFO, "On the billboard")]),
     ("swimjump_mission", "diver", ["Shoot the diver"], [(INFO, "Up on the diving tower")]),
