@@ -152,28 +152,38 @@ void InputRouter::updateOver(InteractiveObject* target) {
 }
 
 void InputRouter::mouseMove(double x, double y) {
-    mouse_ = {x, y};
-    moveDrags(-1, mouse_);
-    updateOver(pick(x, y));
-    sendMouse(pick(x, y), MouseEvent::MOUSE_MOVE, mouse_, buttonDown_);
+    pointerMove(x, y, pick(x, y));
 }
 
 void InputRouter::mouseDown(double x, double y) {
-    if (mouse_.x != x || mouse_.y != y) mouseMove(x, y);
-    updateOver(pick(x, y));
-    InteractiveObject* target = pick(x, y);
+    pointerDown(x, y, pick(x, y));
+}
+
+void InputRouter::mouseUp(double x, double y) {
+    pointerUp(x, y, pick(x, y));
+}
+
+void InputRouter::pointerMove(double x, double y, InteractiveObject* target) {
+    mouse_ = {x, y};
+    moveDrags(-1, mouse_);
+    updateOver(target);
+    sendMouse(target, MouseEvent::MOUSE_MOVE, mouse_, buttonDown_);
+}
+
+void InputRouter::pointerDown(double x, double y, InteractiveObject* target) {
+    if (mouse_.x != x || mouse_.y != y) pointerMove(x, y, target);
+    updateOver(target);
     buttonDown_ = true;
     pressed_ = track(target);
     setButtonLook(target, true, true);
     sendMouse(target, MouseEvent::MOUSE_DOWN, mouse_, true);
 }
 
-void InputRouter::mouseUp(double x, double y) {
-    if (mouse_.x != x || mouse_.y != y) mouseMove(x, y);
+void InputRouter::pointerUp(double x, double y, InteractiveObject* target) {
+    if (mouse_.x != x || mouse_.y != y) pointerMove(x, y, target);
     buttonDown_ = false;
     const Tracked pressedWas = pressed_;
     pressed_ = {};
-    InteractiveObject* target = pick(x, y);
     if (InteractiveObject* p = pressedWas.get()) setButtonLook(p, p == target, false);
     sendMouse(target, MouseEvent::MOUSE_UP, mouse_, false);
     InteractiveObject* pressed = pressedWas.get();
@@ -181,6 +191,11 @@ void InputRouter::mouseUp(double x, double y) {
     // A click needs the same object under press and release, still on the display list.
     if (pressed == target && pressed->onStage()) sendMouse(pressed, MouseEvent::CLICK, mouse_, false);
     else sendMouse(pressed, MouseEvent::RELEASE_OUTSIDE, mouse_, false);
+}
+
+InteractiveObject* InputRouter::stillThere(const Tracked& picked, double x, double y) const {
+    InteractiveObject* object = picked.get();
+    return object ? object : pick(x, y);
 }
 
 void InputRouter::touchBegin(int id, double x, double y) {
@@ -193,14 +208,17 @@ void InputRouter::touchBegin(int id, double x, double y) {
         }
         return;
     }
-    InteractiveObject* target = pick(x, y);
+    // One pick for the touch and the mouse events of the first point: what
+    // the touch's listeners do (open a popup over the point, say) does not
+    // send its mouse events elsewhere.
+    const Tracked picked = track(pick(x, y));
     Touch& t = touches_[id];
     t.at = {x, y};
-    t.pressed = track(target);
-    t.over = track(target);
+    t.pressed = picked;
+    t.over = picked;
     t.primary = primary;
-    sendTouch(target, TouchEvent::TOUCH_BEGIN, id, primary, {x, y});
-    if (primary) mouseDown(x, y);
+    sendTouch(picked.get(), TouchEvent::TOUCH_BEGIN, id, primary, {x, y});
+    if (primary) pointerDown(x, y, stillThere(picked, x, y));
 }
 
 void InputRouter::touchMove(int id, double x, double y) {
@@ -213,17 +231,17 @@ void InputRouter::touchMove(int id, double x, double y) {
         return;
     }
     moveDrags(id, {x, y});
-    InteractiveObject* target = pick(x, y);
+    const Tracked picked = track(pick(x, y));
     InteractiveObject* old = it->second.over.get();
-    if (old != target) {
+    if (old != picked.get()) {
         sendTouch(old, TouchEvent::TOUCH_OUT, id, primary, {x, y});
         it = touches_.find(id);
         if (it == touches_.end()) return;
-        it->second.over = track(target);
-        sendTouch(target, TouchEvent::TOUCH_OVER, id, primary, {x, y});
+        it->second.over = picked;
+        sendTouch(picked.get(), TouchEvent::TOUCH_OVER, id, primary, {x, y});
     }
-    sendTouch(target, TouchEvent::TOUCH_MOVE, id, primary, {x, y});
-    if (primary) mouseMove(x, y);
+    sendTouch(picked.get(), TouchEvent::TOUCH_MOVE, id, primary, {x, y});
+    if (primary) pointerMove(x, y, stillThere(picked, x, y));
 }
 
 void InputRouter::touchEnd(int id, double x, double y) {
@@ -236,12 +254,12 @@ void InputRouter::touchEnd(int id, double x, double y) {
         if (t.primary) mouseUp(x, y);
         return;
     }
-    InteractiveObject* target = pick(x, y);
-    sendTouch(target, TouchEvent::TOUCH_END, id, t.primary, {x, y});
+    const Tracked picked = track(pick(x, y));
+    sendTouch(picked.get(), TouchEvent::TOUCH_END, id, t.primary, {x, y});
     InteractiveObject* pressed = t.pressed.get();
-    if (pressed && pressed == pick(x, y) && pressed->onStage())
+    if (pressed && pressed == picked.get() && pressed->onStage())
         sendTouch(pressed, TouchEvent::TOUCH_TAP, id, t.primary, {x, y});
-    if (t.primary) mouseUp(x, y);
+    if (t.primary) pointerUp(x, y, stillThere(picked, x, y));
 }
 
 void InputRouter::startDrag(Sprite& sprite, int pointerId, bool lockCenter, std::optional<Rectangle> bounds) {

@@ -63,6 +63,12 @@ private:
     };
 
     static Tracked track(InteractiveObject* object);
+    // The mouse events, at an object already picked.
+    void pointerMove(double x, double y, InteractiveObject* target);
+    void pointerDown(double x, double y, InteractiveObject* target);
+    void pointerUp(double x, double y, InteractiveObject* target);
+    // The picked object while it lives, else what is now at the point.
+    InteractiveObject* stillThere(const Tracked& picked, double x, double y) const;
     void moveDrags(int pointerId, Point stagePoint);
     void updateOver(InteractiveObject* target);
     void setButtonLook(InteractiveObject* object, bool over, bool down);

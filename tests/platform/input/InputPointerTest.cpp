@@ -311,6 +311,29 @@ TEST(InputTouch, TouchPointsAndTheirMouseEvents) {
     }
 }
 
+// The mouse events of the first touch point go where the touch went, even when
+// the touch's own listener puts something over the point (a popup opening on
+// touch-begin must not take the press that opened it, and close).
+TEST(InputTouch, ATouchAndItsMouseEventsShareOneTarget) {
+    testing_support::TestPlayer p(kMovie);
+    p.start();
+    p.runtime().input().setInputMode("touchPoint");
+    auto a = box(p.root(), "a", 0, 0, 100, 100);
+    std::shared_ptr<Sprite> cover;
+    a->addEventListener(TouchEvent::TOUCH_BEGIN, Listener([&](Event&) {
+        if (!cover) cover = box(p.root(), "cover", 0, 0, 1136, 640);
+    }));
+    Log log;
+    std::vector<const char*> types = kButtonEvents;
+    types.insert(types.end(), {TouchEvent::TOUCH_BEGIN, TouchEvent::TOUCH_END, TouchEvent::TOUCH_TAP});
+    watch(log, {&p.stage(), a.get()}, types);
+    p.touchBegin(1, 50, 50);
+    ASSERT_TRUE(cover);
+    watch(log, {cover.get()}, types);
+    p.touchEnd(1, 50, 50);
+    EXPECT_EQ(log, (Log{"touchBegin@a#1*", "mouseDown@a", "touchEnd@cover#1*", "mouseUp@cover", "releaseOutside@a"}));
+}
+
 TEST(InputTouch, TapByPathUsesTheModeInForce) {
     for (const char* mode : {"touchPoint", "none"}) {
         testing_support::TestPlayer p(kMovie);
