@@ -648,13 +648,15 @@ def splash():
 
 def scope_mask():
     """The rifle scope's round view: black around a circle of radius 230 at
-    the stage centre, a thin rim and the crosshair."""
+    the stage centre, a thin rim and the crosshair. It holds still over the
+    stage, so its black reaches just past the stage's edges (a larger shape
+    costs the renderer a larger picture when the shot cuts to it)."""
     import math
-    pts = [-200, -200, 1336, -200, 1336, 840, -200, 840, -200, 320]
+    pts = [-4, -4, 1140, -4, 1140, 644, -4, 644, -4, 320]
     for k in range(97):
         a = math.pi - 2 * math.pi * k / 96
         pts += [round(568 + 230 * math.cos(a), 2), round(320 + 230 * math.sin(a), 2)]
-    pts += [-200, 320]
+    pts += [-4, 320]
     return [poly(pts, '#000000'), ell(338, 90, 460, 460, 'none', stroke='#1a1a1a', strokeWidth=8),
             line([338, 320, 548, 320], '#000000', 1.5), line([588, 320, 798, 320], '#000000', 1.5),
             line([568, 90, 568, 300], '#000000', 1.5), line([568, 340, 568, 550], '#000000', 1.5),
