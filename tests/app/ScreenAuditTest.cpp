@@ -125,8 +125,8 @@ TEST(ScreenAudit, NoTextOfTheScreenshotSeriesIsCutOrCovered) {
         SCOPED_TRACE(series.script.filename().string());
         std::vector<std::string> findings;
         ASSERT_NO_THROW(findings = auditSeries(series));
-        std::string all;
-        for (const std::string& f : findings) all += "\n  " + f;
-        EXPECT_TRUE(findings.empty()) << findings.size() << " texts cut or covered:" << all;
+        std::string listed;
+        for (const std::string& f : findings) listed += "\n  " + f;
+        EXPECT_TRUE(findings.empty()) << findings.size() << " texts cut or covered:" << listed;
     }
 }

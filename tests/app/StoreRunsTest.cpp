@@ -207,7 +207,9 @@ TEST(StoreRuns, PurchasesOnTheSandboxStoreAreGrantedOnceOrRefusedWithANotice) {
         const std::vector<std::string> ledgerAfterSecond = ledgerOf(second);
         ASSERT_EQ(ledgerAfterSecond.size(), c.grantsAfterSecond);
         for (std::size_t i = 0; i < ledgerAfterFirst.size(); ++i) EXPECT_EQ(ledgerAfterSecond[i], ledgerAfterFirst[i]);
-        if (ledgerAfterSecond.size() == 2) EXPECT_NE(ledgerAfterSecond[0], ledgerAfterSecond[1]);
+        if (ledgerAfterSecond.size() == 2) {
+            EXPECT_NE(ledgerAfterSecond[0], ledgerAfterSecond[1]);
+        }
         for (const std::string& id : ledgerAfterSecond) EXPECT_EQ(id.rfind("sandbox-", 0), 0u) << id;
 
         const json saved = readJson(data / "LGS_1.json");

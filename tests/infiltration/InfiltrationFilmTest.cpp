@@ -116,7 +116,9 @@ TEST(InfiltrationFilm, PictureSeries) {
     const char* folder = std::getenv("LONGSHOT_INFILTRATION_PNG");
     auto shoot = [&](const std::string& name) {
         renderer->render(rig.game.stage());
-        if (folder) EXPECT_TRUE(renderer->writePng(std::string(folder) + "/infiltration-" + name + ".png"));
+        if (folder) {
+            EXPECT_TRUE(renderer->writePng(std::string(folder) + "/infiltration-" + name + ".png"));
+        }
     };
     rig.enter();
     rig.playTo(168);

@@ -130,7 +130,9 @@ TEST(ObjectiveCard, EveryMissionOfTheCatalogueShowsItsTitleAndNeverItsLabel) {
         // title, unless the catalogue titles the mission so ("WIND TURBINE").
         for (const std::string& raw : rawForms(mission.label))
             for (const std::string& t : texts)
-                if (t != mission.title) EXPECT_NE(t, raw) << "the card prints the mission's label";
+                if (t != mission.title) {
+                    EXPECT_NE(t, raw) << "the card prints the mission's label";
+                }
     }
 }
 

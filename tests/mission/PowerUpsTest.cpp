@@ -314,6 +314,8 @@ TEST(PowerUps, RefillPopupsShowTheButtonsIcon) {
         if (const std::string folder = testing_support::screenshotFolder(); !folder.empty())
             testing_support::writeScreenshot(p, folder, "refill-" + k + ".png");
         for (const char* other : {"spotter", "breath", "power"})
-            if (k != other) EXPECT_FALSE(holdsSymbol(*m.genericPopup1->genericPopupContent, std::string("powerup_icon_") + other));
+            if (k != other) {
+                EXPECT_FALSE(holdsSymbol(*m.genericPopup1->genericPopupContent, std::string("powerup_icon_") + other));
+            }
     }
 }

@@ -23,7 +23,9 @@ void look(GameTestPlayer& p, const std::string& name) {
     for (const testing_support::ScreenFinding& f : testing_support::screenFaults(p.stage(), renderer))
         ADD_FAILURE() << name << ": " << f.describe();
     const std::string folder = testing_support::screenshotFolder();
-    if (!folder.empty()) EXPECT_TRUE(testing_support::writeScreenshot(p, folder, name)) << name;
+    if (!folder.empty()) {
+        EXPECT_TRUE(testing_support::writeScreenshot(p, folder, name)) << name;
+    }
 }
 
 TEST(RewardScreenshots, ChestOfferRevealAndSummary) {

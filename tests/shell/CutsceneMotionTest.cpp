@@ -133,8 +133,8 @@ TEST_P(CutsceneMotion, TheFilmMovesFromItsFirstSecondsToItsEndWithoutCaptions) {
 INSTANTIATE_TEST_SUITE_P(StoryFilms, CutsceneMotion,
                          testing::Values(FilmCase{"cutscene_intro", 0}, FilmCase{"cutscene_2", 20},
                                          FilmCase{"cutscene_3", 30}),
-                         [](const testing::TestParamInfo<FilmCase>& info) {
-                             return std::string(info.param.label).substr(9);
+                         [](const testing::TestParamInfo<FilmCase>& film) {
+                             return std::string(film.param.label).substr(9);
                          });
 
 }  // namespace

@@ -87,7 +87,9 @@ TEST(BrowserSystemOpener, ReportsWhetherThePageWasHandedOver) {
         LogCapture log;
         EXPECT_EQ(Browser::openWithSystem(url, program.string(), 200), c.handedOver);
         EXPECT_EQ(log.lines.empty(), c.handedOver);
-        if (*c.script) EXPECT_EQ(testing_support::readFile(seen), "1|" + url) << "the address is one argument";
+        if (*c.script) {
+            EXPECT_EQ(testing_support::readFile(seen), "1|" + url) << "the address is one argument";
+        }
         EXPECT_FALSE(std::filesystem::exists(dir.path() / "pwned"));
     }
 }
