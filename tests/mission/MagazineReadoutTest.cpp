@@ -30,7 +30,9 @@ struct Shown {
 Shown shown(bullets_381& mag) {
     Shown s;
     for (int n = 1; n <= mag.roundIcons(); ++n) {
-        auto& icon = mag.child<platform::MovieClip>("r" + std::to_string(n));
+        std::string name = "r";
+        name += std::to_string(n);
+        auto& icon = mag.child<platform::MovieClip>(name);
         if (!icon.visible()) continue;
         ++s.rounds;
         if (icon.currentFrameLabel().value_or("") == "loaded") ++s.loaded;

@@ -9,7 +9,9 @@ bullets_381::bullets_381() { addFrameScript(0, &bullets_381::frame1); }
 void bullets_381::frame1() { stop(); }
 
 platform::MovieClip* bullets_381::round(int n) const {
-    platform::DisplayObject* icon = getChildByName("r" + std::to_string(n));
+    std::string name = "r";
+    name += std::to_string(n);  // not "r" + ...: GCC 12 at -O3 warns of a false overlap there
+    platform::DisplayObject* icon = getChildByName(name);
     return icon ? icon->asMovieClip() : nullptr;
 }
 
