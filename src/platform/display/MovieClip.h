@@ -86,6 +86,9 @@ public:
 protected:
     int artFrame() const override { return frame_; }
     std::string runtimeClassName() const override { return "MovieClip"; }
+    // The timeline frame a goto to `frame` (in `scene`, else the current
+    // one) would show; a missing frame or label throws as the goto would.
+    int resolve(const FrameRef& frame, const std::optional<std::string>& scene = std::nullopt) const;
 
 private:
     struct SceneRange {
@@ -94,7 +97,6 @@ private:
     };
     SceneRange sceneAt(int globalFrame) const;
     const SceneDef* findScene(const std::string& name) const;
-    int resolve(const FrameRef& frame, const std::optional<std::string>& scene) const;
     // How a frame is entered: playback moves on by one; a goto (or the loop
     // back to frame 1) shows the target frame to children it removes, and
     // a goto builds the target's children at once.

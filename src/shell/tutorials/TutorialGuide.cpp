@@ -131,22 +131,15 @@ bool TutorialGuide::onStepPlace() const {
     return step && (step->places & playerPlace()) != 0;
 }
 
-int TutorialGuide::frameOf(const platform::FrameRef& ref) const {
-    if (!ref.isLabel()) return int(ref.number());
-    for (const platform::FrameLabel& label : currentLabels())
-        if (label.name == ref.label()) return label.frame;
-    return -1;
-}
-
 void TutorialGuide::playStep(const platform::FrameRef& start) {
-    if (frameOf(start) == currentFrameInTimeline()) return;
+    if (resolve(start) == currentFrameInTimeline()) return;
     gotoAndPlay(start);
 }
 
 void TutorialGuide::enterStep(const Step& step) {
     setVisible(true);
     if (!step.entry) return;
-    if (frameOf(*step.entry) == currentFrameInTimeline()) {
+    if (resolve(*step.entry) == currentFrameInTimeline()) {
         if (step.again) step.again();
         return;
     }
@@ -164,7 +157,7 @@ void TutorialGuide::followSteps() {
         setVisible(true);
         // Back where the step is shown: its controls are new ones, so a step
         // that may have waited on the old ones starts again.
-        if (moved && step.entry && currentFrameInTimeline() >= frameOf(*step.entry)) enterStep(step);
+        if (moved && step.entry && currentFrameInTimeline() >= resolve(*step.entry)) enterStep(step);
         return;
     }
     // The player is ahead of the guide: the step of this place starts now.

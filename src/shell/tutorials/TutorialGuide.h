@@ -129,7 +129,6 @@ private:
     void frameDone(platform::Event& event);
     void followSteps();
     int stepIndexAt(int frame) const;
-    int frameOf(const platform::FrameRef& ref) const;
     void enterStep(const Step& step);
 
     std::vector<Watch> watches_;
