@@ -34,8 +34,7 @@ constexpr int kMaxPans = 40;
 constexpr double kClose = 0.5;
 
 MovieClip* childClip(const DisplayObjectContainer* parent, const std::string& name) {
-    DisplayObject* child = parent ? parent->getChildByName(name) : nullptr;
-    return child ? child->asMovieClip() : nullptr;
+    return parent ? parent->childOrNull<MovieClip>(name) : nullptr;
 }
 
 // The zone of `actor` that `zone` names, or null when the actor has none.

@@ -21,7 +21,7 @@ std::shared_ptr<DisplayObject> zoneOf(const DisplayObjectContainer* parent, cons
 }
 
 MovieClip* clipOf(const DisplayObjectContainer* parent, const std::string& name) {
-    return parent ? dynamic_cast<MovieClip*>(parent->getChildByName(name)) : nullptr;
+    return parent ? parent->childOrNull<MovieClip>(name) : nullptr;
 }
 
 bool overlaps(const std::shared_ptr<DisplayObject>& zone, const MovieClip& bullet) {

@@ -12,17 +12,6 @@ namespace longshot {
 using platform::MovieClip;
 using platform::TextField;
 
-namespace {
-
-// The child clip of that name, or null (also for a null parent).
-MovieClip* clipNamed(platform::DisplayObject* parent, const char* name) {
-    auto* container = parent ? parent->asContainer() : nullptr;
-    platform::DisplayObject* child = container ? container->getChildByName(name) : nullptr;
-    return child ? child->asMovieClip() : nullptr;
-}
-
-}  // namespace
-
 void MainTimeline::setUI() {
     setCrashTags("setUI");
     powerup_ui_update();
@@ -60,8 +49,9 @@ void MainTimeline::setUI() {
 // The rounds beside the count agree with it: as many as the magazine holds,
 // the spent ones dimmed.
 void MainTimeline::magazine_ui_update(int loaded) {
-    MovieClip* icons = clipNamed(clipNamed(this, "ammo_icons"), "bullets");
-    auto* magazine = dynamic_cast<bullets_381*>(clipNamed(icons, "bullets_holder"));
+    auto* ammo = childOrNull<MovieClip>("ammo_icons");
+    auto* bullets = ammo ? ammo->childOrNull<MovieClip>("bullets") : nullptr;
+    auto* magazine = bullets ? bullets->childOrNull<bullets_381>("bullets_holder") : nullptr;
     if (magazine) magazine->showRounds(loaded, platform::Convert::toInt32(wpn_magSize));
 }
 

@@ -23,8 +23,7 @@ namespace {
 using platform::MouseEvent;
 
 platform::MovieClip* mapButton(const MainTimeline& main, const std::string& name) {
-    auto* child = main.getChildByName(name);
-    return child ? child->asMovieClip() : nullptr;
+    return main.childOrNull<platform::MovieClip>(name);
 }
 
 // A button's first appearance: it pops in, marked, and plays its attention

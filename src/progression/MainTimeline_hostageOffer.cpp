@@ -12,8 +12,7 @@ namespace longshot {
 namespace {
 
 platform::MovieClip* offerButton(const MainTimeline& main, const char* name) {
-    auto* child = main.getChildByName(name);
-    return child ? child->asMovieClip() : nullptr;
+    return main.childOrNull<platform::MovieClip>(name);
 }
 
 }  // namespace

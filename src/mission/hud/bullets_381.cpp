@@ -11,8 +11,7 @@ void bullets_381::frame1() { stop(); }
 platform::MovieClip* bullets_381::round(int n) const {
     std::string name = "r";
     name += std::to_string(n);  // not "r" + ...: GCC 12 at -O3 warns of a false overlap there
-    platform::DisplayObject* icon = getChildByName(name);
-    return icon ? icon->asMovieClip() : nullptr;
+    return childOrNull<platform::MovieClip>(name);
 }
 
 int bullets_381::roundIcons() const {

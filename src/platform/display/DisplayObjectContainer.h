@@ -54,6 +54,12 @@ public:
         return *typed;
     }
 
+    // Child by name when there is one and it is a T; null otherwise.
+    template <class T = DisplayObject>
+    T* childOrNull(std::string_view name) const {
+        return dynamic_cast<T*>(getChildByName(name));
+    }
+
     void registerNamedSlot(NamedChildSlot* slot) { slots_.push_back(slot); }
     const std::vector<NamedChildSlot*>& namedSlots() const { return slots_; }
 
