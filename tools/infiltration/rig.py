@@ -17,7 +17,9 @@ import math
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "storyart"))
+# After the film's own folder: storyart has a film.py of its own, which must
+# not stand in for this folder's.
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "storyart"))
 from figure import DARK, SKIN, ell, poly, rect, rrect  # noqa: E402
 
 THIGH, SHIN, TORSO, UPPER, FORE = 24.0, 24.0, 42.0, 21.0, 21.0
