@@ -490,11 +490,11 @@ def _stride_child(actor, depth, a, b, seg, symbols):
     grounded = ya is None
     y0 = seg[5] if grounded else ya
     y1 = seg[5] if grounded else yb
-    c = {"depth": depth, "symbol": name, "from": a, "to": b, "x": _r(xa), "y": _r(y0), "scaleX": _r(fa * actor.s),
-         "scaleY": _r(actor.s)}
-    if b > a and (_r(xa) != _r(xb) or _r(y0) != _r(y1)):
+    c = {"depth": depth, "symbol": name, "from": a, "to": b, "x": tenth(xa), "y": tenth(y0),
+         "scaleX": tenth(fa * actor.s), "scaleY": tenth(actor.s)}
+    if b > a and (tenth(xa) != tenth(xb) or tenth(y0) != tenth(y1)):
         c["tween"] = True
-        c["keyframes"] = [{"frame": b, "x": _r(xb), "y": _r(y1)}]
+        c["keyframes"] = [{"frame": b, "x": tenth(xb), "y": tenth(y1)}]
     return c
 
 
@@ -533,7 +533,8 @@ def _tool_spans(actor):
     return [tuple(sp) for sp in spans]
 
 
-def _r(v):
+def tenth(v):
+    """A number to a tenth, written as a whole number when it is one."""
     v = round(v, 1)
     return int(v) if v == int(v) else v
 
@@ -548,7 +549,7 @@ def _child(depth, sym, samples, s, tol=(1.5, 3.5), whole=True):
     """A part's child from its samples; `whole`: positions and turns on the
     root to whole pixels and degrees."""
     keys = simplify(samples, *tol)
-    q = _px if whole else _r
+    q = _px if whole else tenth
 
     def v(k, m):
         return q(k[m])
@@ -557,9 +558,9 @@ def _child(depth, sym, samples, s, tol=(1.5, 3.5), whole=True):
          "x": v(first, 1), "y": v(first, 2)}
     if v(first, 3):
         c["rotation"] = v(first, 3)
-    c["scaleX"] = _r(first[4] * s)
+    c["scaleX"] = tenth(first[4] * s)
     if s != 1:
-        c["scaleY"] = _r(s)
+        c["scaleY"] = tenth(s)
     if len(keys) > 1:
         kfs = []
         prev = first
@@ -569,7 +570,7 @@ def _child(depth, sym, samples, s, tol=(1.5, 3.5), whole=True):
                 if v(k, idx) != v(prev, idx):
                     d[name] = v(k, idx)
             if k[4] != prev[4]:
-                d["scaleX"] = _r(k[4] * s)
+                d["scaleX"] = tenth(k[4] * s)
             nxt = keys[i + 1] if i + 1 < len(keys) else None
             if nxt and nxt[4] == k[4] and any(v(nxt, m) != v(k, m) for m in (1, 2, 3)):
                 d["tween"] = True
