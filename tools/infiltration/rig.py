@@ -20,7 +20,7 @@ import sys
 # After the film's own folder: storyart has a film.py of its own, which must
 # not stand in for this folder's.
 sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "storyart"))
-from figure import DARK, SKIN, ell, poly, rect, rrect  # noqa: E402
+from figure import DARK, SKIN, ell, poly, rect, rrect, shade  # noqa: E402
 
 THIGH, SHIN, TORSO, UPPER, FORE = 24.0, 24.0, 42.0, 21.0, 21.0
 JOINTS = ("lean", "neck", "hf", "kf", "hb", "kb", "af", "ef", "ab", "eb")
@@ -97,12 +97,6 @@ class Look:
         self.head, self.front, self.tie, self.hair = head, front, tie, hair
         self.far = far or shade(cloth, 0.78)
         self.far_legs = shade(legs, 0.78)
-
-
-def shade(hexcolour, k):
-    v = int(hexcolour[1:], 16)
-    r, g, b = (v >> 16) & 255, (v >> 8) & 255, v & 255
-    return "#%02x%02x%02x" % (int(r * k), int(g * k), int(b * k))
 
 
 TOOLS = {
