@@ -424,6 +424,17 @@ def unwrap(prev, r):
     return r
 
 
+def add_samples(samples, parts, f, facing):
+    """Each part's place at frame f appended to its samples, its turn kept
+    within half a turn of the one before so a tween never spins round."""
+    for p in PARTS:
+        px, py, r = parts[p]
+        lst = samples[p]
+        if lst:
+            r = unwrap(lst[-1][3], r)
+        lst.append((f, px, py, r, facing))
+
+
 def children(actor, depth0, symbols):
     """The timeline children of an actor from depth0 up, and the next free
     depth. Strides are placed as looping clips (made into `symbols`); the
@@ -437,12 +448,7 @@ def children(actor, depth0, symbols):
         owner[f] = seg if seg[4] and seg[0] <= f <= seg[1] else None
         j, x, y, facing = actor.state(f)
         parts, _ = solve(j, x, y, facing, actor.s)
-        for p in PARTS:
-            px, py, r = parts[p]
-            lst = samples[p]
-            if lst:
-                r = unwrap(lst[-1][3], r)
-            lst.append((f, px, py, r, facing))
+        add_samples(samples, parts, f, facing)
     out = []
     # Runs of frames walked as a clip.
     runs = []
@@ -501,12 +507,7 @@ def _stride_symbol(look, kind, length, tool):
         j = gait(kind, (k - 1) / length)
         hy = -lowest(j, 1.0) if grounded else 0.0
         parts, _ = solve(j, 0.0, hy, 1, 1.0)
-        for p in PARTS:
-            px, py, r = parts[p]
-            lst = samples[p]
-            if lst:
-                r = unwrap(lst[-1][3], r)
-            lst.append((k, px, py, r, 1))
+        add_samples(samples, parts, k, 1)
     kids = []
     for d, p in enumerate(PARTS, start=1):
         sym = "%s_%s" % (look, p) + ("_" + tool if tool and p == "arm_f_lo" else "")
