@@ -19,10 +19,9 @@ power-up buttons that carry them, and the magazine's round icons.
 
 Run from anywhere: python3 tools/hudart/make_hud_icons.py"""
 import json
-import os
 import re
 
-from shapes import (AMBER, AMBER_DOWN, AMBER_EDGE, BRASS, DIM, DISABLED, DISABLED_EDGE, NIGHT, ROOT, circle,
+from shapes import (AMBER, AMBER_DOWN, AMBER_EDGE, BRASS, DIM, DISABLED, DISABLED_EDGE, NIGHT, circle,
                     moved, poly, read_source, rect, rrect, write_movie)
 
 REWARD_FRAMES = {"spotter": "powerup1", "power": "powerup2", "breath": "powerup3"}
@@ -34,8 +33,7 @@ ROUND_W, ROUND_H, ROUND_PITCH, ROW_PITCH, PER_ROW = 6, 18, 8, 20, 10
 
 def reward_icons():
     """The power-up drawings of the reward chests' item icon, centred on (0, 0)."""
-    with open(os.path.join(ROOT, "assets", "movie", "rewards.json"), encoding="utf-8") as f:
-        icon = json.load(f)["symbols"]["chest_itemIcon"]
+    icon = json.loads(read_source("assets/movie/rewards.json"))["symbols"]["chest_itemIcon"]
     frame_of = {label: int(frame) for frame, label in icon["labels"].items()}
     out = {}
     for kind, label in REWARD_FRAMES.items():

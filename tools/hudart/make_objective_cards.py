@@ -264,9 +264,9 @@ def picture(name):
     return PICTURES[name]()
 
 
-def note_mark(kind, y):
+def note_mark(kind, x, y):
     """A small sign before a note line: a crossed circle (fails), a clock (time)."""
-    cx, cy = LINE_X + 5, y + 9.5
+    cx, cy = x + 5, y + 9.5
     if kind == NO:
         return [circle(cx, cy, 5, "none", stroke=DANGER_OVER, strokeWidth=1.5),
                 line([cx - 3.5, cy + 3.5, cx + 3.5, cy - 3.5], DANGER_OVER, 1.5)]
@@ -293,7 +293,7 @@ def lines(win, notes, x=LINE_X, width=LINE_W):
     y += 1
     for kind, t in notes:
         indent = 14 if kind in (NO, TIME) else 0
-        shapes += note_mark(kind, y) if x == LINE_X else []
+        shapes += note_mark(kind, x, y)
         shapes.append(text(x + indent, y, width - indent, text_box_height(12), t, 12, NOTE_COLOUR[kind]))
         y += 18
     if y > H - 4:
@@ -301,8 +301,8 @@ def lines(win, notes, x=LINE_X, width=LINE_W):
     return shapes
 
 
-def tile():
-    x, y, w, h = TILE
+def tile(box=TILE):
+    x, y, w, h = box
     return [rrect(x, y, w, h, 8, "#222b36", stroke=EDGE, strokeWidth=1.5)]
 
 
@@ -330,17 +330,13 @@ def generic_frame():
     sx, sy = portrait_xy(-22, -82)
     shapes = [rrect(0, 0, W, H, 12, PANEL, stroke=EDGE, strokeWidth=2),
               text(12, 6, x - 20, text_box_height(16), GENERIC_TITLE, 16, BRASS, bold=True),
-              line([12, 31, x - 10, 31], EDGE, 1),
-              rrect(x, y, w, h, 8, "#222b36", stroke=EDGE, strokeWidth=1.5),
-              # shoulders to the tile's bottom edge, the neck, the head; the code puts the face and hat on it
-              rrect(sx, sy, 44 * k, y + h - 1.5 - sy, 10, CLOTH[0]),
-              rect(nx, ny, 10 * k, 6 * k, SKIN[1]),
-              ellipse(hx, hy, 24 * k, 28 * k, SKIN[0])]
+              line([12, 31, x - 10, 31], EDGE, 1)] + tile(PORTRAIT)
+    # shoulders to the tile's bottom edge, the neck, the head; the code puts the face and hat on it
+    shapes += [rrect(sx, sy, 44 * k, y + h - 1.5 - sy, 10, CLOTH[0]),
+               rect(nx, ny, 10 * k, 6 * k, SKIN[1]),
+               ellipse(hx, hy, 24 * k, 28 * k, SKIN[0])]
     shapes += ring(x + w / 2, portrait_xy(0, -100)[1], 26, DANGER, 1.5)
-    for t in GENERIC_LINES:
-        shapes.append(text(12, TILE[1] - 2, x - 16, text_box_height(14), t, 14, LIGHT, bold=True))
-    shapes.append(text(12, TILE[1] + 17, x - 16, text_box_height(12), GENERIC_NOTE, 12, DIM))
-    return shapes
+    return shapes + lines(GENERIC_LINES, [(INFO, GENERIC_NOTE)], x=12, width=x - 16)
 
 
 def card():

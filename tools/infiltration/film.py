@@ -8,6 +8,7 @@ import os
 import re
 
 import rig
+from rig import tenth
 from figure import ell, line, poly, rect, rrect  # noqa: F401
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
@@ -54,11 +55,6 @@ def cue(prefix, lo, hi):
     if not found:
         raise ValueError("no %s cue in %d..%d" % (prefix, lo, hi))
     return found[0]
-
-
-def _r(v):
-    v = round(v, 1)
-    return int(v) if v == int(v) else v
 
 
 class Film:
@@ -122,8 +118,8 @@ class Shot:
         """A drawn piece (a named shape symbol) placed on the shot's frames,
         moved by keys: [(frame, {x, y, rotation, scaleX, scaleY, alpha}, tween)]."""
         sym = self.film.sym(name, shapes) if shapes is not None else name
-        c = {"symbol": sym, "x": _r(x), "y": _r(y)}
-        c.update({k: (_r(v) if isinstance(v, float) else v) for k, v in kw.items()})
+        c = {"symbol": sym, "x": tenth(x), "y": tenth(y)}
+        c.update({k: (tenth(v) if isinstance(v, float) else v) for k, v in kw.items()})
         first = first or self.first
         if keys:
             kfs = []
@@ -131,12 +127,12 @@ class Shot:
                 f, vals = k[0], k[1]
                 tw = k[2] if len(k) > 2 else True
                 if f == first:
-                    c.update({a: _r(b) for a, b in vals.items()})
+                    c.update({a: tenth(b) for a, b in vals.items()})
                     if tw:
                         c["tween"] = True
                     continue
                 d = {"frame": f}
-                d.update({a: _r(b) for a, b in vals.items()})
+                d.update({a: tenth(b) for a, b in vals.items()})
                 if tw and i + 1 < len(keys):
                     d["tween"] = True
                 kfs.append(d)
@@ -270,7 +266,7 @@ def star(r_out, r_in, n, rot=0.0, sx=1.0):
     for i in range(2 * n):
         r = r_out if i % 2 == 0 else r_in
         a = rot + math.pi * i / n
-        pts += [_r(math.cos(a) * r * sx), _r(math.sin(a) * r)]
+        pts += [tenth(math.cos(a) * r * sx), tenth(math.sin(a) * r)]
     return pts
 
 

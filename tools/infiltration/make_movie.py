@@ -1182,8 +1182,7 @@ def build():
 def rounded(v):
     """Numbers to a tenth, as the film is drawn to whole pixels anyway."""
     if isinstance(v, float):
-        r = round(v, 1)
-        return int(r) if r == int(r) else r
+        return rig.tenth(v)
     if isinstance(v, list):
         return [rounded(x) for x in v]
     if isinstance(v, dict):

@@ -17,8 +17,10 @@ import math
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "storyart"))
-from figure import DARK, SKIN, ell, poly, rect, rrect  # noqa: E402
+# After the film's own folder: storyart has a film.py of its own, which must
+# not stand in for this folder's.
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "storyart"))
+from figure import DARK, SKIN, ell, poly, rect, rrect, shade  # noqa: E402
 
 THIGH, SHIN, TORSO, UPPER, FORE = 24.0, 24.0, 42.0, 21.0, 21.0
 JOINTS = ("lean", "neck", "hf", "kf", "hb", "kb", "af", "ef", "ab", "eb")
@@ -95,12 +97,6 @@ class Look:
         self.head, self.front, self.tie, self.hair = head, front, tie, hair
         self.far = far or shade(cloth, 0.78)
         self.far_legs = shade(legs, 0.78)
-
-
-def shade(hexcolour, k):
-    v = int(hexcolour[1:], 16)
-    r, g, b = (v >> 16) & 255, (v >> 8) & 255, v & 255
-    return "#%02x%02x%02x" % (int(r * k), int(g * k), int(b * k))
 
 
 TOOLS = {
@@ -428,6 +424,17 @@ def unwrap(prev, r):
     return r
 
 
+def add_samples(samples, parts, f, facing):
+    """Each part's place at frame f appended to its samples, its turn kept
+    within half a turn of the one before so a tween never spins round."""
+    for p in PARTS:
+        px, py, r = parts[p]
+        lst = samples[p]
+        if lst:
+            r = unwrap(lst[-1][3], r)
+        lst.append((f, px, py, r, facing))
+
+
 def children(actor, depth0, symbols):
     """The timeline children of an actor from depth0 up, and the next free
     depth. Strides are placed as looping clips (made into `symbols`); the
@@ -441,12 +448,7 @@ def children(actor, depth0, symbols):
         owner[f] = seg if seg[4] and seg[0] <= f <= seg[1] else None
         j, x, y, facing = actor.state(f)
         parts, _ = solve(j, x, y, facing, actor.s)
-        for p in PARTS:
-            px, py, r = parts[p]
-            lst = samples[p]
-            if lst:
-                r = unwrap(lst[-1][3], r)
-            lst.append((f, px, py, r, facing))
+        add_samples(samples, parts, f, facing)
     out = []
     # Runs of frames walked as a clip.
     runs = []
@@ -488,11 +490,11 @@ def _stride_child(actor, depth, a, b, seg, symbols):
     grounded = ya is None
     y0 = seg[5] if grounded else ya
     y1 = seg[5] if grounded else yb
-    c = {"depth": depth, "symbol": name, "from": a, "to": b, "x": _r(xa), "y": _r(y0), "scaleX": _r(fa * actor.s),
-         "scaleY": _r(actor.s)}
-    if b > a and (_r(xa) != _r(xb) or _r(y0) != _r(y1)):
+    c = {"depth": depth, "symbol": name, "from": a, "to": b, "x": tenth(xa), "y": tenth(y0),
+         "scaleX": tenth(fa * actor.s), "scaleY": tenth(actor.s)}
+    if b > a and (tenth(xa) != tenth(xb) or tenth(y0) != tenth(y1)):
         c["tween"] = True
-        c["keyframes"] = [{"frame": b, "x": _r(xb), "y": _r(y1)}]
+        c["keyframes"] = [{"frame": b, "x": tenth(xb), "y": tenth(y1)}]
     return c
 
 
@@ -505,12 +507,7 @@ def _stride_symbol(look, kind, length, tool):
         j = gait(kind, (k - 1) / length)
         hy = -lowest(j, 1.0) if grounded else 0.0
         parts, _ = solve(j, 0.0, hy, 1, 1.0)
-        for p in PARTS:
-            px, py, r = parts[p]
-            lst = samples[p]
-            if lst:
-                r = unwrap(lst[-1][3], r)
-            lst.append((k, px, py, r, 1))
+        add_samples(samples, parts, k, 1)
     kids = []
     for d, p in enumerate(PARTS, start=1):
         sym = "%s_%s" % (look, p) + ("_" + tool if tool and p == "arm_f_lo" else "")
@@ -531,7 +528,8 @@ def _tool_spans(actor):
     return [tuple(sp) for sp in spans]
 
 
-def _r(v):
+def tenth(v):
+    """A number to a tenth, written as a whole number when it is one."""
     v = round(v, 1)
     return int(v) if v == int(v) else v
 
@@ -546,7 +544,7 @@ def _child(depth, sym, samples, s, tol=(1.5, 3.5), whole=True):
     """A part's child from its samples; `whole`: positions and turns on the
     root to whole pixels and degrees."""
     keys = simplify(samples, *tol)
-    q = _px if whole else _r
+    q = _px if whole else tenth
 
     def v(k, m):
         return q(k[m])
@@ -555,9 +553,9 @@ def _child(depth, sym, samples, s, tol=(1.5, 3.5), whole=True):
          "x": v(first, 1), "y": v(first, 2)}
     if v(first, 3):
         c["rotation"] = v(first, 3)
-    c["scaleX"] = _r(first[4] * s)
+    c["scaleX"] = tenth(first[4] * s)
     if s != 1:
-        c["scaleY"] = _r(s)
+        c["scaleY"] = tenth(s)
     if len(keys) > 1:
         kfs = []
         prev = first
@@ -567,7 +565,7 @@ def _child(depth, sym, samples, s, tol=(1.5, 3.5), whole=True):
                 if v(k, idx) != v(prev, idx):
                     d[name] = v(k, idx)
             if k[4] != prev[4]:
-                d["scaleX"] = _r(k[4] * s)
+                d["scaleX"] = tenth(k[4] * s)
             nxt = keys[i + 1] if i + 1 < len(keys) else None
             if nxt and nxt[4] == k[4] and any(v(nxt, m) != v(k, m) for m in (1, 2, 3)):
                 d["tween"] = True

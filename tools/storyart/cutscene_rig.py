@@ -14,7 +14,7 @@ crown at scale 1, facing right; the near side is the one towards the viewer.
 """
 import math
 
-from figure import DARK, SKIN, ell, line, poly, rect, rrect
+from figure import DARK, SKIN, ell, line, poly, rect, rrect, shade
 import film
 
 THIGH, SHIN, FOOT = 23.0, 22.0, 3.0
@@ -26,12 +26,6 @@ CHANNELS = dict(x=0.0, ground=0.0, seat=26.0, sit=0.0, facing=1, scale=1.0, alph
                 torso=0.0, neck=0.0, sh_n=4.0, el_n=8.0, sh_f=-4.0, el_f=8.0,
                 hip_n=0.0, kn_n=0.0, hip_f=0.0, kn_f=0.0, eyes=1.0, mouth=0.0)
 STEPPED = ('facing',)
-
-
-def shade(color, k=0.8):
-    c = color.lstrip('#')
-    r, g, b = (int(c[i:i + 2], 16) for i in (0, 2, 4))
-    return '#%02x%02x%02x' % (int(r * k), int(g * k), int(b * k))
 
 
 class Look:

@@ -34,6 +34,13 @@ NIGHT, DUSK = '#1b2430', '#2a3440'
 GLASS = '#a9c4d6'
 
 
+def shade(color, k=0.8):
+    """The colour '#rrggbb' darkened to k of its brightness."""
+    c = color.lstrip('#')
+    r, g, b = (int(c[i:i + 2], 16) for i in (0, 2, 4))
+    return '#%02x%02x%02x' % (int(r * k), int(g * k), int(b * k))
+
+
 def rect(x, y, w, h, fill=None, **kw):
     d = dict(type='rect', x=x, y=y, w=w, h=h, **kw)
     if fill is not None:

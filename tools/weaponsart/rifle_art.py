@@ -87,7 +87,7 @@ MAG_DEEPER = [0, 10, 20, 32]
 FITTING = [None, BRASS, AMBER, PALE]
 
 
-def colours(look, part, level):
+def colours(look, level):
     """(fill, edge) of a part's wood and metal at a level: gold at level 4."""
     if level == 4:
         return (GOLD, GOLD_EDGE), (GOLD, GOLD_EDGE)
@@ -175,7 +175,7 @@ def fore_end(kind, x0, x1, top, bottom, wc, mc):
 
 
 def frame_part(i, look, level):
-    wc, mc = colours(look, "frame", level)
+    wc, mc = colours(look, level)
     fit = FITTING[level - 1]
     rh, recv, bore = look["rh"], look["recv"], look["bore"]
     xr0, xr1 = -recv / 2, recv / 2
@@ -297,7 +297,7 @@ def stock_outline(style, xs, top, bottom, L):
 
 
 def stock_part(i, look, level):
-    wc, mc = colours(look, "stock", level)
+    wc, mc = colours(look, level)
     fit = FITTING[level - 1]
     rh, recv = look["rh"], look["recv"]
     xs, top, bottom = -recv / 2 + 1, -rh / 2, rh / 2
@@ -328,7 +328,7 @@ def stock_part(i, look, level):
 
 
 def scope_part(i, look, level):
-    _, mc = colours(look, "scope", level)
+    _, mc = colours(look, level)
     fit = FITTING[level - 1]
     length0, tube0, bell0 = look["scope"]
     length = length0 * SCOPE_LONGER[level - 1]
@@ -367,13 +367,12 @@ def scope_part(i, look, level):
 
 
 def mag_part(i, look, level):
-    _, mc = colours(look, "mag", level)
+    _, c = colours(look, level)
     fit = FITTING[level - 1]
     recv, bottom = look["recv"], look["rh"] / 2
     x = -recv / 2 + 62
     deeper = MAG_DEEPER[level - 1]
     style = look["mag"]
-    c = (mc[0], mc[1])
     if style == "drum":
         d = 42 + deeper * 0.7
         shapes = [rect(x, bottom - 2, 30, 12, c[1]), ellipse(x + 15 - d / 2, bottom + 6, d, d, c[0], stroke=c[1],
@@ -397,7 +396,7 @@ def mag_part(i, look, level):
         shapes.append(rect(fx - 1, fy, fw + 2, 5, fit))
     if level >= 3 and style != "drum":
         # a window onto the rounds
-        fx, fy, fw = foot
+        fy = foot[1]
         shapes.append(rect(x + 12, bottom + 4, 8, max(6, fy - bottom - 10), SLOT))
         for k in range(max(1, int((fy - bottom - 12) / 8))):
             shapes.append(rect(x + 13, bottom + 6 + k * 8, 6, 5, BRASS))
@@ -415,6 +414,7 @@ def rifle_symbols(symbols):
     """The part clips, the rifle picture `wpn_holder_21`, one still picture per
     rifle (level-1 parts) and a picture clip with one frame per rifle name."""
     holder_children = []
+    labels = {str(i + 1): n for i, n in enumerate(RIFLES)}
     for i, (parts, look) in enumerate(zip(PART_SYMBOLS, LOOKS)):
         for p, name in enumerate(parts):
             art = [{"from": lv, "to": lv, "shapes": PART_DRAW[p](i, look, lv)} for lv in range(1, 5)]
@@ -428,10 +428,10 @@ def rifle_symbols(symbols):
             "children": [{"depth": depth, "symbol": parts[p]} for depth, p in enumerate(STACKING, start=1)]}
     symbols["wpn_holder_21"] = {
         "_note": "The rifle picture: one frame per rifle, labelled with its name; the part clips show their levels.",
-        "frames": len(RIFLES), "labels": {str(i + 1): n for i, n in enumerate(RIFLES)}, "children": holder_children}
+        "frames": len(RIFLES), "labels": labels, "children": holder_children}
     symbols["wpn_picture_holder"] = {
         "_note": "A rifle at a glance (about 270 x 70 at scale 1), one frame per rifle labelled with its name.",
-        "frames": len(RIFLES), "labels": {str(i + 1): n for i, n in enumerate(RIFLES)},
+        "frames": len(RIFLES), "labels": labels,
         "children": [{"depth": 1, "symbol": picture_symbol(i), "from": i + 1, "to": i + 1, "x": PICTURE_X,
                       "scaleX": PICTURE_SCALE, "scaleY": PICTURE_SCALE} for i in range(len(RIFLES))]}
 
