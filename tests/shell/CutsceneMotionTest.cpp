@@ -36,13 +36,7 @@ constexpr int kMovedPixels = 40;  // of those
 // A game on the hub that has just jumped to the film due at `progress`.
 std::unique_ptr<GameTestPlayer> gameOnFilm(int progress) {
     auto p = std::make_unique<GameTestPlayer>();
-    p->launch();
-    for (int i = 0; i < 300 && p->root().currentFrameInTimeline() != 43; ++i) {
-        const int frame = p->root().currentFrameInTimeline();
-        if (frame >= 31 && frame < 42) p->main().skipTutorialsAndCutscenes = true;
-        if (frame == 32 && !p->main().termsAndppAccepted) p->acceptTerms();
-        p->advanceFrames(1);
-    }
+    p->runToHub();
     MainTimeline& m = p->main();
     const int due = progress == 0 ? 0 : progress / 10 - 1;
     for (int i = 0; i < 3; ++i) m.cutscenes_mainStory.at(i).set("alreadyPlayed", i != due);
