@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/MainTimeline.h"
+#include "core/SaveFileSupport.h"
 #include "core/SaveLoad.h"
 #include "platform/storage/SharedObject.h"
 #include "platform/storage/ValueJson.h"
@@ -33,6 +34,9 @@ using testing_support::GameTestPlayer;
 using testing_support::LogCapture;
 using testing_support::TempDir;
 using Kind = Value::Kind;
+using save_files::keptAside;
+using save_files::storedSave;
+using save_files::writeSave;
 
 std::unique_ptr<GameTestPlayer> startGame(const std::string& dataDir) {
     GameTestPlayer::Options options;
@@ -45,19 +49,8 @@ std::unique_ptr<GameTestPlayer> startGame(const std::string& dataDir) {
     return game;
 }
 
-std::filesystem::path saveFile(const TempDir& dir) { return dir.path() / "LGS_1.json"; }
-
 void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// The stored record as the file holds it (an empty record when there is no file).
-Value stored(const TempDir& dir) {
-    platform::SharedObject::waitForSaves();
-    if (!std::filesystem::exists(saveFile(dir))) return Value::object();
-    ValueJson::ParseResult parsed = ValueJson::parse(testing_support::readFile(saveFile(dir)));
-    EXPECT_TRUE(parsed.ok()) << parsed.error;
-    return parsed.value;
 }
 
 // The in-memory record of the running game.
@@ -349,7 +342,7 @@ TEST(SaveLoad, StoresTheFieldsInOrderWithTheirKinds) {
     auto game = startGame(dir.str());
     SaveLoad::save(game->main());
 
-    const Value file = stored(dir);
+    const Value file = storedSave(dir);
     ASSERT_TRUE(file.isObject());
     std::vector<std::string> expectedOrder;
     for (const auto& [name, kind] : kSavedFields) expectedOrder.push_back(name);
@@ -389,7 +382,7 @@ TEST(SaveLoad, SaveTimeIsTheServerTimeOnceThisRunHasOne) {
         m.serverTimeStamp = c.serverTime;
         m.savedTimeStamp = c.savedTime;
         SaveLoad::save(m);
-        EXPECT_EQ(text(stored(dir).get("savedTimeStamp")), text(c.written));
+        EXPECT_EQ(text(storedSave(dir).get("savedTimeStamp")), text(c.written));
     }
 }
 
@@ -423,7 +416,7 @@ TEST(SaveLoad, NewGameHasNoSaveUntilTheFirstSave) {
         EXPECT_TRUE(game->main().localLoadComplete);
         EXPECT_EQ(game->main().money, 1200);
         game->main().saveGame();
-        EXPECT_TRUE(stored(dir).get("saved").asBool());
+        EXPECT_TRUE(storedSave(dir).get("saved").asBool());
     }
     auto game = startGame(dir.str());
     EXPECT_TRUE(game->main().gameSaved);
@@ -497,7 +490,7 @@ TEST(SaveLoad, CrashTagsAreKeptInMemoryAndStoredByTheNextSave) {
     SaveLoad::saveCrashTags(m);
 
     EXPECT_EQ(record().get("lastFuncTag").toString(), "setZoom");
-    EXPECT_NE(stored(dir).get("lastFuncTag").toString(), "setZoom") << "written without a flush";
+    EXPECT_NE(storedSave(dir).get("lastFuncTag").toString(), "setZoom") << "written without a flush";
 
     m.lastScene = m.lastFrame = m.lastFuncTag = m.lastStackTrace = "other";
     std::vector<std::string> traced;
@@ -513,7 +506,7 @@ TEST(SaveLoad, CrashTagsAreKeptInMemoryAndStoredByTheNextSave) {
     EXPECT_EQ(traced, std::vector<std::string>{"loadCrashTags!" + std::string(57, '_')});
 
     SaveLoad::save(m);
-    const Value file = stored(dir);
+    const Value file = storedSave(dir);
     EXPECT_EQ(text(file.get("lastScene")), text(Value("Game")));
     EXPECT_EQ(text(file.get("lastFrame")), text(Value("32")));
     EXPECT_EQ(text(file.get("lastFuncTag")), text(Value("setZoom")));
@@ -716,7 +709,7 @@ TEST(SaveLoadDamaged, UnreadableFilesAreKeptAsideAndTheGameStartsNew) {
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
         TempDir dir;
-        writeBytes(saveFile(dir), bytes);
+        writeSave(dir, bytes);
         LogCapture log;
         auto game = startGame(dir.str());
         MainTimeline& m = game->main();
@@ -725,25 +718,21 @@ TEST(SaveLoadDamaged, UnreadableFilesAreKeptAsideAndTheGameStartsNew) {
         EXPECT_TRUE(log.mentions("LGS_1")) << log.text();
 
         m.saveGame();
-        EXPECT_TRUE(stored(dir).get("saved").asBool());
-        std::vector<std::string> aside;
-        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-            const std::string file = entry.path().filename().string();
-            if (file.rfind("LGS_1.", 0) == 0 && file != "LGS_1.json") aside.push_back(file);
-        }
+        EXPECT_TRUE(storedSave(dir).get("saved").asBool());
+        const std::vector<std::filesystem::path> aside = keptAside(dir);
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(testing_support::readFile(dir.path() / aside[0]), bytes) << "the damaged file is kept as it was";
+        EXPECT_EQ(testing_support::readFile(aside[0]), bytes) << "the damaged file is kept as it was";
     }
 }
 
 TEST(SaveLoadDamaged, HugeAndStrangeValuesStartTheGame) {
     TempDir dir;
-    writeBytes(saveFile(dir), R"({"saved":true,"money":1e300,"gold":-1e300,"xp":"99999999999999",)"
-                              R"("energy":{"$number":"NaN"},"wpnInArrayEquippedID":99,)"
-                              R"("wpnSavesArray":[[true,true,1e9,-5,"x",null],"junk",null],)"
-                              R"("dprogressArray":[1e308,1e308,1e308],"totalProgress":0,)"
-                              R"("cutscenes_mainStory":[],"tutorialGuides":{"firstMission":[1,[2,[3]]]},)"
-                              R"("missionsScoreArray":[null,7,{"missionLabel":5}],"scopeID":{"a":1}})");
+    writeSave(dir, R"({"saved":true,"money":1e300,"gold":-1e300,"xp":"99999999999999",)"
+                   R"("energy":{"$number":"NaN"},"wpnInArrayEquippedID":99,)"
+                   R"("wpnSavesArray":[[true,true,1e9,-5,"x",null],"junk",null],)"
+                   R"("dprogressArray":[1e308,1e308,1e308],"totalProgress":0,)"
+                   R"("cutscenes_mainStory":[],"tutorialGuides":{"firstMission":[1,[2,[3]]]},)"
+                   R"("missionsScoreArray":[null,7,{"missionLabel":5}],"scopeID":{"a":1}})");
     LogCapture log;
     auto game = startGame(dir.str());
     MainTimeline& m = game->main();
@@ -754,7 +743,7 @@ TEST(SaveLoadDamaged, HugeAndStrangeValuesStartTheGame) {
     EXPECT_EQ(m.dprogressArray.asArray().size(), 6u);
     EXPECT_EQ(m.cutscenes_mainStory.asArray().size(), 1u) << "one record appended";
     m.saveGame();
-    EXPECT_TRUE(stored(dir).get("saved").asBool());
+    EXPECT_TRUE(storedSave(dir).get("saved").asBool());
 }
 
 // The saved game says whether vibration is on; only the Boolean false

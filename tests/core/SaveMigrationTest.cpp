@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "classes/Weapon.h"
 #include "core/MainTimeline.h"
+#include "core/SaveFileSupport.h"
 #include "core/SaveLoad.h"
 #include "platform/storage/SharedObject.h"
 #include "platform/storage/ValueJson.h"
@@ -24,6 +24,7 @@ using platform::ValueJson;
 using testing_support::GameTestPlayer;
 using testing_support::LogCapture;
 using testing_support::TempDir;
+using save_files::writeSave;
 
 std::unique_ptr<GameTestPlayer> startGame(const TempDir& dir) {
     GameTestPlayer::Options options;
@@ -34,10 +35,6 @@ std::unique_ptr<GameTestPlayer> startGame(const TempDir& dir) {
     for (int i = 0; i < 100 && game->root().currentFrameInTimeline() < 32; ++i) game->advanceFrames(1);
     if (game->root().currentFrameInTimeline() < 32) ADD_FAILURE() << "the start-up frame was not reached";
     return game;
-}
-
-void writeSave(const TempDir& dir, const std::string& json) {
-    std::ofstream(dir.path() / "LGS_1.json", std::ios::binary) << json;
 }
 
 Value savedJson(const std::string& text) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <memory>
 #include <string>
@@ -15,6 +14,7 @@
 
 #include "classes/Weapon.h"
 #include "core/MainTimeline.h"
+#include "core/SaveFileSupport.h"
 #include "platform/storage/SharedObject.h"
 #include "platform/storage/ValueJson.h"
 #include "platform/value/ValueArray.h"
@@ -29,6 +29,10 @@ namespace save_repair {
 
 using longshot::MainTimeline;
 using popup_tests::kindOnScreen;
+using save_files::keptAside;
+using save_files::saveFile;
+using save_files::storedSave;
+using save_files::writeSave;
 using testing_support::GameTestPlayer;
 using testing_support::LogCapture;
 using testing_support::TempDir;
@@ -44,28 +48,8 @@ std::unique_ptr<GameTestPlayer> gameAtHub(const TempDir& dir) {
     return game;
 }
 
-void writeSave(const TempDir& dir, const std::string& json) {
-    std::ofstream(dir.path() / "LGS_1.json", std::ios::binary) << json;
-}
-
 // A saved game on the hub without the daily bonus in the way (whatever the day).
 const std::string kAtHub = R"("saved":true,"termsAndppAccepted":true,"_lastDayPlaying":100,)";
-
-// The files beside the save that hold an earlier copy of it.
-std::vector<std::filesystem::path> keptAside(const TempDir& dir) {
-    platform::SharedObject::waitForSaves();
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("LGS_1.", 0) == 0 && name != "LGS_1.json") files.push_back(entry.path());
-    }
-    return files;
-}
-
-platform::Value storedSave(const TempDir& dir) {
-    platform::SharedObject::waitForSaves();
-    return platform::ValueJson::parse(testing_support::readFile(dir.path() / "LGS_1.json")).value;
-}
 
 std::string levels(const longshot::Weapon& w) {
     return std::to_string(w.stock_lvl) + "," + std::to_string(w.frame_lvl) + "," + std::to_string(w.scope_lvl) + "," +
@@ -166,7 +150,7 @@ TEST(SaveRepair, TheOriginalOfARepairedSaveIsKeptAsideOnceBeforeTheFirstSave) {
             if (c.repaired) {
                 EXPECT_NE(aside[0].filename().string().find("repaired"), std::string::npos) << aside[0];
                 EXPECT_EQ(testing_support::readFile(aside[0]), c.save) << "kept as it was";
-                EXPECT_NE(testing_support::readFile(dir.path() / "LGS_1.json"), c.save) << "the repaired game saved";
+                EXPECT_NE(testing_support::readFile(saveFile(dir)), c.save) << "the repaired game saved";
             }
             game->main().saveGame();
             game->deactivate();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "infiltration/InfiltrationPictureRig.h"
 #include "infiltration/InfiltrationRig.h"
 #include "infiltration/InfiltrationScript.h"
 #include "infiltration/Vcam_infiltration_397.h"
@@ -111,30 +112,23 @@ TEST(InfiltrationFilm, ShotsFallsAndDoorsShowOnTheirSoundsFrames) {
 // (docs/infiltration-*.png): each picture as the player sees it, prompts and
 // quick-time buttons included.
 TEST(InfiltrationFilm, PictureSeries) {
-    auto renderer = std::make_unique<platform::Renderer>();
-    InfiltrationRig rig;
-    const char* folder = std::getenv("LONGSHOT_INFILTRATION_PNG");
-    auto shoot = [&](const std::string& name) {
-        renderer->render(rig.game.stage());
-        if (folder) {
-            EXPECT_TRUE(renderer->writePng(std::string(folder) + "/infiltration-" + name + ".png"));
-        }
-    };
+    testing_support::InfiltrationPictureRig pictures;
+    InfiltrationRig& rig = pictures.rig;
     rig.enter();
     rig.playTo(168);
     rig.tapButton("btn1");
     rig.playTo(205);
-    shoot("zipline");
+    pictures.shoot("infiltration-zipline");
     rig.follow({{282, {"btn1"}}});
     rig.playTo(576);
     rig.advance(24);
-    shoot("first-guard");
+    pictures.shoot("infiltration-first-guard");
     rig.follow({{576, {"btn2"}}, {1065, {"btn1"}}, {2029, {"btn1"}}, {2399, {"btn2"}}});
     rig.playTo(2884);
-    shoot("lab-fight");
+    pictures.shoot("infiltration-lab-fight");
     rig.follow({{3088, {"btn1"}}});
     rig.playTo(4660);
-    shoot("quick-time");
+    pictures.shoot("infiltration-quick-time");
     rig.tapButton("btn1");
     rig.tapButton("btn2");
     rig.follow({{4830, {"btn2"}}});
@@ -145,10 +139,10 @@ TEST(InfiltrationFilm, PictureSeries) {
     rig.tapButton("btn2");
     rig.follow({{6800, {"btn1"}}, {7869, {"btn2"}}, {8080, {"btn1"}}});
     rig.playTo(8560);
-    shoot("vault");
+    pictures.shoot("infiltration-vault");
     rig.follow({{8675, {"btn2"}}});
     rig.playTo(9660);
-    shoot("parachute");
+    pictures.shoot("infiltration-parachute");
     EXPECT_EQ(rig.lockStepFault, "");
 }
 

@@ -1,42 +1,19 @@
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
-#include <string>
 
 #include <gtest/gtest.h>
 
-#include "infiltration/InfiltrationRig.h"
-#include "platform/render/Renderer.h"
+#include "infiltration/InfiltrationPictureRig.h"
 
 namespace {
 
-using testing_support::InfiltrationRig;
-
-// The mission as the player sees it, drawn by the game's renderer. With
-// LONGSHOT_INFILTRATION_PNG=<folder> the frames are also written there as
-// PNGs (docs/infiltration.png is prompt-576.png).
-struct PictureRig {
-    // Made before the movie starts: text measures with the renderer's fonts.
-    std::unique_ptr<platform::Renderer> renderer = std::make_unique<platform::Renderer>();
-    InfiltrationRig rig;
-
-    void shoot(const std::string& name) {
-        renderer->render(rig.game.stage());
-        if (const char* folder = std::getenv("LONGSHOT_INFILTRATION_PNG")) {
-            EXPECT_TRUE(renderer->writePng(std::string(folder) + "/" + name + ".png"));
-        }
-    }
-    // The fill of a button, between its edge and its caption.
-    uint32_t fillOf(const char* button) {
-        const auto b = rig.game.get(std::string("root.infiltration_holder.") + button).getBounds(nullptr);
-        return renderer->pixel(int(b.x + b.width / 2), int(b.y + 6)) & 0xFFFFFF;
-    }
-};
+using testing_support::InfiltrationPictureRig;
 
 constexpr uint32_t kAmber = 0xF2A93B;
 
+// The buttons as drawn on the prompts, a quick-time and the fail screen; with
+// LONGSHOT_INFILTRATION_PNG set, docs/infiltration.png is prompt-576.png.
 TEST(InfiltrationPicture, PromptsQuickTimeAndFailScreenDrawTheirButtons) {
-    PictureRig p;
+    InfiltrationPictureRig p;
     p.rig.enter();
     p.rig.follow({{168, {"btn1"}}, {282, {"btn1"}}});
     p.rig.playTo(576);

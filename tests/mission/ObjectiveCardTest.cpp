@@ -14,6 +14,7 @@
 #include "platform/render/ShapePainter.h"
 #include "platform/render/TextLayoutCache.h"
 #include "support/GameTestPlayer.h"
+#include "support/MissionRig.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ using longshot::MainTimeline;
 using platform::ArtShape;
 using platform::MovieClip;
 using testing_support::GameTestPlayer;
+using testing_support::enterStillMission;
 
 // The texts drawn on the card's current frame, top to bottom.
 std::vector<ArtShape> cardTexts(const MovieClip& card) {
@@ -170,9 +172,7 @@ TEST(ObjectiveCard, TheJetpackCardSaysToSabotageTheJetpack) {
 // clipped) and every box lies on the card.
 TEST(ObjectiveCard, EveryTextFitsItsBoxOnTheCard) {
     GameTestPlayer p;
-    p.runToHub();
-    p.startMission();
-    p.advanceFrames(2);
+    enterStillMission(p);
     MovieClip& card = *p.main().ui_missionObjective;
     platform::TextLayoutCache layouts;
     const double gutter = platform::ShapePainter::kGutter;
@@ -199,9 +199,7 @@ TEST(ObjectiveCard, EveryTextFitsItsBoxOnTheCard) {
 // The portrait's hat and face stay on the card whatever looks the scene asks for.
 TEST(ObjectiveCard, EveryHatAndFaceOfThePortraitStaysOnTheCard) {
     GameTestPlayer p;
-    p.runToHub();
-    p.startMission();
-    p.advanceFrames(2);
+    enterStillMission(p);
     MainTimeline& m = p.main();
     m.missionObjectiveInfoID = "generic";
     m.setUI();

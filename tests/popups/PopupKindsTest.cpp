@@ -8,7 +8,6 @@
 #include "platform/ext/video/RewardedVideoDouble.h"
 #include "platform/ext/video/VideoServices.h"
 #include "platform/events/MouseEvent.h"
-#include "platform/net/Browser.h"
 #include "platform/player/Runtime.h"
 #include "popups/PopupTestSupport.h"
 #include "support/TempDir.h"
@@ -20,6 +19,7 @@ using popup_tests::clearTrail;
 using popup_tests::contains;
 using popup_tests::kindOnScreen;
 using popup_tests::pressCover;
+using popup_tests::recordPages;
 using popup_tests::trail;
 using testing_support::GameTestPlayer;
 
@@ -208,10 +208,7 @@ TEST(PopupKinds, OutsidePagesGoThroughTheOpener) {
         options.settings = {{"links", {{"maker", c.maker}}}};
         GameTestPlayer p(options);
         std::vector<std::string> opened;
-        p.runtime().service<platform::Browser>().setOpener([&](const std::string& url) {
-            opened.push_back(url);
-            return true;
-        });
+        recordPages(p, opened);
         p.runToHub();
         open(p, "settings");
         p.tap(std::string(kContent) + "support_btn");

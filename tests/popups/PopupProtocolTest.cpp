@@ -6,7 +6,6 @@
 
 #include "platform/device/NativeApplication.h"
 #include "platform/events/MouseEvent.h"
-#include "platform/net/Browser.h"
 #include "popups/PopupTestSupport.h"
 #include "popups/bonusPopupHolder_414.h"
 
@@ -19,6 +18,7 @@ using popup_tests::contains;
 using popup_tests::holderOf;
 using popup_tests::kindOnScreen;
 using popup_tests::pressCover;
+using popup_tests::recordPages;
 using popup_tests::trail;
 using testing_support::GameTestPlayer;
 
@@ -154,10 +154,7 @@ TEST(PopupProtocol, UpdateOpensTheStorePageOfThePlatform) {
         m.appStoreLink = "itms-apps://apps.example/app";
         m.googlePlayStoreLink = platform::Value("https://play.example/details?id=game");
         std::vector<std::string> opened;
-        p.runtime().service<platform::Browser>().setOpener([&](const std::string& url) {
-            opened.push_back(url);
-            return true;
-        });
+        recordPages(p, opened);
         m.genericPopup("update", 0);
         p.tap("root.genericPopup1.genericPopupContent.btn");
         EXPECT_EQ(opened, c.opened) << c.platform;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/MainTimeline.h"
+#include "platform/net/Browser.h"
 #include "popups/genericPopupHolder_4.h"
 #include "support/GameTestPlayer.h"
 
@@ -37,6 +39,15 @@ inline bool contains(const std::string& text, const std::string& part) { return 
 // The content of the open popup (null while there is none).
 inline platform::DisplayObject* contentOf(testing_support::GameTestPlayer& p) {
     return holderOf(p).genericPopupContent.get();
+}
+
+// The pages the game hands to the browser go into `opened`; the browser
+// takes them when `takes`.
+inline void recordPages(testing_support::GameTestPlayer& p, std::vector<std::string>& opened, bool takes = true) {
+    p.runtime().service<platform::Browser>().setOpener([&opened, takes](const std::string& url) {
+        opened.push_back(url);
+        return takes;
+    });
 }
 
 }  // namespace popup_tests

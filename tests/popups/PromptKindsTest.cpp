@@ -7,7 +7,6 @@
 
 #include "platform/ext/notifications/NotificationsDouble.h"
 #include "platform/ext/notifications/NotificationsService.h"
-#include "platform/net/Browser.h"
 #include "popups/PopupTestSupport.h"
 
 namespace prompt_kinds_tests {
@@ -17,6 +16,7 @@ using popup_tests::clearTrail;
 using popup_tests::contains;
 using popup_tests::kindOnScreen;
 using popup_tests::pressCover;
+using popup_tests::recordPages;
 using popup_tests::trail;
 using testing_support::GameTestPlayer;
 
@@ -49,10 +49,7 @@ TEST(PromptKinds, RatingAnswersEndTheAskingAndOpenOnlyTheReviewPage) {
         MainTimeline& m = p.main();
         m.platform = c.platform;
         std::vector<std::string> opened;
-        p.runtime().service<platform::Browser>().setOpener([&](const std::string& url) {
-            opened.push_back(url);
-            return true;
-        });
+        recordPages(p, opened);
         m.genericPopup("rateGame", 1);
         p.advanceFrames(10);
         ASSERT_EQ(kindOnScreen(p), "rateGame");
@@ -85,10 +82,7 @@ TEST(PromptKinds, RatingRefusesAReviewPageThatIsNotHttps) {
     p.runToHub();
     p.main().platform = "iOS";
     std::vector<std::string> opened;
-    p.runtime().service<platform::Browser>().setOpener([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
+    recordPages(p, opened);
     p.main().genericPopup("rateGame", 1);
     p.advanceFrames(10);
     p.tap(kPrompt + "yes_btn");

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/device/NativeApplication.h"
-#include "platform/net/Browser.h"
 #include "popups/PopupTestSupport.h"
 #include "popups/genericPopupContent_6.h"
 #include "support/TempDir.h"
@@ -14,6 +13,7 @@ namespace {
 using popup_tests::holderOf;
 using popup_tests::kindOnScreen;
 using popup_tests::pressCover;
+using popup_tests::recordPages;
 using testing_support::GameTestPlayer;
 
 }  // namespace
@@ -73,10 +73,7 @@ TEST(TermsGate, LinksOpenTheMakersPagesAndEndTheGameOnlyWhenTheyOpened) {
         o.settings = nlohmann::json{{"links", {{"maker", "https://maker.example"}}}};
         GameTestPlayer p(o);
         std::vector<std::string> opened;
-        p.runtime().service<platform::Browser>().setOpener([&](const std::string& url) {
-            opened.push_back(url);
-            return c.browserTakesIt;
-        });
+        recordPages(p, opened, c.browserTakesIt);
         p.launch();
         p.advanceFrames(40);
         ASSERT_EQ(kindOnScreen(p), "acceptTOFPP");

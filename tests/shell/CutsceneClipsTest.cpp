@@ -7,6 +7,7 @@
 
 #include "core/MainTimeline.h"
 #include "platform/display/TextField.h"
+#include "shell/CutsceneSupport.h"
 #include "shell/cutscenes/cutscene3_boatExplosion_461.h"
 #include "shell/cutscenes/cutscene_1_intro_mc_430.h"
 #include "shell/cutscenes/cutscene_2_stalking_mc_448.h"
@@ -33,13 +34,7 @@ std::unique_ptr<GameTestPlayer> gameOnCutscene(int progress) {
         if (frame >= 54) p->tap("root.btn_skip");
         p->advanceFrames(1);
     }
-    MainTimeline& m = p->main();
-    for (int i = 0; i < 3; ++i) m.cutscenes_mainStory.at(i).set("alreadyPlayed", true);
-    m.cutscenes_mainStory.at(progress / 10 == 0 ? 0 : progress / 10 - 1).set("alreadyPlayed", false);
-    m.dprogressArray.set(0, progress);
-    m.dprogressArray.set(1, 0);
-    m.checkAndPlayCutscenes();
-    p->advanceFrames(1);
+    cutscene_tests::playDueCutscene(*p, progress);
     return p;
 }
 

@@ -7,6 +7,7 @@
 #include "core/MainTimeline.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/value/ValueArray.h"
+#include "shell/CutsceneSupport.h"
 #include "support/GameTestPlayer.h"
 
 namespace longshot {
@@ -63,13 +64,8 @@ void setProgress(MainTimeline& m, double dealer0, double dealer1) {
 std::unique_ptr<GameTestPlayer> gameAtCutscene(int progress, const std::string& device = "") {
     auto p = std::make_unique<GameTestPlayer>();
     toHub(*p);
-    MainTimeline& m = p->main();
-    if (!device.empty()) m.device = device;
-    // Only the cutscene of this progress is due.
-    setPlayed(m, {progress != 0, progress != 20, progress != 30});
-    setProgress(m, progress, 0);
-    m.checkAndPlayCutscenes();
-    p->advanceFrames(1);
+    if (!device.empty()) p->main().device = device;
+    cutscene_tests::playDueCutscene(*p, progress);
     return p;
 }
 

@@ -10,7 +10,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/TextField.h"
 #include "platform/render/Renderer.h"
-#include "platform/value/ValueArray.h"
+#include "shell/CutsceneSupport.h"
 #include "support/GameTestPlayer.h"
 
 namespace longshot {
@@ -36,20 +36,8 @@ constexpr int kMovedPixels = 40;  // of those
 // A game on the hub that has just jumped to the film due at `progress`.
 std::unique_ptr<GameTestPlayer> gameOnFilm(int progress) {
     auto p = std::make_unique<GameTestPlayer>();
-    p->launch();
-    for (int i = 0; i < 300 && p->root().currentFrameInTimeline() != 43; ++i) {
-        const int frame = p->root().currentFrameInTimeline();
-        if (frame >= 31 && frame < 42) p->main().skipTutorialsAndCutscenes = true;
-        if (frame == 32 && !p->main().termsAndppAccepted) p->acceptTerms();
-        p->advanceFrames(1);
-    }
-    MainTimeline& m = p->main();
-    const int due = progress == 0 ? 0 : progress / 10 - 1;
-    for (int i = 0; i < 3; ++i) m.cutscenes_mainStory.at(i).set("alreadyPlayed", i != due);
-    m.dprogressArray.set(0, progress);
-    m.dprogressArray.set(1, 0);
-    m.checkAndPlayCutscenes();
-    p->advanceFrames(1);
+    p->runToHub();
+    cutscene_tests::playDueCutscene(*p, progress);
     return p;
 }
 

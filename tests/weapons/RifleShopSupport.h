@@ -27,6 +27,14 @@ inline longshot::screen_weapons_193& enterArsenal(testing_support::GameTestPlaye
     return shop;
 }
 
+// From the hub through the desk into the upgrades.
+inline longshot::screen_weapons_193& enterUpgrades(testing_support::GameTestPlayer& p) {
+    longshot::screen_weapons_193& shop = enterShop(p);
+    p.tap("root.screens_weapons.upgrades_btn");
+    p.advanceFrames(2);
+    return shop;
+}
+
 inline longshot::Weapon& rifle(testing_support::GameTestPlayer& p, int index) {
     return *(*p.main().wpnObjectArray)[index];
 }

@@ -14,7 +14,9 @@ namespace {
 using longshot::MainTimeline;
 using longshot::screen_weapons_193;
 using platform::MouseEvent;
+using shop_tests::enterArsenal;
 using shop_tests::enterShop;
+using shop_tests::enterUpgrades;
 using shop_tests::popupKind;
 using shop_tests::rifle;
 using shop_tests::text;
@@ -38,9 +40,7 @@ void doubleClick(GameTestPlayer& p, const std::string& path) {
 // stock raised with bucks topped up by gold, then a mission with the new stats.
 void buyProfessionalAndItsStock(GameTestPlayer& p) {
     p.main().gold += 1000;
-    screen_weapons_193& shop = enterShop(p);
-    p.tap("root.screens_weapons.arsenal_btn");
-    p.advanceFrames(2);
+    screen_weapons_193& shop = enterArsenal(p);
     p.tap("root.screens_weapons.holder_menu.1");
     p.tap("root.screens_weapons.purchaseWgold_btn");
     EXPECT_EQ(text(*shop.popup_confirm->popup, "info_txt"), "Purchase The Professional?");
@@ -133,9 +133,7 @@ TEST(RifleShop, ConfirmPaysOrOpensTheShortfallOfItsCurrency) {
         const bool gold = std::string(c.button) == "purchaseWgold_btn";
         (gold ? m.gold : m.money) = c.balance;
         const int otherBefore = gold ? m.money : m.gold;
-        screen_weapons_193& shop = enterShop(p);
-        p.tap("root.screens_weapons.arsenal_btn");
-        p.advanceFrames(2);
+        screen_weapons_193& shop = enterArsenal(p);
         p.tap("root.screens_weapons.holder_menu.1");
         p.tap(std::string("root.screens_weapons.") + c.button);
         p.tap(std::string(kBox) + ".confirm_btn");
@@ -167,9 +165,7 @@ TEST(RifleShop, APurchaseIsPaidAndGrantedOnce) {
     p.runToHub();
     MainTimeline& m = p.main();
     m.gold = 1000;
-    screen_weapons_193& shop = enterShop(p);
-    p.tap("root.screens_weapons.arsenal_btn");
-    p.advanceFrames(2);
+    screen_weapons_193& shop = enterArsenal(p);
     p.tap("root.screens_weapons.holder_menu.1");
     p.tap("root.screens_weapons.purchaseWgold_btn");
     // During the opening tween, then when open: another rifle, the buy
@@ -199,9 +195,7 @@ TEST(RifleShop, AnUpgradeGrantsTheLevelTheBoxOpenedFor) {
     p.runToHub();
     MainTimeline& m = p.main();
     m.money = 100000;
-    screen_weapons_193& shop = enterShop(p);
-    p.tap("root.screens_weapons.upgrades_btn");
-    p.advanceFrames(2);
+    screen_weapons_193& shop = enterUpgrades(p);
     p.tap("root.screens_weapons.holder_menu.scope_btn");
     p.tap("root.screens_weapons.purchase_btn");
     p.tap("root.screens_weapons.holder_menu.stock_btn");  // under the cover
@@ -232,9 +226,7 @@ TEST(RifleShop, NoBucksRoundsUpAndFinishesTheHandedPurchaseOnce) {
         MainTimeline& m = p.main();
         m.money = 650 - c.missing;  // the Huntsman's stock level 2
         m.gold = c.gold;            // exactly enough
-        enterShop(p);
-        p.tap("root.screens_weapons.upgrades_btn");
-        p.advanceFrames(2);
+        enterUpgrades(p);
         p.tap("root.screens_weapons.holder_menu.stock_btn");
         p.tap("root.screens_weapons.purchase_btn");
         p.tap(std::string(kBox) + ".confirm_btn");
@@ -269,9 +261,7 @@ TEST(RifleShop, NoBucksShortOfGoldMovesToNoGoldAndDropsThePurchase) {
     MainTimeline& m = p.main();
     m.money = 0;
     m.gold = 0;
-    enterShop(p);
-    p.tap("root.screens_weapons.upgrades_btn");
-    p.advanceFrames(2);
+    enterUpgrades(p);
     p.tap("root.screens_weapons.holder_menu.stock_btn");
     p.tap("root.screens_weapons.purchase_btn");
     p.tap(std::string(kBox) + ".confirm_btn");
@@ -289,9 +279,7 @@ TEST(RifleShop, ArsenalStripHoldsTenNamedButtonsWithTheirMarks) {
     GameTestPlayer p;
     p.runToHub();
     rifle(p, 4).owned = true;
-    screen_weapons_193& shop = enterShop(p);
-    p.tap("root.screens_weapons.arsenal_btn");
-    p.advanceFrames(2);
+    screen_weapons_193& shop = enterArsenal(p);
     for (int i = 0; i < 10; ++i) {
         auto& button = shop.holder_menu->child<longshot::btn_arsenalWpn>(std::to_string(i));
         EXPECT_EQ(button.x(), 300.0 * i);
@@ -319,9 +307,7 @@ TEST(RifleShop, ArsenalButtonStatesFollowTheRecord) {
     for (const Case& c : cases) {
         GameTestPlayer p;
         p.runToHub();
-        screen_weapons_193& shop = enterShop(p);
-        p.tap("root.screens_weapons.arsenal_btn");
-        p.advanceFrames(2);
+        screen_weapons_193& shop = enterArsenal(p);
         rifle(p, 1).lockedFromBeginning = c.locked;
         rifle(p, 1).owned = c.owned;
         rifle(p, 1).equipped = c.equipped;
@@ -346,9 +332,7 @@ TEST(RifleShop, PreviewTakesFullBarsFromTheEquippedAndMaximaFromTheChosen) {
     GameTestPlayer p;
     p.runToHub();
     MainTimeline& m = p.main();
-    enterShop(p);
-    p.tap("root.screens_weapons.arsenal_btn");
-    p.advanceFrames(2);
+    enterArsenal(p);
     p.tap("root.screens_weapons.holder_menu.3");
     const longshot::Weapon& e = rifle(p, 0);
     const longshot::Weapon& r = rifle(p, 3);
@@ -364,9 +348,7 @@ TEST(RifleShop, EquippingMovesTheOneEquippedFlagAndSurvivesLeaving) {
     GameTestPlayer p;
     p.runToHub();
     rifle(p, 3).owned = true;
-    screen_weapons_193& shop = enterShop(p);
-    p.tap("root.screens_weapons.arsenal_btn");
-    p.advanceFrames(2);
+    screen_weapons_193& shop = enterArsenal(p);
     p.tap("root.screens_weapons.holder_menu.3");
     p.tap("root.screens_weapons.btn_equip");
     int equipped = 0;
@@ -385,9 +367,7 @@ TEST(RifleShop, EquippingMovesTheOneEquippedFlagAndSurvivesLeaving) {
 TEST(RifleShop, LeavingTheArsenalRemovesEveryListener) {
     GameTestPlayer p;
     p.runToHub();
-    screen_weapons_193& shop = enterShop(p);
-    p.tap("root.screens_weapons.arsenal_btn");
-    p.advanceFrames(2);
+    screen_weapons_193& shop = enterArsenal(p);
     auto strip = shop.holder_menu.shared();
     auto button = std::static_pointer_cast<platform::MovieClip>(strip->sharedChild(strip->getChildByName("2")));
     auto back = shop.back_btn.shared();
@@ -406,9 +386,7 @@ TEST(RifleShop, PartPricesAndLevelsOverEveryRifle) {
     GameTestPlayer p;
     p.runToHub();
     MainTimeline& m = p.main();
-    screen_weapons_193& shop = enterShop(p);
-    p.tap("root.screens_weapons.upgrades_btn");
-    p.advanceFrames(2);
+    screen_weapons_193& shop = enterUpgrades(p);
     struct Part {
         const char* button;
         int longshot::Weapon::*level;
@@ -458,9 +436,7 @@ TEST(RifleShop, SwitchingPartsLeavesOneBuyHandler) {
     GameTestPlayer p;
     p.runToHub();
     p.main().money = 100000;
-    screen_weapons_193& shop = enterShop(p);
-    p.tap("root.screens_weapons.upgrades_btn");
-    p.advanceFrames(2);
+    screen_weapons_193& shop = enterUpgrades(p);
     p.tap("root.screens_weapons.holder_menu.stock_btn");
     p.tap("root.screens_weapons.holder_menu.frame_btn");
     p.tap("root.screens_weapons.purchase_btn");

@@ -15,7 +15,7 @@ namespace {
 
 using longshot::screen_weapons_193;
 using shop_tests::enterArsenal;
-using shop_tests::enterShop;
+using shop_tests::enterUpgrades;
 using shop_tests::rifle;
 using shop_tests::text;
 using testing_support::GameTestPlayer;
@@ -115,9 +115,7 @@ TEST(StatPanel, AfterAnUpgradeShowsTheNewValuesAlone) {
     GameTestPlayer p;
     p.runToHub();
     p.main().money = 100000;
-    screen_weapons_193& shop = enterShop(p);
-    p.tap("root.screens_weapons.upgrades_btn");
-    p.advanceFrames(2);
+    screen_weapons_193& shop = enterUpgrades(p);
     p.tap("root.screens_weapons.holder_menu.stock_btn");
     const platform::MovieClip& stats = *shop.stats_mc;
     ASSERT_EQ(text(stats, "statdiff_stability_txt"), "+4") << "the preview of stock level 2";
