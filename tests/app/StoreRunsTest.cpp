@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -101,6 +102,12 @@ std::vector<std::string> ledgerOf(const json& record) {
     if (record.contains("grantedTransactionIDs") && record["grantedTransactionIDs"].is_array())
         for (const json& id : record["grantedTransactionIDs"]) ids.push_back(id.is_string() ? id.get<std::string>() : "?");
     return ids;
+}
+
+// The sandbox's id of its `serial`-th purchase: the serial, then sixteen
+// random hex digits.
+bool isSandboxId(const std::string& id, int serial) {
+    return std::regex_match(id, std::regex("sandbox-" + std::to_string(serial) + "-[0-9a-f]{16}"));
 }
 
 // Transactions of the store's file that were never finished.
@@ -210,7 +217,9 @@ TEST(StoreRuns, PurchasesOnTheSandboxStoreAreGrantedOnceOrRefusedWithANotice) {
         if (ledgerAfterSecond.size() == 2) {
             EXPECT_NE(ledgerAfterSecond[0], ledgerAfterSecond[1]);
         }
-        for (const std::string& id : ledgerAfterSecond) EXPECT_EQ(id.rfind("sandbox-", 0), 0u) << id;
+        for (std::size_t i = 0; i < ledgerAfterSecond.size(); ++i) {
+            EXPECT_TRUE(isSandboxId(ledgerAfterSecond[i], int(i) + 1)) << ledgerAfterSecond[i];
+        }
 
         const json saved = readJson(data / "LGS_1.json");
         EXPECT_EQ(ledgerOf(saved), ledgerAfterSecond) << "the ledger is saved with the grants";
@@ -267,7 +276,7 @@ TEST(StoreRuns, TheOfferSeriesShowsTheLandingTheQuestionThenSellsTheOffer) {
     EXPECT_EQ(end.value("gold", -1), gold + 100);
     const std::vector<std::string> ledger = ledgerOf(end);
     ASSERT_EQ(ledger.size(), 1u);
-    EXPECT_EQ(ledger[0].rfind("sandbox-", 0), 0u) << ledger[0];
+    EXPECT_TRUE(isSandboxId(ledger[0], 1)) << ledger[0];
     EXPECT_LE(end.value("specialOfferCurrentTime", 1), 0) << "the bought offer ends";
     ASSERT_TRUE(end["wpnObjectArray"].is_array());
     EXPECT_EQ(end["wpnObjectArray"][2].value("owned", false), true) << "The Hülk is the player's";
