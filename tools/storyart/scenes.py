@@ -781,6 +781,7 @@ if __name__ == '__main__':
     holder = doc['symbols']['mission_holder_209']
     labels = holder.setdefault('labels', {})
     keep = [c for c in holder['children'] if not (3 <= c.get('from', 1) <= 28 and c.get('from') == c.get('to'))]
+    added = []
     for n, (label, layers, named) in sorted(FRAMES.items()):
         labels[str(n)] = label
         depth = 1
@@ -793,8 +794,10 @@ if __name__ == '__main__':
             row.update(depth=depth, **{'from': n, 'to': n})
             rows.append(row)
             depth += 1
-        keep += [{k: r[k] for k in ['depth', 'symbol'] + [k for k in r if k not in ('depth', 'symbol')]} for r in rows]
-    holder['children'] = keep
+        added += [{k: r[k] for k in ['depth', 'symbol'] + [k for k in r if k not in ('depth', 'symbol')]} for r in rows]
+    # The story frames' rows go with the frames before 29; the frames from
+    # 29 on (tools/sceneart/part2.py) stay after them, whichever ran last.
+    holder['children'] = [c for c in keep if c.get('from', 1) < 29] + added + [c for c in keep if c.get('from', 1) >= 29]
     holder['labels'] = dict(sorted(labels.items(), key=lambda kv: int(kv[0])))
     with open(path, 'w') as f:
         json.dump(doc, f, indent=1, ensure_ascii=False)
