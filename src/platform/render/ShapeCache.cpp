@@ -134,6 +134,13 @@ void ShapeCache::drawPicture(const Entry& e, const Matrix& m, cairo_t* target) {
 void ShapeCache::draw(const DisplayObject& object, const Matrix& m, const ColorTransform& ct, cairo_t* target,
                       ShapePainter& direct) {
     Entry& e = entries_[&object];
+    if (e.life.expired()) {
+        // New, or a new object where one drawn before was freed: nothing of
+        // the old one's is kept.
+        e.dropPicture(totalArea_);
+        e = Entry{};
+        e.life = object.lifeToken();
+    }
     e.frame = frame_;
     const bool shapesChanged = refreshShapes(e, object);
     const bool viewChanged = e.a != m.a || e.b != m.b || e.c != m.c || e.d != m.d || e.color != ct;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -68,6 +69,7 @@ public:
 
 private:
     struct Entry {
+        std::weak_ptr<const void> life;  // the object's (DisplayObject::lifeToken)
         std::vector<ArtShape> shapes;
         size_t pictured = 0;     // leading shapes the picture can hold (a text or bitmap ends them)
         bool refused = false;    // no picture for this view (too large, or not worth it)
