@@ -108,6 +108,7 @@ WindowHost::WindowHost(const CommandLine& commandLine, std::unique_ptr<Player> p
       overlay_(*player_),
       renderer_(std::make_unique<Renderer>()),
       frameStats_(commandLine.frameStats) {
+    renderer_->setDeferredPictures(true);
     watchErrors();
 }
 

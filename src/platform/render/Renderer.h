@@ -36,6 +36,11 @@ public:
     // after `render`). Returns those areas: empty when nothing changed.
     const std::vector<DamageTracker::Box>& renderChanges(const Stage& stage);
 
+    // The window's way with pictures (ShapeCache::setDeferred): none is made
+    // in the frame; an object that has just stopped changing is drawn
+    // straight one frame more while a worker makes its picture.
+    void setDeferredPictures(bool on) { shapes_->setDeferred(on); }
+
     int width() const { return width_; }
     int height() const { return height_; }
     cairo_surface_t* surface() const { return surface_; }

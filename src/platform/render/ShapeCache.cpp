@@ -54,70 +54,101 @@ void ShapeCache::Entry::dropPicture(size_t& total) {
     total -= size_t(width) * size_t(height);
 }
 
-ShapeCache::ShapeCache(TextLayoutCache& text) : text_(text) {}
+ShapeCache::ShapeCache(TextLayoutCache& text) : text_(text), workers_(text, kWorkerThreads) {}
 
 ShapeCache::~ShapeCache() {
-    for (auto& [object, e] : entries_) e.dropPicture(totalArea_);
+    for (auto& [object, e] : entries_) {
+        e.dropPicture(totalArea_);
+        dropJob(e);
+    }
 }
 
 bool ShapeCache::refreshShapes(Entry& e, const DisplayObject& object) {
+    static const std::vector<ArtShape> kNone;
     ShapeDiff diff;
-    diff.kept = &e.shapes;
+    diff.kept = e.shapes ? e.shapes.get() : &kNone;
     object.forEachOwnShape([&diff](const ArtShape& s) { diff.visit(s); });
-    if (!diff.changed && diff.matched == e.shapes.size()) return false;
-    if (!diff.changed) diff.fresh.assign(e.shapes.begin(), e.shapes.begin() + std::ptrdiff_t(diff.matched));
-    e.shapes = std::move(diff.fresh);
-    e.pictured = size_t(std::find_if(e.shapes.begin(), e.shapes.end(),
+    if (!diff.changed && diff.matched == diff.kept->size()) return false;
+    if (!diff.changed) diff.fresh.assign(diff.kept->begin(), diff.kept->begin() + std::ptrdiff_t(diff.matched));
+    e.shapes = std::make_shared<const std::vector<ArtShape>>(std::move(diff.fresh));
+    e.pictured = size_t(std::find_if(e.shapes->begin(), e.shapes->end(),
                                      [](const ArtShape& s) { return !pictureKind(s.kind); }) -
-                        e.shapes.begin());
+                        e.shapes->begin());
     return true;
 }
 
-ShapeCache::Made ShapeCache::rasterize(Entry& e, const Matrix& m, const ColorTransform& ct, cairo_t* target) {
-    // Lay the picture out at the sub-pixel position the object had when it
-    // last changed (whole pixels taken off), so where it lands depends on
-    // nothing but the object's own moves.
+void ShapeCache::plan(Entry& e, const Matrix& m, const ColorTransform& ct) {
+    // Laid out at the sub-pixel position the object has now (whole pixels
+    // taken off), so where it lands depends on nothing but the object's own
+    // moves.
     Matrix local = m;
     local.tx = e.fracX;
     local.ty = e.fracY;
     ShapePainter::Extent extent;
     double straightCost = 0;
     for (size_t i = 0; i < e.pictured; ++i) {
-        ShapePainter::addExtent(e.shapes[i], local, extent);
-        straightCost += DrawCost::straight(e.shapes[i], m, ct);
+        ShapePainter::addExtent((*e.shapes)[i], local, extent);
+        straightCost += DrawCost::straight((*e.shapes)[i], m, ct);
     }
     const double left = std::floor(extent.left) - 1, top = std::floor(extent.top) - 1;
     const double width = std::ceil(extent.right) + 1 - left, height = std::ceil(extent.bottom) + 1 - top;
     const double area = width * height;
-    if (!extent.any || !(area <= kMaxPictureArea) || !(DrawCost::picture(area) < straightCost)) {
-        e.refused = true;
-        return Made::None;
-    }
-    // Nothing of it can show: no picture (nor drawing) until it comes into view.
-    double clipLeft, clipTop, clipRight, clipBottom;
-    cairo_identity_matrix(target);
-    cairo_clip_extents(target, &clipLeft, &clipTop, &clipRight, &clipBottom);
-    const double x = pictureShift(m.tx, e.fracX) + left, y = pictureShift(m.ty, e.fracY) + top;
-    if (x >= clipRight || y >= clipBottom || x + width <= clipLeft || y + height <= clipTop) return Made::Hidden;
-    // Within the memory budget, and spreading the pictures of a scene that
-    // starts moving over a few frames.
-    if (double(totalArea_) + area > kMaxTotalArea) return Made::None;
-    if (newArea_ > 0 && double(newArea_) + area > kMaxNewAreaPerFrame) return Made::None;
-    newArea_ += size_t(area);
-
+    e.refused = e.pictured == 0 || !extent.any || !(area <= kMaxPictureArea) || !(DrawCost::picture(area) < straightCost);
+    if (e.refused) return;
     e.left = int(left);
     e.top = int(top);
     e.width = int(width);
     e.height = int(height);
-    e.picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.width, e.height);
-    cairo_t* cr = cairo_create(e.picture);
-    ShapePainter::prepare(cr);
-    ShapePainter painter(cr, text_);
-    local.tx -= left;
-    local.ty -= top;
-    for (size_t i = 0; i < e.pictured; ++i) painter.draw(e.shapes[i], local, ct);
-    cairo_destroy(cr);
-    cairo_surface_flush(e.picture);
+}
+
+PictureWorkers::Order ShapeCache::orderOf(const Entry& e) const {
+    PictureWorkers::Order order;
+    order.shapes = e.shapes;
+    order.count = e.pictured;
+    order.local = Matrix{e.a, e.b, e.c, e.d, e.fracX - e.left, e.fracY - e.top};
+    order.color = e.color;
+    order.width = e.width;
+    order.height = e.height;
+    return order;
+}
+
+void ShapeCache::dropJob(Entry& e) {
+    if (!e.job) return;
+    workers_.cancel(*e.job);
+    e.job.reset();
+}
+
+bool ShapeCache::orderAhead(Entry& e) {
+    if (double(workers_.pendingArea()) + double(e.width) * double(e.height) > kMaxPendingArea) return false;
+    e.job = workers_.order(orderOf(e));
+    ++ordered_;
+    return true;
+}
+
+ShapeCache::Made ShapeCache::rasterize(Entry& e, const Matrix& m, cairo_t* target) {
+    double clipLeft, clipTop, clipRight, clipBottom;
+    cairo_identity_matrix(target);
+    cairo_clip_extents(target, &clipLeft, &clipTop, &clipRight, &clipBottom);
+    const double x = pictureShift(m.tx, e.fracX) + e.left, y = pictureShift(m.ty, e.fracY) + e.top;
+    const bool shows = !(x >= clipRight || y >= clipBottom || x + e.width <= clipLeft || y + e.height <= clipTop);
+    // Deferred: a picture not ordered ahead is made by a worker, and taken
+    // in a later frame (in view or not, so a pan finds it made).
+    if (deferred_ && !e.job && orderAhead(e)) return shows ? Made::None : Made::Hidden;
+    // Nothing of it can show: no picture (nor drawing) until it comes into view.
+    if (!shows) return Made::Hidden;
+    // Within the memory budget, and spreading the pictures of a scene that
+    // starts moving over a few frames.
+    const double area = double(e.width) * double(e.height);
+    if (double(totalArea_) + area > kMaxTotalArea) return Made::None;
+    if (newArea_ > 0 && double(newArea_) + area > kMaxNewAreaPerFrame) return Made::None;
+    newArea_ += size_t(area);
+
+    if (e.job) {
+        e.picture = workers_.take(*e.job);
+        e.job.reset();
+    } else {
+        e.picture = PictureWorkers::paint(orderOf(e), text_);
+    }
     totalArea_ += size_t(e.width) * size_t(e.height);
     ++rasterized_;
     return Made::Picture;
@@ -138,6 +169,7 @@ void ShapeCache::draw(const DisplayObject& object, const Matrix& m, const ColorT
         // New, or a new object where one drawn before was freed: nothing of
         // the old one's is kept.
         e.dropPicture(totalArea_);
+        dropJob(e);
         e = Entry{};
         e.life = object.lifeToken();
     }
@@ -148,7 +180,7 @@ void ShapeCache::draw(const DisplayObject& object, const Matrix& m, const ColorT
         // Changed since the last frame: drawn straight, and given a picture
         // in the next frame unless it changes again.
         e.dropPicture(totalArea_);
-        e.refused = false;
+        dropJob(e);
         e.a = m.a;
         e.b = m.b;
         e.c = m.c;
@@ -156,22 +188,28 @@ void ShapeCache::draw(const DisplayObject& object, const Matrix& m, const ColorT
         e.color = ct;
         e.fracX = m.tx - std::floor(m.tx);
         e.fracY = m.ty - std::floor(m.ty);
-        for (const ArtShape& s : e.shapes) direct.draw(s, m, ct);
+        for (size_t i = 0; i < e.count(); ++i) direct.draw((*e.shapes)[i], m, ct);
+        // The picture is ordered now, unless the object changed in the frame
+        // before too (it may well change again).
+        const bool changing = e.changed != 0 && e.changed + 1 == frame_;
+        e.changed = frame_;
+        plan(e, m, ct);
+        if (!e.refused && !changing) orderAhead(e);
         return;
     }
-    if (e.shapes.empty()) return;
+    if (e.count() == 0) return;
     if (e.picture) {
         ++reused_;
     } else {
-        const Made made = e.pictured == 0 || e.refused ? Made::None : rasterize(e, m, ct, target);
+        const Made made = e.refused ? Made::None : rasterize(e, m, target);
         if (made != Made::Picture) {
-            for (size_t i = made == Made::Hidden ? e.pictured : 0; i < e.shapes.size(); ++i)
-                direct.draw(e.shapes[i], m, ct);
+            for (size_t i = made == Made::Hidden ? e.pictured : 0; i < e.count(); ++i)
+                direct.draw((*e.shapes)[i], m, ct);
             return;
         }
     }
     drawPicture(e, m, target);
-    for (size_t i = e.pictured; i < e.shapes.size(); ++i) direct.draw(e.shapes[i], m, ct);
+    for (size_t i = e.pictured; i < e.count(); ++i) direct.draw((*e.shapes)[i], m, ct);
 }
 
 void ShapeCache::keep(const DisplayObject& object) {
@@ -182,6 +220,7 @@ void ShapeCache::endFrame() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.frame != frame_) {
             it->second.dropPicture(totalArea_);
+            dropJob(it->second);
             it = entries_.erase(it);
         } else {
             ++it;
