@@ -86,6 +86,16 @@ cairo_surface_t* PictureWorkers::take(Job& job) {
     return picture;
 }
 
+cairo_surface_t* PictureWorkers::takeIfMade(Job& job) {
+    std::lock_guard lock(mutex_);
+    if (job.state != Job::State::Done) return nullptr;
+    cairo_surface_t* picture = job.picture;
+    job.picture = nullptr;
+    pendingArea_ -= job.order.area();
+    job.state = Job::State::Spent;
+    return picture;
+}
+
 void PictureWorkers::cancel(Job& job) {
     std::lock_guard lock(mutex_);
     switch (job.state) {

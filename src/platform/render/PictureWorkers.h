@@ -53,6 +53,8 @@ public:
     std::shared_ptr<Job> order(Order order);
     // The finished picture of `job` (the caller owns it); the job is spent.
     cairo_surface_t* take(Job& job);
+    // The same when a worker has finished it; else null, and nothing waits.
+    cairo_surface_t* takeIfMade(Job& job);
     // The picture is not wanted: dropped now, or by its worker once done.
     void cancel(Job& job);
 

@@ -36,9 +36,9 @@ public:
     // after `render`). Returns those areas: empty when nothing changed.
     const std::vector<DamageTracker::Box>& renderChanges(const Stage& stage);
 
-    // The window's way with pictures (ShapeCache::setDeferred): none is made
-    // in the frame; an object that has just stopped changing is drawn
-    // straight one frame more while a worker makes its picture.
+    // The window's way with pictures (ShapeCache::setDeferred): no frame
+    // makes a picture or waits for one; an object is drawn straight until
+    // the workers have made its picture.
     void setDeferredPictures(bool on) { shapes_->setDeferred(on); }
 
     int width() const { return width_; }

@@ -125,15 +125,29 @@ bool ShapeCache::orderAhead(Entry& e) {
     return true;
 }
 
+bool ShapeCache::takeMade(Entry& e) {
+    if (!e.job || double(totalArea_) + double(e.width) * double(e.height) > kMaxTotalArea) return false;
+    e.picture = workers_.takeIfMade(*e.job);
+    if (!e.picture) return false;
+    e.job.reset();
+    totalArea_ += size_t(e.width) * size_t(e.height);
+    ++rasterized_;
+    return true;
+}
+
 ShapeCache::Made ShapeCache::rasterize(Entry& e, const Matrix& m, cairo_t* target) {
     double clipLeft, clipTop, clipRight, clipBottom;
     cairo_identity_matrix(target);
     cairo_clip_extents(target, &clipLeft, &clipTop, &clipRight, &clipBottom);
     const double x = pictureShift(m.tx, e.fracX) + e.left, y = pictureShift(m.ty, e.fracY) + e.top;
     const bool shows = !(x >= clipRight || y >= clipBottom || x + e.width <= clipLeft || y + e.height <= clipTop);
-    // Deferred: a picture not ordered ahead is made by a worker, and taken
-    // in a later frame (in view or not, so a pan finds it made).
-    if (deferred_ && !e.job && orderAhead(e)) return shows ? Made::None : Made::Hidden;
+    if (deferred_ && (e.job || orderAhead(e))) {
+        // Deferred, the frame neither makes a picture nor waits for one: it
+        // takes it once a worker has made it (in view or not, so a pan finds
+        // it made).
+        if (takeMade(e)) return Made::Picture;
+        return shows ? Made::None : Made::Hidden;
+    }
     // Nothing of it can show: no picture (nor drawing) until it comes into view.
     if (!shows) return Made::Hidden;
     // Within the memory budget, and spreading the pictures of a scene that
@@ -142,13 +156,8 @@ ShapeCache::Made ShapeCache::rasterize(Entry& e, const Matrix& m, cairo_t* targe
     if (double(totalArea_) + area > kMaxTotalArea) return Made::None;
     if (newArea_ > 0 && double(newArea_) + area > kMaxNewAreaPerFrame) return Made::None;
     newArea_ += size_t(area);
-
-    if (e.job) {
-        e.picture = workers_.take(*e.job);
-        e.job.reset();
-    } else {
-        e.picture = PictureWorkers::paint(orderOf(e), text_);
-    }
+    e.picture = e.job ? workers_.take(*e.job) : PictureWorkers::paint(orderOf(e), text_);
+    e.job.reset();
     totalArea_ += size_t(e.width) * size_t(e.height);
     ++rasterized_;
     return Made::Picture;
@@ -213,7 +222,12 @@ void ShapeCache::draw(const DisplayObject& object, const Matrix& m, const ColorT
 }
 
 void ShapeCache::keep(const DisplayObject& object) {
-    if (const auto found = entries_.find(&object); found != entries_.end()) found->second.frame = frame_;
+    const auto found = entries_.find(&object);
+    if (found == entries_.end()) return;
+    found->second.frame = frame_;
+    // Deferred, a picture made meanwhile moves into the cache (its order
+    // no longer held), to be shown when the object is drawn again.
+    if (deferred_ && !found->second.picture) takeMade(found->second);
 }
 
 void ShapeCache::endFrame() {

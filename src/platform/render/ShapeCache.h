@@ -58,8 +58,11 @@ public:
     // Off (the default), every picture is shown from the first frame the
     // object holds still in, as above: an object that changed in the two
     // frames before has had no picture ordered and gets it made in that
-    // frame. On (the window's renderer), such an object is drawn straight one
-    // frame more and its picture is ordered: the frame never makes one.
+    // frame. On (the window's renderer), no frame makes a picture nor waits
+    // for one: such an object is drawn straight while a worker makes its
+    // picture, and an object whose picture is not finished yet is drawn
+    // straight until it is (a colour level apart at most, at a time that
+    // follows the workers' speed).
     void setDeferred(bool on) { deferred_ = on; }
     ~ShapeCache();
     ShapeCache(const ShapeCache&) = delete;
@@ -118,6 +121,9 @@ private:
     // Orders the entry's picture unless the pictures ordered would then
     // exceed kMaxPendingArea.
     bool orderAhead(Entry& e);
+    // Takes the entry's ordered picture if a worker has made it and the
+    // memory budget allows.
+    bool takeMade(Entry& e);
     // Picture made; none (refused for this view, or put off to a later
     // frame); or none because nothing of the pictured shapes can show on
     // `target`.

@@ -80,7 +80,7 @@ TEST(PicturesAhead, APictureWantedNextFrameIsMadeByAWorkerAndIsTheOneTheFrameWou
     EXPECT_LE(worst, 1);
 }
 
-TEST(PicturesAhead, AnObjectThatKeptChangingGetsItsPictureInTheFrameOrDeferredByOne) {
+TEST(PicturesAhead, AnObjectThatKeptChangingGetsItsPictureInTheFrameOrOnceAWorkerHasMadeIt) {
     for (const bool deferred : {false, true}) {
         SCOPED_TRACE(deferred ? "deferred" : "in the frame");
         AheadRig rig;
@@ -96,6 +96,8 @@ TEST(PicturesAhead, AnObjectThatKeptChangingGetsItsPictureInTheFrameOrDeferredBy
         EXPECT_EQ(cache.rasterized(), deferred ? 0u : 1u);
         EXPECT_EQ(cache.ordered(), deferred ? 2u : 1u);
         const std::vector<uint32_t> still = AheadRig::pixels(renderer);
+        // Deferred, a frame takes the picture once a worker has made it.
+        cache.waitForOrders();
         renderer.render(rig.player.stage());
         EXPECT_EQ(cache.rasterized(), 1u);
         if (deferred) {
