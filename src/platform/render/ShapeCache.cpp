@@ -93,6 +93,7 @@ void ShapeCache::plan(Entry& e, const Matrix& m, const ColorTransform& ct) {
     const double left = std::floor(extent.left) - 1, top = std::floor(extent.top) - 1;
     const double width = std::ceil(extent.right) + 1 - left, height = std::ceil(extent.bottom) + 1 - top;
     const double area = width * height;
+    e.planned = true;
     e.refused = e.pictured == 0 || !extent.any || !(area <= kMaxPictureArea) || !(DrawCost::picture(area) < straightCost);
     if (e.refused) return;
     e.left = int(left);
@@ -202,14 +203,17 @@ void ShapeCache::draw(const DisplayObject& object, const Matrix& m, const ColorT
         // before too (it may well change again).
         const bool changing = e.changed != 0 && e.changed + 1 == frame_;
         e.changed = frame_;
+        e.planned = false;
+        if (changing) return;
         plan(e, m, ct);
-        if (!e.refused && !changing) orderAhead(e);
+        if (!e.refused) orderAhead(e);
         return;
     }
     if (e.count() == 0) return;
     if (e.picture) {
         ++reused_;
     } else {
+        if (!e.planned) plan(e, m, ct);
         const Made made = e.refused ? Made::None : rasterize(e, m, target);
         if (made != Made::Picture) {
             for (size_t i = made == Made::Hidden ? e.pictured : 0; i < e.count(); ++i)

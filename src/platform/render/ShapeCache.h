@@ -99,6 +99,7 @@ private:
         std::weak_ptr<const void> life;  // the object's (DisplayObject::lifeToken)
         Shapes shapes;           // null: none
         size_t pictured = 0;     // leading shapes the picture can hold (a text or bitmap ends them)
+        bool planned = false;    // the picture's box and `refused` are worked out for this view
         bool refused = false;    // no picture for this view (too large, or not worth it)
         cairo_surface_t* picture = nullptr;
         std::shared_ptr<PictureWorkers::Job> job;  // the picture ordered ahead
@@ -114,7 +115,8 @@ private:
 
     bool refreshShapes(Entry& e, const DisplayObject& object);
     // The picture's box for the entry's view, or refused when the view wants
-    // none (too large, or drawing is cheaper than copying).
+    // none (too large, or drawing is cheaper than copying); worked out when
+    // first wanted, not in every frame of an object that keeps changing.
     void plan(Entry& e, const Matrix& m, const ColorTransform& ct);
     PictureWorkers::Order orderOf(const Entry& e) const;
     void dropJob(Entry& e);
