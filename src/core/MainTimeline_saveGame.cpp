@@ -76,9 +76,10 @@ int keptLevel(int level, const std::string& what, int highest) {
     return kept;
 }
 
-int savedPartLevel(const Value& stored, std::size_t rifle, const char* part) {
+// A saved part level; one that is no number keeps the rifle's catalogue level.
+int savedPartLevel(const Value& stored, std::size_t rifle, const char* part, int catalogued) {
     const std::string what = "wpnSavesArray[" + std::to_string(rifle) + "]." + part;
-    return keptLevel(savedInt(stored, what), what, kHighestPartLevel);
+    return keptLevel(savedInt(stored, what, catalogued), what, kHighestPartLevel);
 }
 
 }  // namespace
@@ -114,10 +115,10 @@ void MainTimeline::loadWeapons() {
         Weapon& wpn = *(*wpnObjectArray)[i];
         wpn.owned = platform::Convert::coerceToBoolean(entry.at(0));
         wpn.equipped = platform::Convert::coerceToBoolean(entry.at(1));
-        wpn.stock_lvl = savedPartLevel(entry.at(2), i, "stock_lvl");
-        wpn.frame_lvl = savedPartLevel(entry.at(3), i, "frame_lvl");
-        wpn.scope_lvl = savedPartLevel(entry.at(4), i, "scope_lvl");
-        wpn.mag_lvl = savedPartLevel(entry.at(5), i, "mag_lvl");
+        wpn.stock_lvl = savedPartLevel(entry.at(2), i, "stock_lvl", wpn.stock_lvl);
+        wpn.frame_lvl = savedPartLevel(entry.at(3), i, "frame_lvl", wpn.frame_lvl);
+        wpn.scope_lvl = savedPartLevel(entry.at(4), i, "scope_lvl", wpn.scope_lvl);
+        wpn.mag_lvl = savedPartLevel(entry.at(5), i, "mag_lvl", wpn.mag_lvl);
     }
     // A damaged save can name a rifle the catalogue does not have.
     if (rifles > 0 && (wpnInArrayEquippedID < 0 || std::size_t(wpnInArrayEquippedID) >= rifles)) {
