@@ -243,7 +243,7 @@ void fill(MainTimeline& m, bool first) {
     m.hostageMissionActive = first;
     m.hostageMissionID = k;
     m.wpnInArrayEquippedID = first ? 1 : 0;
-    m.wpnSavesArray = first ? json("[[true,false,3,2,4,1],[true,true,2,5,2,3]]") : Value::array();
+    m.wpnSavesArray = first ? json("[[true,false,3,2,4,1],[true,true,2,4,2,3]]") : Value::array();
     m.scopeID = first ? std::optional<std::string>("The Professional") : std::nullopt;
     m.money = first ? -250 : 1200;
     m.gold = 90 + k;

@@ -258,6 +258,36 @@ TEST(SaveRepair, NumbersThatAreNoNumbersAreLoggedKeptAsideOnceAndSavedAsTheirDef
     }
 }
 
+// What the load repairs in the rifles is what the next save writes, also the
+// save of leaving the game right after its start (which packs no rifles): a
+// damaged save is repaired and copied aside once, not at every start.
+TEST(SaveRepair, RepairedRiflesAreWhatTheSaveAfterTheStartWritesAndOneCopyIsKept) {
+    TempDir dir;
+    const std::string save = "{" + kAtHub + R"("wpnInArrayEquippedID":0,"scopeID":"Rookie",)"
+                                            R"("wpnSavesArray":[[true,true,99,-1,1000,7],[true,false,2],"junk"]})";
+    writeSave(dir, save);
+    std::string catalogued;
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        {
+            auto game = gameAtHub(dir);
+            MainTimeline& m = game->main();
+            EXPECT_EQ(levels(*(*m.wpnObjectArray)[0]), "4,1,4,4");
+            const longshot::Weapon& third = *(*m.wpnObjectArray)[2];
+            catalogued = text(Value::array({third.owned, third.equipped, third.stock_lvl, third.frame_lvl,
+                                            third.scope_lvl, third.mag_lvl}));
+            game->deactivate();  // the game is closed
+        }
+        const Value rifles = storedSave(dir).get("wpnSavesArray");
+        EXPECT_EQ(text(rifles.at(0)), "[true,true,4,1,4,4]");
+        EXPECT_EQ(text(rifles.at(1)), "[true,false,2,1,1,1]") << "the missing levels: the catalogue's";
+        EXPECT_EQ(text(rifles.at(2)), catalogued) << "the rifle's catalogue state in place of the junk";
+        const auto aside = keptAside(dir);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(testing_support::readFile(aside[0]), save);
+    }
+}
+
 // A saved game whose fields had to be repaired is kept as it was, once,
 // before the first save writes the repaired game over it. A save that loads
 // without repairs (an older one without some fields included) keeps nothing.
