@@ -66,6 +66,9 @@ void MainTimeline::loadLocal() {
     SaveLoad::load(*this);
     loadWeapons();
     loadDealerLevels();
+    // A daily bonus whose calendar was shown but not collected before the
+    // game ended is still due: the hub offers it again.
+    if (_dailyBonusRewardDue) _giveDailyBonus = true;
 }
 
 namespace {
