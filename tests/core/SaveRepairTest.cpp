@@ -167,26 +167,27 @@ TEST(SaveRepair, ASavedNumberThatIsNoFiniteNumberKeepsTheFieldsDefault) {
         longshot::SaveLoad::load(m);
     };
 
+    // Each stored form: what the field holds after the load, and whether it was a repair.
+    struct Form {
+        std::string stored;
+        const char* loaded;
+        bool repaired;
+    };
+    std::vector<Form> forms;
+    for (const std::string& stored : kNoNumbers) forms.push_back({stored, "37", true});
+    for (const char* stored : {R"("35")", R"(" 35 ")", R"("3.5e1")", "35"}) forms.push_back({stored, "35", false});
+
     std::vector<std::string> numberFields;
     for (const StateField& field : longshot::stateTable()) {
         if (!field.loaded() || !holdsANumber(field)) continue;
         numberFields.push_back(field.name);
-        const std::string repair = "saved game: " + std::string(field.name) + " holds";
-        for (const std::string& stored : kNoNumbers) {
-            SCOPED_TRACE(std::string(field.name) + " stored as " + stored);
+        for (const Form& form : forms) {
+            SCOPED_TRACE(std::string(field.name) + " stored as " + form.stored);
             field.load(m, Value(37));
             LogCapture log;
-            loadOnly(field.name, json(stored));
-            EXPECT_EQ(text(field.get(m)), "37");
-            EXPECT_TRUE(log.mentions(repair)) << log.text();
-        }
-        for (const char* stored : {R"("35")", R"(" 35 ")", R"("3.5e1")", "35"}) {
-            SCOPED_TRACE(std::string(field.name) + " stored as " + stored);
-            field.load(m, Value(37));
-            LogCapture log;
-            loadOnly(field.name, json(stored));
-            EXPECT_EQ(text(field.get(m)), "35");
-            EXPECT_FALSE(log.mentions(repair)) << log.text();
+            loadOnly(field.name, json(form.stored));
+            EXPECT_EQ(text(field.get(m)), form.loaded);
+            EXPECT_EQ(log.mentions("saved game: " + std::string(field.name) + " holds"), form.repaired) << log.text();
         }
     }
     for (const char* name : {"money", "gold", "xp", "energy", "savedTimeStamp", "_lastDayPlaying", "totalScore"})
