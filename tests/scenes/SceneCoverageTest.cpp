@@ -23,11 +23,10 @@
 #include "core/MainTimeline.h"
 #include "mission/scope/VirtualCamera.h"
 #include "mission/scope/scene_holder_208.h"
-#include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
-#include "platform/render/Renderer.h"
 #include "platform/value/ValueArray.h"
 #include "scenes/MissionScenes.h"
+#include "support/EmptyStageProbe.h"
 #include "support/GameTestPlayer.h"
 #include "support/Screenshot.h"
 
@@ -47,16 +46,8 @@ constexpr int kHeight = int(platform::Stage::kHeight * kScale);
 constexpr double kViewX = 568, kViewY = 320, kViewRadius = 280;
 // The zoom wheel's dragger at the top (widest view) and the bottom of its track.
 constexpr double kWheelTop = -312, kWheelBottom = -152;
-// The two colours of the empty stage.
-constexpr uint32_t kEmptyA = 0xff00ff, kEmptyB = 0x00ff00;
-// A pixel shows the empty stage when it moves with its colour (by this much
-// of 255 in the channel that changes most): 30 % or more of it shows
-// through, or 10 % over a patch two pixels wide and high (art drawn faintly
-// over nothing). The seam between two shapes that meet inside a pixel lets
-// at most a quarter through along a line one pixel wide, so it does not count.
-constexpr int kShowsThrough = 77, kShowsFaintly = 26;
-// The share of the round view (or of an actor's box) allowed to show it:
-// anti-aliased edges, nothing more.
+// The share of the round view (or of an actor's box) allowed to show the
+// empty stage: anti-aliased edges, nothing more.
 constexpr double kViewShare = 0.002, kActorShare = 0.02;
 
 // One staging: a scene's label and, for the wanted scene, its layout.
@@ -93,19 +84,10 @@ std::string stagingName(const Staging& staging) {
 // scope view on the stage, over a backdrop of the test's own.
 class SceneView {
 public:
-    explicit SceneView(const Staging& staging) : player_(), renderer_(kWidth, kHeight) {
-        player_.runToHub();
+    explicit SceneView(const Staging& staging) {
+        stage(staging);
         MainTimeline& main = player_.main();
-        if (staging.layout >= 0) MissionShortcuts::prepareWantedFixture(main, staging.layout);
-        MissionShortcuts::Start start = MissionShortcuts::catalogueStart(main, staging.label);
-        start.distance = 0;
-        start.wind = 0;
-        MissionShortcuts::startMission(main, start);
-        player_.advanceFrames(2);
-        for (const auto& child : main.children())
-            if (child->name() != "scene_holder") child->setVisible(false);
-        empty_ = std::make_shared<platform::Shape>();
-        main.addChildAt(empty_, 0);
+        probe_ = std::make_unique<testing_support::EmptyStageProbe>(player_.stage(), main, kWidth, kHeight);
         main.setScaleX(kScale);
         main.setScaleY(kScale);
     }
@@ -116,6 +98,7 @@ public:
     longshot::VirtualCamera& camera() {
         return dynamic_cast<longshot::VirtualCamera&>(*longshot::scene_holder_208::of(main().scene_holder.get()).vcam);
     }
+    testing_support::EmptyStageProbe& probe() { return *probe_; }
 
     // The zoom wheel's dragger at `wheelY`, as a drag leaves it.
     void zoom(double wheelY) {
@@ -129,41 +112,14 @@ public:
         camera().updateStage();
     }
 
-    // Draws the stage over the empty stage of each colour; true at each
-    // pixel where the empty stage shows through.
-    std::vector<bool> emptyPixels() {
-        paint(kEmptyA);
-        std::vector<uint32_t> first(std::size_t(kWidth) * kHeight);
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) first[std::size_t(y) * kWidth + x] = renderer_.pixel(x, y);
-        paint(kEmptyB);
-        std::vector<int> through(first.size());
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                const uint32_t a = first[std::size_t(y) * kWidth + x], b = renderer_.pixel(x, y);
-                int most = 0;
-                for (int shift : {0, 8, 16})
-                    most = std::max(most, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
-                const bool scopeBlack = (a & 0xffffff) == 0 && (b & 0xffffff) == 0;
-                through[std::size_t(y) * kWidth + x] = scopeBlack ? 255 : most;
-            }
-        const auto at = [&](int x, int y) {
-            return x < kWidth && y < kHeight ? through[std::size_t(y) * kWidth + x] : 0;
-        };
-        std::vector<bool> out(first.size());
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                const bool faintPatch = std::min({at(x, y), at(x + 1, y), at(x, y + 1), at(x + 1, y + 1)}) >= kShowsFaintly;
-                out[std::size_t(y) * kWidth + x] = at(x, y) >= kShowsThrough || faintPatch;
-            }
-        return out;
-    }
+    // True at each pixel where the empty stage (or the scope's black) shows through.
+    std::vector<bool> emptyPixels() { return probe_->emptyPixels(true); }
 
     // Writes the current view, whole, when screenshots are wanted.
     void keep(const std::string& name) {
         const std::string folder = testing_support::screenshotFolder();
         if (folder.empty()) return;
-        paint(kEmptyA);
+        probe_->paint(testing_support::EmptyStageProbe::kEmptyA);
         main().setScaleX(1);
         main().setScaleY(1);
         testing_support::writeScreenshot(player_, folder, name);
@@ -172,32 +128,27 @@ public:
     }
 
 private:
-    void paint(uint32_t color) {
-        platform::Graphics& g = empty_->graphics();
-        g.clear();
-        g.beginFill(color);
-        g.drawRect(0, 0, platform::Stage::kWidth, platform::Stage::kHeight);
-        g.endFill();
-        renderer_.render(player_.stage());
+    // Plays to the hub, starts the staging's mission and hides all but the scope view.
+    void stage(const Staging& staging) {
+        player_.runToHub();
+        MainTimeline& main = player_.main();
+        if (staging.layout >= 0) MissionShortcuts::prepareWantedFixture(main, staging.layout);
+        MissionShortcuts::Start start = MissionShortcuts::catalogueStart(main, staging.label);
+        start.distance = 0;
+        start.wind = 0;
+        MissionShortcuts::startMission(main, start);
+        player_.advanceFrames(2);
+        for (const auto& child : main.children())
+            if (child->name() != "scene_holder") child->setVisible(false);
     }
 
     GameTestPlayer player_;
-    platform::Renderer renderer_;
-    std::shared_ptr<platform::Shape> empty_;
+    std::unique_ptr<testing_support::EmptyStageProbe> probe_;
 };
 
 // The share of the pixels in the round view that show the empty stage.
 double emptyShareOfView(const std::vector<bool>& empty) {
-    const double cx = kViewX * kScale, cy = kViewY * kScale, r = kViewRadius * kScale;
-    int inside = 0, shown = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-            if (dx * dx + dy * dy > r * r) continue;
-            ++inside;
-            if (empty[std::size_t(y) * kWidth + x]) ++shown;
-        }
-    return inside ? double(shown) / inside : 0;
+    return testing_support::emptyShare(empty, kWidth, kHeight, kViewX * kScale, kViewY * kScale, kViewRadius * kScale);
 }
 
 class SceneCoverage : public testing::TestWithParam<Staging> {};
