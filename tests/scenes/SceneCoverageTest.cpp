@@ -1,11 +1,12 @@
 // Every mission scene is drawn wherever the scope can look: staged, the
 // camera panned to the centre and its eight limits at the widest and the
 // narrowest zoom, the scope's round view shows the scene's art, not the empty
-// stage behind it; and every actor the scene registers stands in front of
-// drawn art. The empty stage is a backdrop of the test's own under the scope
-// view, drawn in two colours in turn: a pixel that changes with it shows what
-// lies behind the scene. The scope's black, which no scene art uses, counts
-// as empty too: a black square over the edge of a scene hides nothing.
+// stage behind it; every actor the scene registers stands in front of drawn
+// art; and where the player aims at an actor's head, he sees that actor. The
+// empty stage is a backdrop of the test's own under the scope view, drawn in
+// two colours in turn: a pixel that changes with it shows what lies behind
+// the scene. The scope's black, which no scene art uses, counts as empty
+// too: a black square over the edge of a scene hides nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "mission/scope/VirtualCamera.h"
 #include "mission/scope/scene_holder_208.h"
 #include "platform/display/Stage.h"
+#include "platform/geom/ColorTransform.h"
 #include "platform/value/ValueArray.h"
 #include "scenes/MissionScenes.h"
 #include "support/EmptyStageProbe.h"
@@ -207,6 +209,100 @@ TEST_P(SceneCoverage, EveryActorStandsBeforeDrawnArt) {
         EXPECT_LE(double(shown) / inside, kActorShare)
             << actor->name() << " (box " << box.x << ", " << box.y << ", " << box.width << " x " << box.height
             << "): " << 100.0 * shown / inside << " % of its box shows the empty stage behind it";
+    }
+}
+
+// The people a scene hides by its own rule at its start, where the player
+// cannot see them yet (`layout`: the wanted scene's layout, else -1).
+struct HiddenAtStart {
+    const char* label;
+    int layout;
+    const char* actor;
+    const char* reason;
+};
+const std::vector<HiddenAtStart>& hiddenAtStart() {
+    static const std::vector<HiddenAtStart> table = {
+        {"spydrone2_mission", -1, "T1", "the drone takes off from behind the promenade wall and rises into view"},
+        // The wanted layouts' entry places, whose rows send their people
+        // into the square after a random delay.
+        {"wanted_mission", 0, "T6", "waits beyond the picture's right edge until he walks in"},
+        {"wanted_mission", 0, "T7", "waits beyond the picture's right edge until he walks in"},
+        {"wanted_mission", 0, "T9", "waits beyond the picture's left edge until he walks in"},
+        {"wanted_mission", 0, "T10", "waits beyond the picture's left edge until he walks in"},
+        {"wanted_mission", 0, "T11", "waits beyond the picture's left edge until he walks in"},
+        {"wanted_mission", 2, "T2", "waits beyond the picture's right edge until he walks in"},
+        {"wanted_mission", 2, "T7", "waits beyond the picture's right edge until he walks in"},
+    };
+    return table;
+}
+
+const HiddenAtStart* hiddenAtStartRow(const Staging& staging, const std::string& actor) {
+    for (const HiddenAtStart& row : hiddenAtStart())
+        if (staging.label == row.label && staging.layout == row.layout && actor == row.actor) return &row;
+    return nullptr;
+}
+
+// The zone a player aims at: the head zone of a person (a drawn head's own
+// zone, also where the kill zone is the whole body), else the kill zone.
+DisplayObject* headZone(platform::MovieClip& actor) {
+    if (auto* state = actor.childOrNull<platform::MovieClip>("s"))
+        if (auto* head = state->childOrNull<platform::MovieClip>("head"))
+            if (DisplayObject* zone = head->getChildByName("h")) return zone;
+    return MissionShortcuts::zoneOf(actor, "head");
+}
+
+// Where the player aims at a person he sees that person: at the scene's
+// start and at the deepest zoom, the camera on each actor's head zone (an
+// actor without one: its kill zone), the pixel under the zone's centre is the
+// actor's own drawing. The actor is drawn in one flat colour and then in
+// another: the pixel moves with it unless a booth, a wall or another person
+// lies over it.
+TEST_P(SceneCoverage, EveryActorsHeadZoneLiesOnItsOwnDrawing) {
+    // The pixel must move by this much of 255 in the channel that changes
+    // most: 30 % of the actor shows (through glass, say), nothing less.
+    constexpr int kSeen = 77;
+    SceneView view(GetParam());
+    MainTimeline& main = view.main();
+    view.zoom(kWheelBottom);
+    ASSERT_TRUE(main.targetArray.isArray());
+    std::vector<std::string> names;
+    for (const platform::Value& name : main.targetArray.asArray()) names.push_back(name.toString());
+    ASSERT_FALSE(names.empty()) << "the scene registers no actor";
+    for (const HiddenAtStart& row : hiddenAtStart()) {
+        if (GetParam().label != row.label || GetParam().layout != row.layout) continue;
+        EXPECT_NE(std::find(names.begin(), names.end(), row.actor), names.end())
+            << row.actor << " of the table of people hidden at the start is not in the scene";
+    }
+    auto& probe = view.probe();
+    for (const std::string& name : names) {
+        auto* actor = dynamic_cast<platform::MovieClip*>(view.holder().getChildByName(name));
+        ASSERT_NE(actor, nullptr) << name << " is registered but not in the scene";
+        DisplayObject* zone = headZone(*actor);
+        ASSERT_NE(zone, nullptr) << name << " has neither a head nor a kill zone";
+        const platform::Rectangle r = zone->getBounds(&view.holder());
+        view.look(r.x + r.width / 2, r.y + r.height / 2);
+        const platform::Rectangle onStage = zone->getBounds(&view.player().stage());
+        const int x = int(onStage.x + onStage.width / 2), y = int(onStage.y + onStage.height / 2);
+        const platform::ColorTransform own = actor->colorTransform();
+        const auto pixelWithActorIn = [&](uint32_t rgb) {
+            platform::ColorTransform flat = own;
+            flat.setColor(rgb);
+            actor->setColorTransform(flat);
+            probe.paint(testing_support::EmptyStageProbe::kEmptyA);
+            return probe.renderer().pixel(x, y);
+        };
+        const uint32_t first = pixelWithActorIn(testing_support::EmptyStageProbe::kEmptyA);
+        const uint32_t second = pixelWithActorIn(testing_support::EmptyStageProbe::kEmptyB);
+        actor->setColorTransform(own);
+        const bool seen = testing_support::channelDifference(first, second) >= kSeen;
+        if (const HiddenAtStart* row = hiddenAtStartRow(GetParam(), name)) {
+            // A row of the table must still be true.
+            EXPECT_FALSE(seen) << name << " is seen at the start, though the table says it " << row->reason;
+        } else {
+            EXPECT_TRUE(seen) << name << ": something else is drawn over the centre of its head zone ("
+                              << r.x + r.width / 2 << ", " << r.y + r.height / 2 << ")";
+        }
+        view.keep(stagingName(GetParam()) + "-head-" + name + ".png");
     }
 }
 
