@@ -549,11 +549,13 @@ def drive(f):
     a, b = 500, 899
     houses = set_sym('cin_houses', sets.houses_row(61, 1200))
     street_tiles = set_sym('cin_street', sets.street_strip(1200))
+    # The hills come down behind the houses to their lawns (y 372), so the
+    # gaps between the houses show hillside, not the empty stage.
     hills = set_sym('cin_hills', [dict(type='rect', x=-600, y=-400, w=5000, h=700,
                                  gradient=sets.grad([[0, '#7fa9cc'], [1, '#cfe0ea']]))] + sets.cloud_day(0, -200)
               + sets.cloud_day(900, -260) + sets.cloud_day(1900, -220) + sets.cloud_day(2900, -240) +
-              [dict(type='polygon', points=[-600, 300, -600, 120, 0, 60, 600, 140, 1200, 40, 1900, 130, 2600, 50,
-                                            3300, 120, 4400, 60, 4400, 300], fill='#3d6030')])
+              [dict(type='polygon', points=[-600, 390, -600, 120, 0, 60, 600, 140, 1200, 40, 1900, 130, 2600, 50,
+                                            3300, 120, 4400, 60, 4400, 390], fill='#3d6030')])
     road = 420
     tx = film.keyed([(a, 300.0, 'in'), (560, 420.0, 'lin'), (b, 2700.0)])
     rx = film.keyed([(a, -700.0, 'lin'), (b, 1900.0)])
