@@ -736,13 +736,17 @@ def third():
     mom.key(300, facing=1).talk(380, 404, 9).talk(595, 625, 10)
     mom.key(600, sh_n=4, el_n=8).key(612, sh_n=150, el_n=20).key(626, sh_n=140, el_n=40).key(640, sh_n=150, el_n=20)
     mom.key(655, sh_n=4, el_n=8).walk(660, 800, 860, 200)
-    # The boy sits on the edge, swinging his feet; asks; runs off.
-    son.key(286, sit=0.0, hip_n=0, kn_n=0, hip_f=0, kn_f=0).key(320, sit=1.0, seat=0, hip_n=86, kn_n=80, hip_f=82,
-                                                                  kn_f=70, torso=-4, sh_n=30, el_n=10, sh_f=26, el_f=10)
+    # The boy sits on the edge, swinging his feet over the side; asks; runs
+    # off. He sits on the near edge of the planks (the deck's front, where
+    # the dark beam below begins), his legs hanging down in front of it.
+    edge = deck + 18
+    son.key(286, sit=0.0, hip_n=0, kn_n=0, hip_f=0, kn_f=0, ground=deck)
+    son.key(320, sit=1.0, seat=0, ground=edge, hip_n=86, kn_n=80, hip_f=82, kn_f=70, torso=-4, sh_n=30, el_n=10,
+            sh_f=26, el_f=10)
     for k in range(24):
         son.key(700 + k * 15, kn_n=80 + (25 if k % 2 else -10), kn_f=70 + (-10 if k % 2 else 25))
-    son.key(1060, sit=1.0, hip_n=86, kn_n=80).key(1080, sit=0.0, hip_n=0, kn_n=0, hip_f=0, kn_f=0, torso=0, sh_n=4,
-                                                  el_n=8, sh_f=-4, el_f=8)
+    son.key(1060, sit=1.0, hip_n=86, kn_n=80, ground=edge).key(1080, sit=0.0, ground=deck, hip_n=0, kn_n=0, hip_f=0,
+                                                                kn_f=0, torso=0, sh_n=4, el_n=8, sh_f=-4, el_f=8)
     son.talk(1059, 1090, 11).talk(1282, 1298, 12)
     son.key(1284, sh_n=4, el_n=8).key(1292, sh_n=150, el_n=20).key(1299, sh_n=4, el_n=8)
     son.walk(1300, 1399, 780, 200, run=True)
