@@ -486,10 +486,7 @@ def second():
     g.place('cin_school_fence', 1, 149)
     radiv = rider(RADIV, lambda fr: 28.0, curb + 20 - 22 * 1.7, 1.7, 1.7 * 0.8, 1, 149, torso=-4, neck=-4)
     radiv.key(30, neck=-4).key(60, neck=6).key(100, neck=2)
-    g.actor(radiv, 1, 149)
-    g.place('cin_car_radiv', 1, 149, at=(0, 0), track=lambda fr: (0, curb + 20 - 22 * 1.7, 0, 1.7, 1.7))
-    for wx in (-70, 70):
-        g.place('cin_wheel', 1, 149, track=lambda fr, wx=wx: (wx * 1.7, curb + 20 - 22 * 1.7, 0, 1.7, 1.7))
+    car(g, lambda fr: 0.0, curb + 20, 'radiv', None, scale=1.7, frm=1, to=149, riders=[(radiv, 0)])
     f.fade(1, 25, 1.0, 0.0)
 
     # 150..499: the school comes out; three kids put on their hats, one goes to his father.
@@ -516,9 +513,7 @@ def second():
     tyler.key(300, sh_n=4, el_n=8).key(310, sh_n=160, el_n=20).key(330, sh_n=150, el_n=40).key(342, sh_n=4, el_n=8)
     tyler.key(380, sh_f=-4, el_f=8).key(392, sh_f=40, el_f=100, neck=14).key(420, sh_f=40, el_f=100, neck=14)
     tyler.key(432, sh_f=-4, el_f=8, neck=0).key(470, sh_n=4, sh_f=-4).key(486, sh_n=60, sh_f=50, el_n=30, el_f=30)
-    g.place('cin_car_tyler', 150, 499, at=(1010, curb - 22 * 1.2), track=lambda fr: (1010, curb + 10 - 22 * 1.2, 0, 1.2, 1.2))
-    for wx in (-70, 70):
-        g.place('cin_wheel', 150, 499, track=lambda fr, wx=wx: (1010 + wx * 1.2, curb + 10 - 22 * 1.2, 0, 1.2, 1.2))
+    car(g, lambda fr: 1010.0, curb + 10, 'tyler', None, scale=1.2, frm=150, to=499)
     g.place('cin_school_fence', 150, 499)
     g.actor(tyler, 150, 499)
     # The kids are named: their clips are children of the film itself, each
@@ -622,11 +617,13 @@ def home_shot(f):
     for wx in (-70, 70):
         grp.place('cin_wheel', a, b, track=lambda fr, wx=wx: (car_x - wx * 1.2, g + 80 - 22 * 1.2, 0, 1.2, 1.2))
     grp.place('cin_home_front', a, b)
-    # Radiv's car, parked across the road, comes into view as the camera draws back.
-    him = rider(RADIV, lambda fr: 56.0, g + 110 - 22 * 2.0, 2.0, 2.0 * 0.8, a, b, neck=4)
+    # Radiv's car, parked on the near side of the road, comes into view as the
+    # camera draws back: its roof and windows over the frame's lower edge, its
+    # wheels on the road below it.
+    road = g + 200
+    him = rider(RADIV, lambda fr: 56.0, road - 22 * 2.0, 2.0, 2.0 * 0.8, a, b, neck=4)
     him.key(1060, neck=4).key(1090, neck=10)
-    grp.actor(him, a, b)
-    grp.place('cin_car_radiv', a, b, track=lambda fr: (0, g + 110 - 22 * 2.0, 0, 2.0, 2.0))
+    car(grp, lambda fr: 0.0, road, 'radiv', None, scale=2.0, frm=a, to=b, riders=[(him, 0)])
 
 
 # ---- the third film: the pier at dusk, the boat and its explosion -----------------------
