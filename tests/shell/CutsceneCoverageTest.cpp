@@ -6,7 +6,6 @@
 // where a camera looks past its set, no hole between the pieces of a set.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,15 +15,12 @@
 #include "platform/display/Stage.h"
 #include "shell/CutsceneSupport.h"
 #include "support/EmptyStageProbe.h"
-#include "support/GameTestPlayer.h"
 #include "support/Screenshot.h"
 
 namespace cutscene_tests {
 namespace {
 
 using longshot::MainTimeline;
-using testing_support::GameTestPlayer;
-
 // A quarter of the stage: a gap of a few pixels still shows.
 constexpr double kScale = 0.25;
 constexpr int kWidth = int(platform::Stage::kWidth * kScale);
@@ -34,57 +30,10 @@ constexpr int kEvery = 10;
 // The share of a picture allowed to show the empty stage: anti-aliased edges.
 constexpr double kShare = 0.002;
 
-struct FilmCase {
-    const char* label;
-    int progress;  // the story progress at which the film is due
-};
-
-void PrintTo(const FilmCase& c, std::ostream* os) { *os << c.label; }
-
-// A game on the hub that has just jumped to the film due at `progress`.
-std::unique_ptr<GameTestPlayer> gameOnFilm(int progress) {
-    auto p = std::make_unique<GameTestPlayer>();
-    p->runToHub();
-    playDueCutscene(*p, progress);
-    return p;
-}
-
-// The film clip's own children, in drawing order.
-std::vector<const platform::DisplayObject*> childrenOf(const platform::MovieClip& film) {
-    std::vector<const platform::DisplayObject*> out;
-    for (int i = 0; i < film.numChildren(); ++i) out.push_back(film.getChildAt(i));
-    return out;
-}
-
-// The frames to look at: the first and the last of each stretch over which
-// the film keeps the same children, and every kEvery-th, up to the frame
-// before the last (whose end action leaves the film).
-std::set<int> framesToLook(int progress) {
-    auto p = gameOnFilm(progress);
-    platform::MovieClip& film = *p->main().cutscene;
-    const int last = film.totalFrames() - 1;
-    std::set<int> frames;
-    std::vector<const platform::DisplayObject*> before = childrenOf(film);
-    frames.insert(film.currentFrame());
-    while (film.currentFrame() < last) {
-        p->advanceFrames(1);
-        const int frame = film.currentFrame();
-        std::vector<const platform::DisplayObject*> now = childrenOf(film);
-        if (now != before) {
-            frames.insert(frame - 1);
-            frames.insert(frame);
-        }
-        if (frame % kEvery == 0) frames.insert(frame);
-        before = std::move(now);
-    }
-    frames.insert(last);
-    return frames;
-}
-
 class CutsceneCoverage : public testing::TestWithParam<FilmCase> {};
 
 TEST_P(CutsceneCoverage, EveryLookedAtFrameIsDrawnToTheEdges) {
-    const std::set<int> frames = framesToLook(GetParam().progress);
+    const std::set<int> frames = filmFramesToLook(GetParam().progress, kEvery);
     auto p = gameOnFilm(GetParam().progress);
     MainTimeline& main = p->main();
     ASSERT_EQ(main.currentFrameLabel().value_or(""), GetParam().label);
@@ -113,12 +62,8 @@ TEST_P(CutsceneCoverage, EveryLookedAtFrameIsDrawnToTheEdges) {
                           << " frames looked at show the empty stage:" << gaps.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(StoryFilms, CutsceneCoverage,
-                         testing::Values(FilmCase{"cutscene_intro", 0}, FilmCase{"cutscene_2", 20},
-                                         FilmCase{"cutscene_3", 30}),
-                         [](const testing::TestParamInfo<FilmCase>& film) {
-                             return std::string(film.param.label).substr(9);
-                         });
+INSTANTIATE_TEST_SUITE_P(StoryFilms, CutsceneCoverage, testing::ValuesIn(storyFilms()),
+                         [](const testing::TestParamInfo<FilmCase>& film) { return filmTestName(film.param); });
 
 }  // namespace
 }  // namespace cutscene_tests
