@@ -87,8 +87,16 @@ std::string stagingName(const Staging& staging) {
 class SceneView {
 public:
     explicit SceneView(const Staging& staging) {
-        stage(staging);
+        player_.runToHub();
         MainTimeline& main = player_.main();
+        if (staging.layout >= 0) MissionShortcuts::prepareWantedFixture(main, staging.layout);
+        MissionShortcuts::Start start = MissionShortcuts::catalogueStart(main, staging.label);
+        start.distance = 0;
+        start.wind = 0;
+        MissionShortcuts::startMission(main, start);
+        player_.advanceFrames(2);
+        for (const auto& child : main.children())
+            if (child->name() != "scene_holder") child->setVisible(false);
         probe_ = std::make_unique<testing_support::EmptyStageProbe>(player_.stage(), main, kWidth, kHeight);
         main.setScaleX(kScale);
         main.setScaleY(kScale);
@@ -130,20 +138,6 @@ public:
     }
 
 private:
-    // Plays to the hub, starts the staging's mission and hides all but the scope view.
-    void stage(const Staging& staging) {
-        player_.runToHub();
-        MainTimeline& main = player_.main();
-        if (staging.layout >= 0) MissionShortcuts::prepareWantedFixture(main, staging.layout);
-        MissionShortcuts::Start start = MissionShortcuts::catalogueStart(main, staging.label);
-        start.distance = 0;
-        start.wind = 0;
-        MissionShortcuts::startMission(main, start);
-        player_.advanceFrames(2);
-        for (const auto& child : main.children())
-            if (child->name() != "scene_holder") child->setVisible(false);
-    }
-
     GameTestPlayer player_;
     std::unique_ptr<testing_support::EmptyStageProbe> probe_;
 };

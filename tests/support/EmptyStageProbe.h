@@ -35,8 +35,6 @@ public:
     // Draws the stage over the backdrop in `color`; the picture stays in renderer().
     void paint(uint32_t color);
     platform::Renderer& renderer() { return renderer_; }
-    int width() const { return renderer_.width(); }
-    int height() const { return renderer_.height(); }
 
 private:
     platform::Stage& stage_;
