@@ -37,19 +37,6 @@ MovieClip* childClip(const DisplayObjectContainer* parent, const std::string& na
     return parent ? parent->childOrNull<MovieClip>(name) : nullptr;
 }
 
-// The zone of `actor` that `zone` names, or null when the actor has none.
-DisplayObject* zoneOf(MovieClip& actor, const std::string& zone) {
-    MovieClip* state = childClip(&actor, "s");
-    if (!state) return nullptr;
-    if (zone == "body") return state->getChildByName("h");
-    if (zone == "accident") return state->getChildByName("h2");
-    // The head zone exists on generic persons, under the body's head.
-    if (dynamic_cast<longshot::genericTarget*>(&actor))
-        if (MovieClip* head = childClip(childClip(state, "s2"), "head"))
-            if (DisplayObject* h = head->getChildByName("h")) return h;
-    return state->getChildByName("h");
-}
-
 struct Aim {
     MainTimeline& main;
     MovieClip& holder;
@@ -110,6 +97,18 @@ Point stepOntoCamera(Player& player, const MovieClip& camera, Point grip, Point 
 bool onEdge(double v, double low, double high) { return v <= low || v >= high; }
 
 }  // namespace
+
+DisplayObject* MissionShortcuts::zoneOf(MovieClip& actor, const std::string& zone) {
+    MovieClip* state = childClip(&actor, "s");
+    if (!state) return nullptr;
+    if (zone == "body") return state->getChildByName("h");
+    if (zone == "accident") return state->getChildByName("h2");
+    // The head zone exists on generic persons, under the body's head.
+    if (dynamic_cast<longshot::genericTarget*>(&actor))
+        if (MovieClip* head = childClip(childClip(state, "s2"), "head"))
+            if (DisplayObject* h = head->getChildByName("h")) return h;
+    return state->getChildByName("h");
+}
 
 MissionShortcuts::Start MissionShortcuts::catalogueStart(const MainTimeline& main, const std::string& label) {
     Start start;

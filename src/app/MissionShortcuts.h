@@ -11,6 +11,8 @@ class MainTimeline;
 
 namespace platform {
 
+class DisplayObject;
+class MovieClip;
 class Player;
 
 // Developer shortcuts into the missions, shared by headless scripts (with
@@ -82,6 +84,9 @@ public:
     // "accident" (`h2`). Refused for an unknown actor or zone, a zone outside
     // the pan bounds, or a camera that does not follow the pointer.
     static void aim(Player& player, const Hand& hand, const std::string& actor, const std::string& zone = "head");
+    // The zone of `actor` that `aim` takes for `zone` ("head", "body" or
+    // "accident"), or null when the actor has none.
+    static DisplayObject* zoneOf(MovieClip& actor, const std::string& zone);
 };
 
 }  // namespace platform

@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Writes assets/movie/objective_cards.json: the mission's objective card
-`ui_missionObjective_370` (one frame per objective id), its only symbol.
+`ui_missionObjective_370` (one frame per objective id) and its generic
+frame's notes.
 
 Frame 1 is the idle card (empty). "generic" shows the portrait the code
 dresses in the mission's hat and face (children `hat` and `face`) with the
-line "Find the person shown"; "hostage_mission" says to save the hostage;
+line "Find the person shown" and, under it, the notes the code turns to the
+mission's own lines where its scene has any (child `notes`,
+`ui_missionObjective_notes`); "hostage_mission" says to save the hostage;
 every other frame is a mission label: the mission's title as the dealer
 catalogue gives it (read from src/classes/DealerHandler.cpp, so the card and
 the board never disagree), a small picture of what to shoot (the target with
@@ -256,6 +259,13 @@ HOSTAGE = ("hostage_mission", "hostage", "HOSTAGE RESCUE", ["Save the hostage"],
 GENERIC_TITLE = "YOUR TARGET"
 GENERIC_LINES = ["Find the person shown"]
 GENERIC_NOTE = "Then take the shot"
+# The generic card's notes (its child `notes`, dressed by the code): a
+# mission whose scene is lost otherwise than by the person getting away says
+# how, in place of the plain note; its frame carries the mission's label.
+GENERIC_NOTES = [
+    ("motorGarage_mission", [(NO, "Don't hit the mechanics")]),
+    ("helipad_mission", [(TIME, "He flies off at 40 s")]),
+]
 
 
 def picture(name):
@@ -285,8 +295,8 @@ def body(title):
             line([12, 31, W - 12, 31], EDGE, 1)]
 
 
-def lines(win, notes, x=LINE_X, width=LINE_W):
-    shapes, y = [], TILE[1] - 2
+def lines(win, notes, x=LINE_X, width=LINE_W, top=TILE[1] - 2):
+    shapes, y = [], top
     for t in win:
         shapes.append(text(x, y, width, text_box_height(14), t, 14, LIGHT, bold=True))
         y += 18
@@ -336,7 +346,24 @@ def generic_frame():
                rect(nx, ny, 10 * k, 6 * k, SKIN[1]),
                ellipse(hx, hy, 24 * k, 28 * k, SKIN[0])]
     shapes += ring(x + w / 2, portrait_xy(0, -100)[1], 26, DANGER, 1.5)
-    return shapes + lines(GENERIC_LINES, [(INFO, GENERIC_NOTE)], x=12, width=x - 16)
+    return shapes + lines(GENERIC_LINES, [], x=12, width=x - 16)
+
+
+def generic_notes():
+    """The generic card's notes: frame 1 the plain note, then one frame per
+    mission of GENERIC_NOTES, labelled with it. Drawn in the card's own
+    space, under its lines."""
+    x = PORTRAIT[0]
+
+    def frame(notes):
+        return lines([], notes, x=12, width=x - 16, top=TILE[1] - 2 + 18 * len(GENERIC_LINES))
+    labels, art = {}, [{"from": 1, "to": 1, "shapes": frame([(INFO, GENERIC_NOTE)])}]
+    for i, (label, notes) in enumerate(GENERIC_NOTES):
+        labels[str(2 + i)] = label
+        art.append({"from": 2 + i, "to": 2 + i, "shapes": frame(notes)})
+    return {"_note": "The generic objective card's notes: 1 the plain note, then what loses each mission that "
+                     "says it, on a frame labelled with the mission.",
+            "frames": 1 + len(GENERIC_NOTES), "labels": labels, "art": art}
 
 
 def card():
@@ -361,13 +388,14 @@ def card():
             {"depth": 1, "symbol": "target_face", "name": "face", "from": 2, "to": 2, "x": round(fx, 2),
              "y": round(fy, 2), "scaleX": PORTRAIT_SCALE, "scaleY": PORTRAIT_SCALE},
             {"depth": 2, "symbol": "target_hats", "name": "hat", "from": 2, "to": 2, "x": round(hx, 2),
-             "y": round(hy, 2), "scaleX": PORTRAIT_SCALE, "scaleY": PORTRAIT_SCALE}]}
+             "y": round(hy, 2), "scaleX": PORTRAIT_SCALE, "scaleY": PORTRAIT_SCALE},
+            {"depth": 3, "symbol": "ui_missionObjective_notes", "name": "notes", "from": 2, "to": 2}]}
 
 
 def main():
     write_movie("assets/movie/objective_cards.json",
                 "Written by tools/hudart/make_objective_cards.py; edit the script, not this file.",
-                {"ui_missionObjective_370": card()})
+                {"ui_missionObjective_370": card(), "ui_missionObjective_notes": generic_notes()})
 
 
 if __name__ == "__main__":

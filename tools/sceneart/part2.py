@@ -726,16 +726,21 @@ def party_boat():
             # the boat: hull, upper deck with the sleeper, main deck
             poly([-700, 140, 700, 140, 620, 300, -620, 300], LIGHT), rect(-700, 140, 1400, 16, DANGER),
             rect(-400, -10, 500, 60, "#c9d0d6"), rect(-400, -16, 500, 8, "#8a8f94"),
-            *[rect(x, 0, 40, 24, "#5ad1e6", 0.6) for x in range(-380, 100, 70)],
+            *[rect(x, 6, 40, 16, "#5ad1e6", 0.6) for x in range(-380, 100, 70)],
             rect(-620, 60, 1240, 84, "#8a6d4a"), *[line([-620, y, 620, y], "#6b4e3a", 2) for y in (80, 100, 120)],
             # party lights on a string
             line([-600, 20, 0, 40, 600, 20], "#50555a", 1.5),
-            *[circle(x, 28 + abs(x) * -0.02 + 12, 5, [DANGER, AMBER, "#5ad1e6", POSITIVE][(x // 50) % 4]) for x in range(-580, 600, 50)]]
-    booth = [rect(-110, 70, 80, 36, DARK), rect(-104, 64, 68, 8, "#50555a"), circle(-90, 68, 6, "#6e747a"), circle(-56, 68, 6, "#6e747a"),
-             rect(-140, 40, 24, 66, DARK), circle(-128, 60, 8, "#50555a"), circle(-128, 86, 10, "#50555a")]
-    speakers = [rect(480, 40, 30, 66, DARK), circle(495, 60, 8, "#50555a"), circle(495, 86, 10, "#50555a"),
-                rrect(-560, 90, 50, 20, 4, "#3f6a8a")]
-    front = [*booth, rect(-700, 134, 1400, 10, LIGHT), *railing(-700, 700, 106, 30, 40, "#c9d0d6", 2),
+            *[circle(x, 28 + abs(x) * -0.02 + 12, 3, [DANGER, AMBER, "#5ad1e6", POSITIVE][(x // 50) % 4]) for x in range(-580, 600, 50)]]
+    # Drawn to the people on deck (about 21 px tall, the DJ's feet at -70, 104):
+    # the booth reaches to just under his hips, so his head and body show over
+    # it; the rail runs along the near edge of the deck, below the dancers' feet.
+    booth = [rect(-86, 97, 32, 9, DARK), rect(-88, 95.6, 36, 2, "#50555a"),
+             ellipse(-85, 94.6, 10, 2.4, "#6e747a"), ellipse(-65, 94.6, 10, 2.4, "#6e747a"),
+             rect(-82, 100.5, 24, 1.4, "#5ad1e6", 0.7),
+             rect(-104, 80, 12, 26, DARK), circle(-98, 86, 3, "#50555a"), circle(-98, 97, 4, "#50555a")]
+    speakers = [rect(480, 80, 12, 26, DARK), circle(486, 86, 3, "#50555a"), circle(486, 97, 4, "#50555a"),
+                rrect(-560, 98, 18, 10, 2, "#3f6a8a"), rect(-560, 98, 18, 3, LIGHT)]
+    front = [*booth, rect(-700, 134, 1400, 10, LIGHT), *railing(-700, 700, 126, 10, 24, "#c9d0d6", 1.5),
              band(300, 800, "#15202b"), *waves(310, 800, 28, "#5c7590", 0.2, 90)]
     return [layer("backdrop", "A party boat on the water at night: hull, decks, lights.", back),
             layer("props", "A speaker and a cooler on deck.", speakers),
