@@ -18,7 +18,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'storyart'))
-from figure import (AMBER, DANGER, LIGHT, METAL, METAL_DARK, SIT, SKIN, Person, ell, film, line,  # noqa: E402
+from figure import (AMBER, DANGER, END, LIGHT, METAL, METAL_DARK, SIT, SKIN, Person, ell, film, line,  # noqa: E402
                     look_symbols, mission_look, patch_library, rect, rrect, shape_symbol)
 
 ACTORS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'movie', 'actors.json')
@@ -32,7 +32,7 @@ SEAT = CUSHION + 6.0  # his hips, over the floor
 SITTING = dict(SIT, torso=0.0, neck=4.0, sh_n=16.0, el_n=100.0, sh_f=8.0, el_f=62.0,
                hip_n=60.0, kn_n=100.0, hip_f=54.0, kn_f=98.0)
 DRINKING = dict(torso=-5.0, neck=-14.0, sh_n=58.0, el_n=128.0)
-# The glass in his near hand, upright while he sits (its turn against the forearm's).
+# Where his near hand holds the glass's handle.
 GRIP = dict(dx=0.0, dy=-1.0)
 
 IDLE, ALERT, DEATH = 120, 164, 167
@@ -61,12 +61,13 @@ def spill():
 def drinker():
     """A Person on the stool, the glass in his near hand, upright."""
     p = Person(LOOK, pose=SITTING, seat=SEAT, blink_offset=70)
-    p.hold('target_drinkingbeer_stool', 1, 10 ** 6, hand=None, below=True, name='stool')
+    p.hold('target_drinkingbeer_stool', 1, END, hand=None, below=True, name='stool')
     return p
 
 
 def hold_glass(p, frames, fly=None):
-    x, y, rot, _, _ = film.decompose(p.hand(1))
+    """The glass in his near hand, upright while he sits as on frame 1."""
+    _, _, rot, _, _ = film.decompose(p.hand(1))
     p.hold('target_drinkingbeer_glass', 1, frames, rot=-rot, name='glass', fly=fly, **GRIP)
 
 

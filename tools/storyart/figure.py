@@ -953,6 +953,8 @@ ZONE_BOXES = {'target_zone_body': (-18, -114, 36, 114), 'target_zone_head': (-12
               'target_zone_accident': (-14, -14, 28, 28)}
 # (x0, y0, x1, y1) of the game's head, which the looks' faces and hats dress.
 GAME_PART_EXTENTS = {'target_head_183': (-12, -14, 12, 14)}
+# A hold's last frame for "to the clip's end".
+END = 10 ** 6
 # How deep a player's scope looks at a person: the children keep within a
 # fraction of a pixel of the figure's path at that magnification.
 MISSION_ZOOM = 4.0
@@ -1112,7 +1114,7 @@ class Person(Actor):
         self.pose_to(lying, end, ease='in')
         self.rhythm([f for (f, _, _, _, _) in samples])
         if wound:
-            self.hold('target_damage', lying, frames or 10 ** 6, hand='torso', dx=2, dy=-22, name='damage')
+            self.hold('target_damage', lying, frames or END, hand='torso', dx=2, dy=-22, name='damage')
         return self
 
     def lie(self, f, side=1, pose=None):
@@ -1212,10 +1214,19 @@ def shape_symbol(shapes, note=None):
     return d
 
 
+PART_WORDS = {'uarm': 'upper arm', 'farm': 'forearm and hand', 'thigh': 'thigh', 'shin': 'shin', 'foot': 'shoe'}
+
+
 def look_symbols(look, note):
-    """The look's part symbols, each one frame of shapes."""
-    return {name: shape_symbol(shapes, '%s: %s.' % (note, name[len(look.sym('')):].replace('_', ' ')))
-            for name, shapes in look.symbols().items()}
+    """The look's part symbols, each one frame of shapes, its note `note`
+    and the part's name ("The bar drinker: near forearm and hand.")."""
+    out = {}
+    for name, shapes in look.symbols().items():
+        part = name[len(look.sym('')):]
+        kind, _, side = part.partition('_')
+        words = '%s %s' % ('near' if side == 'n' else 'far', PART_WORDS[kind]) if side else part
+        out[name] = shape_symbol(shapes, '%s: %s.' % (note, words))
+    return out
 
 
 def patch_library(path, symbols):
