@@ -344,11 +344,12 @@ UPPER_ARM, FOREARM, HAND = 20.0, 17.0, 6.0
 
 # `turn` tips the whole figure about its registration point (a fall);
 # `head_facing` -1 turns the head to look the other way; a mission person's
-# feet stay level with the ground but for the ankles' turns `ank_n`, `ank_f`.
+# feet stay level with the ground but for the ankles' turns `ank_n`, `ank_f`;
+# `rise` lifts the torso and all it carries off the hips (a breath).
 CHANNELS = dict(x=0.0, ground=0.0, seat=26.0, sit=0.0, facing=1, scale=1.0, alpha=1.0,
                 torso=0.0, neck=0.0, sh_n=4.0, el_n=8.0, sh_f=-4.0, el_f=8.0,
                 hip_n=0.0, kn_n=0.0, hip_f=0.0, kn_f=0.0, eyes=1.0, mouth=0.0, turn=0.0, head_facing=1,
-                ank_n=0.0, ank_f=0.0)
+                ank_n=0.0, ank_f=0.0, rise=0.0)
 STEPPED = ('facing', 'head_facing')
 
 # Where the shoulders and the hips sit (near, far) across the torso, by view.
@@ -760,7 +761,7 @@ class Actor:
             base = film.mul(film.xf(p['x'], p['ground'], p['turn']), film.xf(0, -lift * s, 0, s * p['facing'], s))
         else:
             base = film.xf(p['x'], p['ground'] - lift * s, 0, s * p['facing'], s)
-        torso = film.mul(base, film.xf(0, 0, p['torso']))
+        torso = film.mul(base, film.xf(0, -p['rise'], p['torso']) if p['rise'] else film.xf(0, 0, p['torso']))
         head = film.mul(torso, film.xf(0, -TORSO, p['neck']))
         if p['head_facing'] != 1:
             head = film.mul(head, film.xf(0, 0, 0, p['head_facing'], 1))
@@ -1017,21 +1018,28 @@ class Person(Actor):
         return self.key(f, ease=ease, **values)
 
     # -- ready motions ----------------------------------------------------------
-    def idle(self, f0, f1, breaths=1, shifts=1, amount=1.0):
-        """Breathes (the chest and shoulders rise, the head settles) and
-        shifts the weight from foot to foot (seated: leans back and forth),
-        `breaths` and `shifts` times from f0 to f1, so a clip that loops
-        from f1 to f0 loops without a jump."""
+    def idle(self, f0, f1, breaths=1, shifts=1, amount=1.0, shift_frames=14):
+        """Breathes (the body over the hips rises and settles) `breaths`
+        times and shifts the weight from foot to foot (seated: leans back
+        and forth) `shifts` times from f0 to f1, so a clip that loops from
+        f1 to f0 loops without a jump. A breath only moves the parts, which
+        the renderer copies from their pictures; the parts turn only while
+        the weight shifts, over `shift_frames` frames, and hold between."""
         span = float(f1 - f0)
+        seg = span / (2 * shifts)
+        t = min(shift_frames, seg / 2)
+        # The weight: from the middle onto one foot, the other, ..., back.
+        points, prev = [(f0, 0.0)], 0.0
+        for k in range(2 * shifts):
+            side = 1.0 if k % 2 == 0 else -1.0
+            points += [(f0 + k * seg, prev), (f0 + k * seg + t, side)]
+            prev = side
+        points += [(f1 - t, prev), (f1, 0.0)]
+        weight = film.keyed(points)
 
         def lay(f, p):
-            u = 2 * math.pi * (f - f0) / span
-            b = math.sin(u * breaths) * amount
-            w = math.sin(u * shifts) * amount
-            p['torso'] += 0.9 * b
-            p['neck'] -= 1.5 * b
-            p['sh_n'] += 2.0 * b
-            p['sh_f'] += 2.0 * b
+            p['rise'] += 0.7 * amount * (1 - math.cos(2 * math.pi * (f - f0) / span * breaths))
+            w = weight(f) * amount
             if p['sit'] < 0.5:
                 p['x'] += 1.6 * w
                 p['hip_n'] -= 1.9 * w
