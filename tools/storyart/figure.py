@@ -1194,8 +1194,16 @@ class Person(Actor):
         return (round(x0, 2), round(y0, 2), round(max(xs) + pad - x0, 2), round(max(ys) + pad - y0, 2))
 
     def children(self, frames):
-        """The clip's children, first frame to `frames`, in person space."""
+        """The clip's children, first frame to `frames`, in person space;
+        a child that keeps still has no keyframes."""
         kids, _ = self.emit(self.plan(1, frames), 1, lambda f: film.IDENTITY, zoom=MISSION_ZOOM)
+        for c in kids:
+            keys = c.get('keyframes', [])
+            while keys and len(keys[-1]) == 1:
+                keys.pop()
+                (keys[-1] if keys else c).pop('tween', None)
+            if not keys:
+                c.pop('keyframes', None)
         return kids
 
     def clip(self, frames, note=None, labels=None, sounds=None):
