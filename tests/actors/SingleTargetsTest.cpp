@@ -190,3 +190,60 @@ TEST(ActorsBarDrinker, TheBarSceneRegistersHimAsItsOnlyTarget) {
     EXPECT_EQ(drinker->x(), -171);
     EXPECT_EQ(drinker->y(), 119);
 }
+
+namespace {
+
+// `inner` lies within `outer`, give or take `slack` px.
+::testing::AssertionResult covers(const platform::Rectangle& outer, const platform::Rectangle& inner, double slack) {
+    if (inner.left() >= outer.left() - slack && inner.right() <= outer.right() + slack &&
+        inner.top() >= outer.top() - slack && inner.bottom() <= outer.bottom() + slack)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << inner.x << ", " << inner.y << ", " << inner.width << " x "
+                                         << inner.height << ") is not within (" << outer.x << ", " << outer.y
+                                         << ", " << outer.width << " x " << outer.height << ")";
+}
+
+}  // namespace
+
+TEST(ActorsBarDrinker, SittingOnHisStoolHisKillZoneCoversHisBodyAndHeadOnEveryFrame) {
+    ActorRig rig;
+    for (const char* name : {"target_drinkingbeer_idle", "target_drinkingbeer_alert_590"}) {
+        SCOPED_TRACE(name);
+        auto state = std::dynamic_pointer_cast<MovieClip>(platform::Runtime::current().createSymbol(name));
+        ASSERT_TRUE(state);
+        rig.scene->addChild(state);
+        // The alert's last frame sends its container back to idle.
+        for (int frame = 1; frame < state->totalFrames(); ++frame) {
+            SCOPED_TRACE(frame);
+            state->gotoAndStop(frame);
+            const platform::Rectangle zone = clip(*state, "h").getBounds(state.get());
+            const platform::Rectangle body = clip(*state, "body").getBounds(state.get());
+            const platform::Rectangle stool = clip(*state, "stool").getBounds(state.get());
+            ASSERT_TRUE(covers(zone, body, 0.5));
+            ASSERT_TRUE(covers(zone, clip(*state, "head").getBounds(state.get()), 0.5));
+            // Seated: his hips rest on the cushion, not over or in it.
+            ASSERT_NEAR(body.bottom(), stool.top(), 3);
+            ASSERT_GT(body.right(), stool.left());
+            ASSERT_LT(body.left(), stool.right());
+        }
+        rig.scene->removeChild(state.get());
+    }
+}
+
+TEST(ActorsBarDrinker, ShotHeLiesOnTheFloorAndHisGlassLiesBesideHim) {
+    ActorRig rig;
+    auto death =
+        std::dynamic_pointer_cast<MovieClip>(platform::Runtime::current().createSymbol("target_drinkingbeer_death_591"));
+    ASSERT_TRUE(death);
+    rig.scene->addChild(death);
+    death->gotoAndStop(1);
+    const platform::Rectangle inHand = clip(*death, "glass").getBounds(death.get());
+    EXPECT_LT(inHand.bottom(), -60) << "the glass is in his hand, at his chest";
+    death->gotoAndStop(death->totalFrames());
+    const platform::Rectangle body = clip(*death, "body").getBounds(death.get());
+    const platform::Rectangle glass = clip(*death, "glass").getBounds(death.get());
+    EXPECT_NEAR(body.bottom(), 0, 2) << "on the floor, neither over nor under it";
+    EXPECT_GT(body.width, body.height) << "lying";
+    EXPECT_NEAR(glass.bottom(), 0, 2) << "the glass has fallen to the floor";
+    EXPECT_FALSE(glass.intersects(body)) << "beside him, not on him";
+}

@@ -6,17 +6,16 @@ parts `hat` and `face`, the kill zone `h` on the head).
 Run from the repository root: python3 tools/sceneart/casts.py
 """
 import json
-import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+sys.path.insert(1, os.path.join(os.path.dirname(__file__), "..", "storyart"))
 from shapes import *  # noqa: E402,F401,F403
+import figure  # noqa: E402
+from figure import child, fall_keys, keyed, part  # noqa: E402
 
 SYMBOLS = {}
-
-FALL = [(3, -6), (4, -6), (7, -3.84), (10, 2.64), (13, 13.44), (16, 28.56), (19, 48), (22, 71.76), (24, 90), (26, 84),
-        (28, 90)]
 
 
 def sym(name, note, frames=1, children=None, art=None, labels=None):
@@ -33,55 +32,16 @@ def sym(name, note, frames=1, children=None, art=None, labels=None):
     return name
 
 
-def child(depth, symbol, name=None, **kw):
-    c = {"depth": depth, "symbol": symbol}
-    if name:
-        c["name"] = name
-    c.update(kw)
-    return c
-
-
-def rot_point(px, py, deg):
-    a = math.radians(deg)
-    return px * math.cos(a) - py * math.sin(a), px * math.sin(a) + py * math.cos(a)
-
-
-PARTS = [("head", "target_head_183", 0, -100), ("face", "target_face", 0, -100), ("hat", "target_hats", 0, -110)]
-
-
 def person(body, h=True, start_depth=1, x=0, y=0, rotation=0, keyframes=None, extras=(), zone="target_zone_head",
            frm=None, to=None, parts=None):
-    """A person's children: the body, head, face, hat (and the kill zone `h`
-    on the head), all moved by `keyframes`: a list of (frame, dx, dy, rot)
-    about the feet, or static at (x, y, rotation)."""
-    out = []
-    d = start_depth
-    pieces = [("body", body, 0, 0)] + (PARTS if parts is None else parts) + ([("h", zone, 0, -100)] if h else []) + \
-        list(extras)
-    for name, symbol, px, py in pieces:
-        c = child(d, symbol, name)
-        rx, ry = rot_point(px, py, rotation)
-        c["x"] = round(x + rx, 2)
-        c["y"] = round(y + ry, 2)
-        if rotation:
-            c["rotation"] = rotation
-        if frm:
-            c["from"] = frm
-        if to:
-            c["to"] = to
-        if keyframes:
-            c["tween"] = True
-            kfs = []
-            for i, (f, dx, dy, r) in enumerate(keyframes):
-                kx, ky = rot_point(px, py, r)
-                k = {"frame": f, "x": round(dx + kx, 2), "y": round(dy + ky, 2), "rotation": r}
-                if i + 1 < len(keyframes):
-                    k["tween"] = True
-                kfs.append(k)
-            c["keyframes"] = kfs
-        out.append(c)
-        d += 1
-    return out
+    """A person's children: the body, head, face, hat (or `parts`), the kill
+    zone `h` on the head and the `extras`, each (name, symbol, x, y), all
+    moved by `keyframes`: a list of (frame, dx, dy, rot) about the feet, or
+    static at (x, y, rotation)."""
+    pieces = ([("h", zone, 0, -100)] if h else []) + list(extras)
+    looks = None if parts is None else [part(*p) for p in parts]
+    parts = figure.person(body, looks=looks, props=[part(*p) for p in pieces], zone=None)
+    return keyed(parts, keyframes, x, y, rotation, start_depth, frm, to)
 
 
 def idle(name, note, frames, body, extras_below=(), extras=(), h=True, rotation=0, lift=0, sway=2):
@@ -108,12 +68,7 @@ def escape(name, note, frames, body, dx=-700, extras=(), h=False):
 def death(name, note, frames, body, extras=(), direction=1, lie_from=24):
     """Falls back about the feet, bounces and lies to the last frame; the
     wound shows from the lying frame."""
-    kf = []
-    for f, r in FALL:
-        r = r * direction
-        kf.append((f, 0, -18 * math.sin(math.radians(abs(r))) if abs(r) > 0 else 0, r))
-    kf.insert(0, (1, 0, 0, 0))
-    ch = person(body, h=False, keyframes=kf, extras=extras)
+    ch = person(body, h=False, keyframes=fall_keys(direction), extras=extras)
     ch.append(child(len(ch) + 1, "target_damage", "damage", x=60 * direction, y=-18, rotation=90 * direction,
                     **{"from": lie_from}))
     return sym(name, note, frames, ch)
@@ -456,8 +411,7 @@ sym("target_balloonclown_laststraw_261", "His balloons burst one by one; he lets
     laststraw)
 sym("target_balloonclown_success_260", "The clown bows to the children.", 72,
     clown([(1, 0, 0, 0), (20, 0, 0, 30), (50, 0, 0, 30), (72, 0, 0, 0)]))
-death_ch = person("target_body_clown", h=False, parts=CLOWN_PARTS, keyframes=[(1, 0, 0, 0)] + [
-    (f, 0, -18 * math.sin(math.radians(abs(r))) if r else 0, r) for f, r in FALL])
+death_ch = person("target_body_clown", h=False, parts=CLOWN_PARTS, keyframes=fall_keys())
 death_ch.append(child(len(death_ch) + 1, "target_balloons", "balloons", x=29, y=-102, tween=True, keyframes=[
     {"frame": 6, "x": 30, "y": -130, "rotation": 6, "tween": True}, {"frame": 100, "x": 120, "y": -900, "rotation": 20}]))
 death_ch.append(child(len(death_ch) + 1, "target_damage", "damage", x=60, y=-18, rotation=90, **{"from": 24}))

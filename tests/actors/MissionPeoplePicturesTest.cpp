@@ -1,0 +1,56 @@
+// With LONGSHOT_SCREENSHOTS set: the state clips of the mission people drawn
+// large, frame by frame, one sheet per clip, to look at how they move.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actors/ActorRig.h"
+#include "support/Screenshot.h"
+
+namespace {
+
+struct Sheet {
+    const char* clip;
+    const char* backdrop;  // drawn behind, at the sheet's scale
+    std::vector<int> frames;
+};
+
+std::shared_ptr<platform::MovieClip> make(const std::string& symbol) {
+    return std::dynamic_pointer_cast<platform::MovieClip>(platform::Runtime::current().createSymbol(symbol));
+}
+
+}  // namespace
+
+TEST(MissionPeople, Pictures) {
+    const std::string folder = testing_support::screenshotFolder();
+    if (folder.empty()) GTEST_SKIP() << "LONGSHOT_SCREENSHOTS not set";
+    const std::vector<Sheet> sheets = {
+        {"target_drinkingbeer_idle", "bar_mission_backdrop", {1, 15, 30, 40, 50, 60, 75, 90, 105, 120}},
+        {"target_drinkingbeer_alert_590", "bar_mission_backdrop", {1, 3, 8, 20, 40, 60, 80, 110, 130, 163}},
+        {"target_drinkingbeer_death_591", "bar_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 20, 22, 60}},
+    };
+    // Five figures a row, two rows, each at 2.2 times the house size.
+    const double scale = 2.2;
+    for (const Sheet& sheet : sheets) {
+        SCOPED_TRACE(sheet.clip);
+        actor_tests::ActorRig rig;
+        auto backdrop = make(sheet.backdrop);
+        ASSERT_TRUE(backdrop);
+        backdrop->setScaleX(scale);
+        backdrop->setScaleY(scale);
+        rig.scene->addChild(backdrop);
+        for (size_t i = 0; i < sheet.frames.size(); ++i) {
+            auto person = make(sheet.clip);
+            ASSERT_TRUE(person);
+            rig.scene->addChild(person);
+            person->setX(80 + 227.0 * double(i % 5));
+            person->setY(300 + 320.0 * double(i / 5));
+            person->setScaleX(scale);
+            person->setScaleY(scale);
+            person->gotoAndStop(sheet.frames[i]);
+        }
+        EXPECT_TRUE(testing_support::writeScreenshot(rig.p, folder, std::string(sheet.clip) + ".png"));
+    }
+}
