@@ -66,7 +66,8 @@ int WindowHost::run(const CommandLine& commandLine, const GameFactory& factory, 
         // The data folder is held before the movie reads any of it, until the player is gone.
         Environment environment = factory.environment(commandLine);
         const DataFolderLock dataFolder = GameFactory::holdDataFolder(environment.dataDir);
-        std::unique_ptr<Player> player = factory.makePlayer(commandLine, std::random_device{}(), std::move(environment));
+        std::unique_ptr<Player> player =
+            factory.makePlayer(commandLine, std::random_device{}(), std::move(environment));
         WindowHost host(commandLine, std::move(player), std::move(hooks));
         // The script plays on the virtual clock before the window takes over
         // (to start in a given screen, e.g. a mission with --dev).

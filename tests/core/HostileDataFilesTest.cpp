@@ -71,7 +71,8 @@ std::vector<fs::path> setAside(const fs::path& folder, const std::string& name) 
 
 // A saved game as the game writes it, with `gold`.
 std::string savedGame(int gold) {
-    nlohmann::json save = nlohmann::json::parse(testing_support::readFile(testing_support::testDataDir() + "/save/new-game.json"));
+    nlohmann::json save =
+        nlohmann::json::parse(testing_support::readFile(testing_support::testDataDir() + "/save/new-game.json"));
     save["gold"] = gold;
     return save.dump();
 }
@@ -93,7 +94,8 @@ TEST(HostileDataFiles, TheStartReachesTheHubAndSetsAsideWhatIsNotADataFile) {
             kind.make(path, file.content);
             const bool large = kind.hostile && kind.type == fs::file_type::regular;
             const bool cut = large && file.cutWhenLarge;
-            const bool damaged = (kind.hostile && !cut) || (std::string(kind.what) == "an empty file" && file.emptyIsDamaged);
+            const bool emptyFile = std::string(kind.what) == "an empty file";
+            const bool damaged = (kind.hostile && !cut) || (emptyFile && file.emptyIsDamaged);
             testing_support::LogCapture log;
             int gold = 0;
             {

@@ -31,14 +31,19 @@ std::string DataFileReader::refusal(int fd, std::uintmax_t maxBytes) {
     return "";
 }
 
+std::string DataFileReader::openProblem(int error) {
+    if (error == ELOOP) return "a symbolic link, not a regular file";
+    if (error == EISDIR) return "a folder, not a regular file";
+    return std::strerror(error);
+}
+
 DataFileReader::Result DataFileReader::read(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     Result result;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT) result.missing = true;
-        else if (error == ELOOP) result.problem = "a symbolic link, not a regular file";
-        else result.problem = std::strerror(error);
+        else result.problem = openProblem(error);
         return result;
     }
     result.problem = refusal(fd, maxBytes);

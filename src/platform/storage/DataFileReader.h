@@ -32,6 +32,8 @@ public:
     // Why the file behind `fd` is not one to read, or empty: not a regular
     // file, or larger than `maxBytes`.
     static std::string refusal(int fd, std::uintmax_t maxBytes = kMaxBytes);
+    // Why opening a data file without following a link failed with `error`.
+    static std::string openProblem(int error);
 };
 
 }  // namespace platform

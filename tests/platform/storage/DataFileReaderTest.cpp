@@ -30,7 +30,8 @@ TEST(DataFileReader, ReadsOnlyARegularFileWithinTheBound) {
         {"a normal file", [](const fs::path& p) { std::ofstream(p) << R"({"gold":12})"; }, true, "", R"({"gold":12})"},
         {"an empty file", [](const fs::path& p) { std::ofstream(p).close(); }, true, "", ""},
         {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, false, "named pipe", ""},
-        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, false, "symbolic link", ""},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, false, "symbolic link",
+         ""},
         {"a link to a normal file",
          [](const fs::path& p) {
              std::ofstream(p.string() + ".target") << "{}";

@@ -52,8 +52,7 @@ int JsonLinesFile::openForAppend() {
     const int flags = O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
     int fd = ::open(path_.c_str(), flags, 0644);
     std::string problem;
-    if (fd < 0 && errno == ELOOP) problem = "a symbolic link, not a regular file";
-    if (fd < 0 && errno == EISDIR) problem = "a folder, not a regular file";
+    if (fd < 0 && (errno == ELOOP || errno == EISDIR)) problem = DataFileReader::openProblem(errno);
     if (fd >= 0) {
         problem = DataFileReader::refusal(fd, std::numeric_limits<std::uintmax_t>::max());
         if (!problem.empty()) ::close(fd);

@@ -55,9 +55,10 @@ void DesktopCrashReporter::readMarker() {
         fileTimeMs = std::chrono::duration_cast<std::chrono::milliseconds>(system.time_since_epoch()).count();
     }
     pending_ = parseMarker(read.text.value_or(""), fileTimeMs);
-    if (pending_->name == "unknown")
-        Log::warning("crash: " + markerPath_ + " cannot be read" + (read.problem.empty() ? "" : " (" + read.problem + ")") +
-                     "; reporting an unknown crash");
+    if (pending_->name == "unknown") {
+        const std::string why = read.problem.empty() ? "" : " (" + read.problem + ")";
+        Log::warning("crash: " + markerPath_ + " cannot be read" + why + "; reporting an unknown crash");
+    }
 }
 
 ExceptionReport DesktopCrashReporter::parseMarker(const std::string& text, std::int64_t fileTimeMs) {
