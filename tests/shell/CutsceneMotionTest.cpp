@@ -10,6 +10,7 @@
 #include "platform/display/TextField.h"
 #include "platform/render/Renderer.h"
 #include "shell/CutsceneSupport.h"
+#include "support/Screenshot.h"
 
 namespace longshot {
 namespace {
@@ -77,15 +78,15 @@ TEST_P(CutsceneMotion, TheFilmMovesFromItsFirstSecondsToItsEndWithoutCaptions) {
     std::vector<int> still;
     std::vector<std::string> captions;
     int steps = 0;
-    const char* folder = std::getenv("LONGSHOT_CUTSCENE_PNG");
+    const std::string folder = testing_support::pictureFolder("LONGSHOT_CUTSCENE_PNG");
     while (film.currentFrame() + kStep <= last) {
         p->advanceFrames(kStep);
         std::vector<uint32_t> now = picture(renderer, p->stage());
         ++steps;
         if (moved(before, now) < kMovedPixels) {
             still.push_back(film.currentFrame());
-            if (folder)
-                renderer.writePng(std::string(folder) + "/" + GetParam().label + "-still-" +
+            if (!folder.empty())
+                renderer.writePng(folder + "/" + GetParam().label + "-still-" +
                                   std::to_string(film.currentFrame()) + ".png");
         }
         collectCaptions(film, captions);
