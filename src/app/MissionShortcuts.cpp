@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/genericTarget.h"
@@ -37,30 +39,64 @@ MovieClip* childClip(const DisplayObjectContainer* parent, const std::string& na
     return parent ? parent->childOrNull<MovieClip>(name) : nullptr;
 }
 
-struct Aim {
-    MainTimeline& main;
-    MovieClip& holder;
-    MovieClip& camera;
-    Rectangle bounds;
-    DisplayObject& zone;
-    // Where a moving actor's zone will be when the bullet lands, from here.
-    Point lead{0, 0};
+// What an aim reads, looked up afresh at each reading and never kept across
+// a frame: a pan plays frames, and in them a timed move or a reaction may
+// send the actor to another state, whose clip replaces the zone (the old
+// one is destroyed, or held off the scene), and the mission may end.
+class Aim {
+public:
+    Aim(MainTimeline& main, std::string actor, std::string zone)
+        : main_(main), actor_(std::move(actor)), zone_(std::move(zone)) {}
 
     // Where the camera must stand for the bullet to land on the zone's
     // centre: the shot starts at the camera centre in the holder's space and
     // drifts by the wind and drops by the distance.
     Point wanted() const {
         const Point centre = zoneCentre();
-        return {centre.x + lead.x - main.windCompXValue, centre.y + lead.y + holder.y() - main.distanceCompYValue};
+        return {centre.x + lead.x - main_.windCompXValue,
+                centre.y + lead.y + holder().y() - main_.distanceCompYValue};
     }
     Point zoneCentre() const {
-        const Rectangle r = zone.getBounds(&holder);
+        const Rectangle r = zone().getBounds(&holder());
         return {r.x + r.width / 2, r.y + r.height / 2};
     }
+    Rectangle bounds() const { return view().missionRectangle; }
     bool reachable(Point p) const {
-        return p.x >= bounds.x && p.x <= bounds.right() && p.y >= bounds.y && p.y <= bounds.bottom();
+        const Rectangle b = bounds();
+        return p.x >= b.x && p.x <= b.right() && p.y >= b.y && p.y <= b.bottom();
     }
-    Point at() const { return {camera.x(), camera.y()}; }
+    MovieClip& camera() const { return *view().vcam; }
+    Point at() const { return {camera().x(), camera().y()}; }
+
+    // Where a moving actor's zone will be when the bullet lands, from here.
+    Point lead{0, 0};
+
+private:
+    MissionShortcuts::Refused refused(const std::string& why) const {
+        return MissionShortcuts::Refused("aim " + actor_ + ": " + why);
+    }
+    MovieClip& holder() const {
+        MovieClip* holder = main_.missionLive ? main_.missionHolder() : nullptr;
+        if (!holder) throw refused("the mission ended");
+        return *holder;
+    }
+    longshot::scene_holder_208& view() const {
+        auto* view =
+            main_.missionLive ? dynamic_cast<longshot::scene_holder_208*>(main_.scene_holder.get()) : nullptr;
+        if (!view || !view->vcam) throw refused("the mission ended");
+        return *view;
+    }
+    DisplayObject& zone() const {
+        MovieClip* actor = childClip(&holder(), actor_);
+        if (!actor) throw refused("no actor of that name in the scene");
+        DisplayObject* zone = MissionShortcuts::zoneOf(*actor, zone_);
+        if (!zone) throw refused("the actor has no " + zone_ + " zone");
+        return *zone;
+    }
+
+    MainTimeline& main_;
+    const std::string actor_;
+    const std::string zone_;
 };
 
 double clampTo(double v, double limit) { return std::max(-limit, std::min(limit, v)); }
@@ -241,13 +277,7 @@ void MissionShortcuts::aim(Player& player, const Hand& hand, const std::string& 
     if (!holder || !main->missionLive) throw Refused("aim " + actorName + ": no mission is running");
     if (zoneName != "head" && zoneName != "body" && zoneName != "accident")
         throw Refused("aim " + actorName + ": unknown zone '" + zoneName + "' (head, body or accident)");
-    MovieClip* actor = childClip(holder, actorName);
-    if (!actor) throw Refused("aim: no actor named '" + actorName + "' in the scene");
-    DisplayObject* zone = zoneOf(*actor, zoneName);
-    if (!zone) throw Refused("aim " + actorName + ": the actor has no " + zoneName + " zone");
-    auto& view = longshot::scene_holder_208::of(main->scene_holder.get());
-    MovieClip& camera = *view.vcam;
-    Aim aim{*main, *holder, camera, view.missionRectangle, *zone};
+    Aim aim(*main, actorName, zoneName);
 
     // Each pan measures how far the camera followed the pointer and how far
     // the aim point moved meanwhile (the sway carries the scene), and
@@ -267,6 +297,7 @@ void MissionShortcuts::aim(Player& player, const Hand& hand, const std::string& 
         // and lead the aim point by its last drift.
         const double limitX = pan == 0 ? 40 : kMaxStepX;
         const double limitY = pan == 0 ? 40 : kMaxStepY;
+        MovieClip& camera = aim.camera();
         const Point grip = gripOn(player, camera);
         const Point step = stepOntoCamera(
             player, camera, grip,
@@ -283,7 +314,7 @@ void MissionShortcuts::aim(Player& player, const Hand& hand, const std::string& 
             throw Refused("aim " + actorName + ": the camera does not follow the pointer");
         // A pan stopped by a bound moved less than the pointer asked: it
         // says nothing about the gain.
-        const Rectangle b = aim.bounds.normalized();
+        const Rectangle b = aim.bounds().normalized();
         if (std::fabs(step.x) > 1 && std::fabs(moved.x) > 1e-6 && !onEdge(after.x, b.left(), b.right()))
             gain.x = moved.x / step.x;
         if (std::fabs(step.y) > 1 && std::fabs(moved.y) > 1e-6 && !onEdge(after.y, b.top(), b.bottom()))
