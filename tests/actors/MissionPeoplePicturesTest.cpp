@@ -41,6 +41,9 @@ TEST(MissionPeople, Pictures) {
         {"genericTarget_death_weaponlayer", kAirfield, {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
         {"target_guard_rifle_deathcrouch_516", kAirfield, {1, 2, 5, 8, 11, 14, 17, 20, 29, 73}},
         {"target_guard_rifle_deathcrouch_front_517", kAirfield, {1, 3, 6, 9, 12, 15, 18, 21, 47, 100}},
+        {"target_hotdog_idle", "hotdog_mission_backdrop", {1, 10, 20, 30, 40, 50, 60, 70, 80, 90}},
+        {"target_generic_react_hotdogstand_341", "hotdog_mission_backdrop", {1, 4, 8, 20, 40, 60, 90, 96, 102, 110}},
+        {"target_generic_death_hotdogstand_342", "hotdog_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
     };
     // Five figures a row, two rows, each at 2.2 times the house size.
     const double scale = 2.2;
