@@ -44,6 +44,10 @@ TEST(MissionPeople, Pictures) {
         {"target_hotdog_idle", "hotdog_mission_backdrop", {1, 10, 20, 30, 40, 50, 60, 70, 80, 90}},
         {"target_generic_react_hotdogstand_341", "hotdog_mission_backdrop", {1, 4, 8, 20, 40, 60, 90, 96, 102, 110}},
         {"target_generic_death_hotdogstand_342", "hotdog_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
+        {"target_instagram_idle_625", "thot_mission_backdrop", {1, 15, 30, 36, 44, 60, 80, 96, 102, 115}},
+        {"target_instagram_escape_626", "thot_mission_backdrop", {1, 3, 8, 16, 24, 38, 45, 52, 53, 56}},
+        {"target_instagram_escape_figure", "thot_mission_backdrop", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {"target_instagram_death_627", "thot_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
     };
     // Five figures a row, two rows, each at 2.2 times the house size.
     const double scale = 2.2;

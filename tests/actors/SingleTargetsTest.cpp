@@ -297,3 +297,30 @@ TEST(ActorsHotdogSeller, BehindHisStandHeTurnsHisSausagesDucksOutOfSightPeeksOve
     EXPECT_NEAR(bounds("body").bottom(), 0, 2) << "on the ground";
     EXPECT_LT(bounds("head").right(), box.left()) << "beside his stand, not behind it";
 }
+
+TEST(ActorsCafePoser, SheHoldsHerPhoneUpItsFlashOnItAndShotItLiesOnTheFloorBesideHer) {
+    ActorRig rig;
+    rig.record("T1");
+    auto poser = rig.placeSpecial("target_instagram_all", "T1");
+    const auto bounds = [&](const char* name) { return clip(*poser, "s").child(name).getBounds(poser.get()); };
+    MovieClip& idle = clip(*poser, "s");
+    int flashes = 0;
+    for (int frame = 1; frame <= idle.totalFrames(); ++frame) {
+        SCOPED_TRACE(frame);
+        idle.gotoAndStop(frame);
+        ASSERT_LT(bounds("phone").bottom(), bounds("body").top()) << "held up over her shoulders";
+        if (!idle.getChildByName("flash")) continue;
+        ++flashes;
+        ASSERT_TRUE(bounds("flash").intersects(bounds("phone")));
+    }
+    EXPECT_GT(flashes, 0) << "she takes her pictures";
+
+    poser->gotoAndStop("death");
+    MovieClip& death = clip(*poser, "s");
+    death.gotoAndStop(death.totalFrames());
+    const platform::Rectangle body = bounds("body");
+    const platform::Rectangle phone = bounds("phone");
+    EXPECT_NEAR(body.bottom(), 0, 2) << "on the floor";
+    EXPECT_NEAR(phone.bottom(), 0, 2) << "the phone has fallen to the floor";
+    EXPECT_FALSE(phone.intersects(body)) << "beside her, not on her";
+}
