@@ -57,21 +57,12 @@ def seller(pose=None):
     return Person(LOOK, pose=pose or SERVING, blink_every=0)
 
 
-def torso_point(p, x, y):
-    """The point (x, y) of the clip's space in the torso's space as he
-    stands on frame 1 (where his hands reach)."""
-    a, b, c, d, tx, ty = dict(p.joints(1)[0])['torso']
-    det = a * d - b * c
-    x, y = x - tx, y - ty
-    return (d * x - c * y) / det, (-b * x + a * y) / det
-
-
 def serving(p):
     """Keys his arms as he serves on frame 1: the near hand over the grill,
     the far hand on the counter; returns the grill's points in his torso's
     space."""
-    grill = [torso_point(p, gx, COUNTER - 13) for gx, _ in GRILL]
-    p.key(1, **p.reach('f', *torso_point(p, 30.0, COUNTER - 2)))
+    grill = [p.torso_point(gx, COUNTER - 13) for gx, _ in GRILL]
+    p.key(1, **p.reach('f', *p.torso_point(30.0, COUNTER - 2)))
     p.key(1, **p.reach('n', *grill[0]))
     return grill
 
@@ -105,7 +96,7 @@ def react():
     p.drive(hide, peek, lambda f, pose: pose.update(x=pose['x'] + (1.0 if f % 4 < 2 else -1.0)))
     p.key(peek, **HIDING)
     hands = Person(LOOK, pose=PEEKING)
-    edge = [torso_point(hands, x, COUNTER - 1) for x in (20.0, 30.0)]
+    edge = [hands.torso_point(x, COUNTER - 1) for x in (20.0, 30.0)]
     p.pose_to(peek + 14, dict(PEEKING, **hands.reach('n', *edge[0]), **hands.reach('f', *edge[1])))
     return p.clip(n, note='Reaction: the seller ducks behind his stand, trembles, and from frame %d rises to peek '
                           'over it.' % peek)

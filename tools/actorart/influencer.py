@@ -23,7 +23,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'storyart'))
 from figure import (DANGER, DARK, LIGHT, SKIN, STAND, Person, ell, film, gait, look_symbols,  # noqa: E402
-                    mission_look, patch_library, rect, rrect, shape_symbol)
+                    mission_look, patch_library, rrect, shape_symbol)
 
 ACTORS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'movie', 'actors.json')
 
@@ -48,17 +48,9 @@ def phone_flash():
     return [ell(-5, -5, 10, 10, LIGHT, alpha=0.85), ell(-9, -9, 18, 18, LIGHT, alpha=0.35)]
 
 
-def torso_point(p, x, y, f=1):
-    """The point (x, y) of the clip's space in her torso's space at frame f."""
-    a, b, c, d, tx, ty = dict(p.joints(f)[0])['torso']
-    det = a * d - b * c
-    x, y = x - tx, y - ty
-    return (d * x - c * y) / det, (-b * x + a * y) / det
-
-
 def selfie_arm(p, f, dy=0.0):
     """Her near arm holding the phone before her face at frame f."""
-    return p.reach('n', *torso_point(p, 30.0, -104.0 + dy, f), bend=-1)
+    return p.reach('n', *p.torso_point(30.0, -104.0 + dy, f), bend=-1)
 
 
 def hand_on_hip(p):

@@ -1151,6 +1151,14 @@ class Person(Actor):
         sh = math.atan2(dx, dy) - math.atan2(l2 * math.sin(el), l1 + l2 * math.cos(el))
         return {'sh_' + side: math.degrees(sh), 'el_' + side: math.degrees(el)}
 
+    def torso_point(self, x, y, f=1):
+        """The point (x, y) of the clip's space in the torso's space at frame
+        f: where `reach` must put a hand to touch it (a counter, a face)."""
+        a, b, c, d, tx, ty = dict(self.joints(f)[0])['torso']
+        det = a * d - b * c
+        x, y = x - tx, y - ty
+        return (d * x - c * y) / det, (-b * x + a * y) / det
+
     def grip(self, f0, f1, name, x, y, side='f', bend=1):
         """From f0 to f1 the hand of `side` holds the point (x, y) of the
         prop `name` that the other hand holds (a rifle's fore-end, a pole, a
