@@ -247,3 +247,80 @@ TEST(ActorsBarDrinker, ShotHeLiesOnTheFloorAndHisGlassLiesBesideHim) {
     EXPECT_NEAR(glass.bottom(), 0, 2) << "the glass has fallen to the floor";
     EXPECT_FALSE(glass.intersects(body)) << "beside him, not on him";
 }
+
+namespace {
+
+// The child of `parent` made from `symbol`.
+platform::DisplayObject* childOfSymbol(MovieClip& parent, const std::string& symbol) {
+    for (const auto& c : parent.children())
+        if (c->className() == symbol) return c.get();
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(ActorsHotdogSeller, BehindHisStandHeTurnsHisSausagesDucksOutOfSightPeeksOverItAndFallsBesideIt) {
+    ActorRig rig;
+    rig.record("T1");
+    auto seller = rig.placeSpecial("target_hotdog_all_338", "T1");
+    platform::DisplayObject* stand = childOfSymbol(*seller, "target_hotdog_stand");
+    ASSERT_TRUE(stand);
+    const platform::Rectangle box = stand->getBounds(seller.get());
+    const auto bounds = [&](const char* name) { return clip(*seller, "s").child(name).getBounds(seller.get()); };
+
+    MovieClip& idle = clip(*seller, "s");
+    for (int frame = 1; frame <= idle.totalFrames(); ++frame) {
+        SCOPED_TRACE(frame);
+        idle.gotoAndStop(frame);
+        ASSERT_TRUE(covers(bounds("h"), bounds("body"), 0.5));
+        ASSERT_TRUE(covers(bounds("h"), bounds("head"), 0.5));
+        ASSERT_LT(bounds("head").bottom(), box.top()) << "his head over the counter";
+        ASSERT_TRUE(bounds("tongs").intersects(box)) << "the tongs at his grill";
+    }
+
+    seller->gotoAndStop("react");
+    MovieClip& flight = clip(*seller, "s");
+    for (int frame = 12; frame <= 90; ++frame) {
+        SCOPED_TRACE(frame);
+        flight.gotoAndStop(frame);
+        for (const char* part : {"head", "hat"})
+            ASSERT_TRUE(covers(box, bounds(part), 0)) << part << " hidden behind the stand";
+    }
+    for (int frame = 104; frame < flight.totalFrames(); ++frame) {
+        flight.gotoAndStop(frame);
+        EXPECT_LT(bounds("head").top(), box.top() - 8) << "frame " << frame << ": he peeks over the counter";
+    }
+
+    seller->gotoAndStop("death");
+    MovieClip& death = clip(*seller, "s");
+    death.gotoAndStop(death.totalFrames());
+    EXPECT_NEAR(bounds("body").bottom(), 0, 2) << "on the ground";
+    EXPECT_LT(bounds("head").right(), box.left()) << "beside his stand, not behind it";
+}
+
+TEST(ActorsCafePoser, SheHoldsHerPhoneUpItsFlashOnItAndShotItLiesOnTheFloorBesideHer) {
+    ActorRig rig;
+    rig.record("T1");
+    auto poser = rig.placeSpecial("target_instagram_all", "T1");
+    const auto bounds = [&](const char* name) { return clip(*poser, "s").child(name).getBounds(poser.get()); };
+    MovieClip& idle = clip(*poser, "s");
+    int flashes = 0;
+    for (int frame = 1; frame <= idle.totalFrames(); ++frame) {
+        SCOPED_TRACE(frame);
+        idle.gotoAndStop(frame);
+        ASSERT_LT(bounds("phone").bottom(), bounds("body").top()) << "held up over her shoulders";
+        if (!idle.getChildByName("flash")) continue;
+        ++flashes;
+        ASSERT_TRUE(bounds("flash").intersects(bounds("phone")));
+    }
+    EXPECT_GT(flashes, 0) << "she takes her pictures";
+
+    poser->gotoAndStop("death");
+    MovieClip& death = clip(*poser, "s");
+    death.gotoAndStop(death.totalFrames());
+    const platform::Rectangle body = bounds("body");
+    const platform::Rectangle phone = bounds("phone");
+    EXPECT_NEAR(body.bottom(), 0, 2) << "on the floor";
+    EXPECT_NEAR(phone.bottom(), 0, 2) << "the phone has fallen to the floor";
+    EXPECT_FALSE(phone.intersects(body)) << "beside her, not on her";
+}

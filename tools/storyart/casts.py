@@ -962,14 +962,6 @@ coffee_samples = [(1, 0, 0, 0, {}), (60, 0, 0, 0, {'armB': -50}), (90, 0, 0, 0, 
                   (400, 0, 0, 0, {'armB': 10}), (482, 0, 0, 0, {})]
 GENERIC_COFFEE = dict(frames=482, labels={'30': 'loop'}, children=track(coffee_parts, coffee_samples, 482))
 
-# A guard down on one knee, rifle ready: the crouching shooting clips and the
-# crouching deaths.
-CROUCH_CLOTH = '#3e5c45'
-CROUCH_ART = [poly([-8, -30, 4, -30, -10, -6, -22, -6], DENIM), rect(-26, -8, 22, 8, DENIM), rect(-30, -4, 8, 4, DARK),
-              rect(-6, -36, 26, 12, DENIM), rect(10, -34, 11, 34, DENIM), rect(10, -4, 17, 4, DARK),
-              rrect(-16, -62, 32, 36, 10, CROUCH_CLOTH), rect(-16, -34, 32, 4, DARK)]
-shape_sym('story_body_guard_crouch', CROUCH_ART, 'A guard on one knee, feet at 0, 0.')
-
 
 if __name__ == '__main__':
     write('assets/movie/casts_story.json',

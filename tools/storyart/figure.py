@@ -635,6 +635,9 @@ class Actor:
         self.drivers = []
         self.rhythms = []
         self.hidden = ()
+        # The far arm drawn over the torso (a person facing the viewer who
+        # holds something in front of his chest with both hands).
+        self.far_arm_in_front = False
         self.symbols = SYMBOL_SINK
         self._cache = {}
         self._joints = {}
@@ -679,7 +682,8 @@ class Actor:
         """A prop in the near or far hand ('n', 'f'), or on a part ('head',
         'torso', ...; drawn over the whole figure), or still in the clip's
         space (hand=None: a seat, a zone that keeps still), over f0..f1,
-        placed at (dx, dy, rot) in that space. `scale` is a number or
+        placed at (dx, dy, rot) in that space (`rot` may be a function of
+        the frame: a prop that turns in the hand). `scale` is a number or
         (scaleX, scaleY); `below` draws it under the figure. `fly` =
         (frame, (x, y, rot), frames, height): from that frame the prop
         leaves the hand and flies in an arc `height` high to (x, y, rot) of
@@ -789,8 +793,10 @@ class Actor:
         tf, sf = leg('f', look.hips[1])
         tn, sn = leg('n', look.hips[0])
         un, fn = arm('n', look.shoulders[0])
-        out += [('uarm_f', uf), ('farm_f', ff), ('thigh_f', tf), ('shin_f', sf)] + foot(sf, 'f')
+        far_arm = [('uarm_f', uf), ('farm_f', ff)]
+        out += ([] if self.far_arm_in_front else far_arm) + [('thigh_f', tf), ('shin_f', sf)] + foot(sf, 'f')
         out += [('torso', torso), ('thigh_n', tn), ('shin_n', sn)] + foot(sn, 'n')
+        out += far_arm if self.far_arm_in_front else []
         if look.skirt:
             out.append(('skirt', film.mul(base, film.xf(0, 0, -(p['hip_n'] + p['hip_f']) * 0.25))))
         (ex, ey), (mx, my) = look.eye_place()
@@ -887,8 +893,7 @@ class Actor:
         return children, depth
 
     def _held(self, h, depth, outer, hint):
-        sx, sy = h['scale'] if isinstance(h['scale'], tuple) else (h['scale'], h['scale'])
-        m = film.xf(h['dx'], h['dy'], h['rot'], sx, sy)
+        sx, sy = _scales(h)
 
         def local(f):
             """The prop's matrix in the figure's space."""
@@ -898,7 +903,7 @@ class Actor:
                 base = film.IDENTITY
             else:
                 base = dict(self.joints(f)[0])[h['hand']]
-            return film.mul(base, m)
+            return film.mul(base, film.xf(h['dx'], h['dy'], _turn(h, f), sx, sy))
 
         def t(f):
             mat = local(f)
@@ -1146,6 +1151,14 @@ class Person(Actor):
         sh = math.atan2(dx, dy) - math.atan2(l2 * math.sin(el), l1 + l2 * math.cos(el))
         return {'sh_' + side: math.degrees(sh), 'el_' + side: math.degrees(el)}
 
+    def torso_point(self, x, y, f=1):
+        """The point (x, y) of the clip's space in the torso's space at frame
+        f: where `reach` must put a hand to touch it (a counter, a face)."""
+        a, b, c, d, tx, ty = dict(self.joints(f)[0])['torso']
+        det = a * d - b * c
+        x, y = x - tx, y - ty
+        return (d * x - c * y) / det, (-b * x + a * y) / det
+
     def grip(self, f0, f1, name, x, y, side='f', bend=1):
         """From f0 to f1 the hand of `side` holds the point (x, y) of the
         prop `name` that the other hand holds (a rifle's fore-end, a pole, a
@@ -1157,7 +1170,7 @@ class Person(Actor):
         def lay(f, p):
             m = film.mul(film.xf(sx, -SHOULDER, -p['sh_' + other]), film.xf(0, UPPER_ARM, -p['el_' + other]))
             m = film.mul(m, film.xf(0, FOREARM + 1))
-            m = film.mul(m, film.xf(h['dx'], h['dy'], h['rot']))
+            m = film.mul(m, film.xf(h['dx'], h['dy'], _turn(h, f), *_scales(h)))
             p.update(self.reach(side, m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5], bend))
         return self.drive(f0, f1, lay)
 
@@ -1209,6 +1222,16 @@ class Person(Actor):
     def clip(self, frames, note=None, labels=None, sounds=None):
         """The state clip's symbol."""
         return clip(frames, self.children(frames), labels=labels, sounds=sounds, note=note)
+
+
+def _scales(h):
+    """A held prop's (scaleX, scaleY)."""
+    return h['scale'] if isinstance(h['scale'], tuple) else (h['scale'], h['scale'])
+
+
+def _turn(h, f):
+    """A held prop's turn in its part's space at frame f."""
+    return h['rot'](f) if callable(h['rot']) else h['rot']
 
 
 def _extent(shapes):

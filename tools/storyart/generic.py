@@ -1,5 +1,5 @@
-"""Points the generic person's idle holder at the posed idle bodies, draws the
-coffee talk and the guards' crouching clips in assets/movie/actors.json.
+"""Points the generic person's idle holder at the posed idle bodies and draws
+the coffee talk in assets/movie/actors.json.
 Run from the repository root after casts.py:
     python3 tools/storyart/generic.py
 Only those symbols change; the rest of the file is written back as it was.
@@ -14,32 +14,6 @@ ACTORS = 'assets/movie/actors.json'
 POSED = {'idle1': 1, 'idle2': 2, 'idle3': 3, 'talking': 4, 'leanWall': 6, 'onPhone': 7, 'smartphone': 8,
          'smoking': 9, 'waiting': 10, 'standingnewspaper': 11, 'taichi': 14, 'spraying': 16, 'djIdle': 17,
          'golfIdle': 20, 'juggling': 15}
-# A crouching figure is about 0.7 of a standing one: its head, looks and
-# weapon sit that much lower about the feet.
-CROUCH = 0.7
-
-
-def crouch_art(symbol, from_frame):
-    """The clip's art: standing before `from_frame`, on one knee after."""
-    standing = [a for a in symbol['art'] if a.get('from', 1) < from_frame]
-    for a in standing:
-        a['to'] = min(a.get('to', symbol['frames']), from_frame - 1)
-    symbol['art'] = standing + [{'from': from_frame, 'to': symbol['frames'], 'shapes': casts.CROUCH_ART}]
-
-
-def crouch_fall(symbol):
-    """A death that starts on one knee: the kneeling body, and the parts
-    above it brought down to the kneeling height at every keyframe."""
-    for child in symbol['children']:
-        if child['name'] == 'body':
-            child['symbol'] = 'story_body_guard_crouch'
-            continue
-        if child['name'] == 'damage':
-            continue
-        for k in [child] + child.get('keyframes', []):
-            for axis in ('x', 'y'):
-                if axis in k:
-                    k[axis] = round(k[axis] * CROUCH, 2)
 
 
 def main():
@@ -54,13 +28,6 @@ def main():
     coffee = symbols['target_generic_idle_talkingcoffee_485']
     coffee.pop('art', None)
     coffee['children'] = casts.GENERIC_COFFEE['children']
-    for name in ('target_guard_rifle_shootcrouch_front_511', 'target_guard_rifle_shootcrouch_side_504'):
-        if not any(layer.get('shapes') == casts.CROUCH_ART for layer in symbols[name]['art']):
-            crouch_art(symbols[name], 12)
-    for name in ('target_guard_rifle_deathcrouch_516', 'target_guard_rifle_deathcrouch_front_517'):
-        body = next(c for c in symbols[name]['children'] if c['name'] == 'body')
-        if body['symbol'] != 'story_body_guard_crouch':
-            crouch_fall(symbols[name])
     with open(ACTORS, 'w') as f:
         json.dump(library, f, indent=1)
         f.write('\n')
