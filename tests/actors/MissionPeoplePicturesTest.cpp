@@ -30,6 +30,13 @@ TEST(MissionPeople, Pictures) {
         {"target_drinkingbeer_idle", "bar_mission_backdrop", {1, 15, 30, 40, 50, 60, 75, 90, 105, 120}},
         {"target_drinkingbeer_alert_590", "bar_mission_backdrop", {1, 3, 8, 20, 40, 60, 80, 110, 130, 163}},
         {"target_drinkingbeer_death_591", "bar_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 20, 22, 60}},
+        {"target_captor_idle", "hostage_mission1_backdrop", {1, 10, 20, 30, 40, 50, 60, 70, 75, 80}},
+        {"target_captor_execute_579", "hostage_mission1_backdrop", {1, 8, 16, 29, 30, 31, 34, 40, 52, 92}},
+        {"target_captor_death", "hostage_mission1_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 100}},
+        {"target_hostage_idle", "hostage_mission1_backdrop", {1, 8, 16, 24, 30, 34, 38, 42, 50, 60}},
+        {"target_hostage_crouch_622", "hostage_mission1_backdrop", {1, 2, 4, 6, 8, 12, 20, 40, 63, 64}},
+        {"target_hostageStand_executed_623", "hostage_mission1_backdrop", {1, 20, 29, 31, 34, 40, 46, 52, 56, 115}},
+        {"target_hostage_death", "hostage_mission1_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 100}},
     };
     // Five figures a row, two rows, each at 2.2 times the house size.
     const double scale = 2.2;

@@ -1,11 +1,14 @@
 """Writes the clips of the later story scenes' special actors:
-assets/movie/casts_part2.json. People follow STYLE.md's People section (feet
-at the registration point, 120 units tall at scale 1, looks as the named
-parts `hat` and `face`, the kill zone `h` on the head).
+assets/movie/casts_part2.json. Every person is the jointed figure of the
+films (tools/storyart/figure.py), drawn as STYLE.md's People section says:
+feet at the registration point, 120 units tall at scale 1, the game's head,
+`face` and `hat` on a neck (or a head of their own), the kill zone `h` on
+the head, and what they hold in their hands.
 
 Run from the repository root: python3 tools/sceneart/casts.py
 """
 import json
+import math
 import os
 import sys
 
@@ -13,6 +16,8 @@ sys.path.insert(0, os.path.dirname(__file__))
 sys.path.insert(1, os.path.join(os.path.dirname(__file__), "..", "storyart"))
 from shapes import *  # noqa: E402,F401,F403
 import figure  # noqa: E402
+from figure import (DUCK, END, FOOT, SHOULDER, SKIN, TORSO, Person, film, leg_reach, look_symbols,  # noqa: E402
+                    mission_look, shade)
 from figure import child, fall_keys, keyed, part  # noqa: E402
 
 SYMBOLS = {}
@@ -87,49 +92,233 @@ def container(name, note, states, labels):
     return sym(name, note, len(states), ch, labels=dict(enumerate(labels, start=1)))
 
 
+def put(name, person, frames, note, labels=None):
+    """The state clip `name` of a Person, `frames` long."""
+    SYMBOLS[name] = person.clip(frames, note=note, labels=labels)
+    return name
+
+
+def parts(look, note, torso_note=None):
+    """The part symbols of a look into the file; the torso's note says it
+    is the child `body` of the clips."""
+    out = look_symbols(look, note)
+    out[look.sym("torso")]["_note"] = torso_note or ("%s's torso, hips at the registration point: the child "
+                                                     "`body` of the clips." % note)
+    SYMBOLS.update(out)
+
+
+def art(name, note, shapes, frames=1):
+    """A prop of one frame of shapes."""
+    return sym(name, note, frames, art=shapes)
+
+
+def torso_matrix(pose):
+    """The torso's matrix in the clip's space for a pose, as the figure
+    places it (a breath lifts it off the hips)."""
+    s = pose["scale"]
+    stand = max(leg_reach(pose["hip_n"], pose["kn_n"]), leg_reach(pose["hip_f"], pose["kn_f"])) + FOOT
+    lift = pose["sit"] * pose["seat"] + (1 - pose["sit"]) * stand
+    base = film.mul(film.xf(pose["x"], pose["ground"], pose["turn"]), film.xf(0, -lift * s, 0, s * pose["facing"], s))
+    return film.mul(base, film.xf(0, -pose["rise"], pose["torso"]))
+
+
+def in_torso(pose, x, y):
+    """The point (x, y) of the clip's space in the torso's space."""
+    a, b, c, d, tx, ty = torso_matrix(pose)
+    det = a * d - b * c
+    x, y = x - tx, y - ty
+    return (d * x - c * y) / det, (a * y - b * x) / det
+
+
+def head_point(pose, x, y):
+    """The point (x, y) of the head joint's space (the neck at 0, 0) in the
+    torso's space."""
+    m = film.xf(0, -TORSO, pose["neck"])
+    return m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5]
+
+
+def hand_on(p, f0, f1, side, where, bend=1):
+    """From f0 to f1 the hand of `side` lies on the point `where(f, pose)`
+    gives in the torso's space (a handle that keeps still while the body
+    moves, a camera at the eye)."""
+    return p.drive(f0, f1, lambda f, pose: pose.update(p.reach(side, *where(f, pose), bend=bend)))
+
+
+def hand_at(p, f0, f1, side, x, y, bend=1):
+    """From f0 to f1 the hand of `side` holds the point (x, y) of the clip's
+    space, `x` and `y` numbers or tracks of the frame."""
+    fx = x if callable(x) else film.const(x)
+    fy = y if callable(y) else film.const(y)
+    return hand_on(p, f0, f1, side, lambda f, pose: in_torso(pose, fx(f), fy(f)), bend)
+
+
+def upright(p, frame=1, side="n"):
+    """The turn that keeps a prop in that hand level on `frame`."""
+    return -film.decompose(p.hand(frame, side))[2]
+
+
+def head_zone(p, frames, f0=1):
+    """The kill zone `h` on the head, over the clip."""
+    return p.zone("h", "target_zone_head", f0, frames, on="head")
+
+
+class BareArms(figure.Look):
+    """A look whose arms are bare to the shoulder (a swimsuit, a dress)."""
+
+    def upper_arm(self, far):
+        return [figure.rrect(-4.5, -4, 9, figure.UPPER_ARM + 4, 4.5, shade(self.skin, 0.9) if far else self.skin)]
+
+
+def bare_look(key, skin, hair, top, legs, **kw):
+    """A mission look with bare arms and the game's head and looks."""
+    return BareArms(key, skin, hair, top, legs, prefix="target", view="three_quarter", head="looks",
+                    names=figure.MISSION_NAMES, forearm=skin, **kw)
+
+
+def looks(key, top, legs, **kw):
+    """A mission person dressed by the game's looks (`hat`, `face`)."""
+    return mission_look(key, SKIN[0], "#3a2a1a", top, legs, head="looks", **kw)
+
+
+def pointing(p, frame, side, target, tip=(0.0, 0.0)):
+    """The turn of a prop in that hand whose line from the grip through
+    `tip` (a point of the prop) runs on `frame` to `target` of the clip."""
+    x, y, rot, _, _ = film.decompose(p.hand(frame, side))
+    want = math.degrees(math.atan2(target[1] - y, target[0] - x))
+    return want - rot - math.degrees(math.atan2(tip[1], tip[0]))
+
+
+def at_point(rot, x, y):
+    """(dx, dy) in the hand's space of the point (x, y) of a prop held there
+    turned by `rot`."""
+    r = math.radians(rot)
+    return x * math.cos(r) - y * math.sin(r), x * math.sin(r) + y * math.cos(r)
+
+
 # ------------------------------------------------------------------ hostage
-sym("target_captor_pistol", "A pistol held out.", art=[rect(0, -4, 22, 7, DARK), rect(2, 2, 7, 12, DARK),
-                                                        rect(18, -3, 4, 3, "#50555a")])
-sym("target_captor_arm", "An arm reaching forward.", art=[rrect(-4, -5, 34, 10, 5, "#3a3a3a")])
-idle("target_captor_idle", "The captor holds the hostage at gunpoint, pistol at her head.", 80, "target_body_suit",
-     extras=[("target_captor_arm", "arm", {"x": 4, "y": -70}),
-             ("target_captor_pistol", "weapon_holder", {"x": 30, "y": -98})])
-# His execution: he lifts the pistol (frames 2 to 29), fires at 30 (a flash), and lowers it.
-sym("target_muzzle_flash", "A pistol's muzzle flash.", art=[poly([0, 0, 14, -6, 10, 0, 14, 6], "#f7bd5e")])
-execute_children = person("target_body_suit", keyframes=[(1, 0, 0, 0), (20, 0, -2, -2), (92, 0, 0, 0)])
-execute_children += [
-    child(7, "target_captor_arm", "arm", x=4, y=-70, tween=True,
-          keyframes=[{"frame": 20, "x": 6, "y": -86, "rotation": -10, "tween": True}, {"frame": 40, "x": 6, "y": -86, "rotation": -10, "tween": True},
-                     {"frame": 60, "x": 4, "y": -70, "rotation": 0}]),
-    child(8, "target_captor_pistol", "weapon_holder", x=30, y=-98, tween=True,
-          keyframes=[{"frame": 20, "x": 32, "y": -108, "tween": True}, {"frame": 29, "x": 32, "y": -108},
-                     {"frame": 31, "x": 30, "y": -114, "rotation": -20, "tween": True},
-                     {"frame": 40, "x": 32, "y": -108, "rotation": 0, "tween": True}, {"frame": 60, "x": 30, "y": -98}]),
-    child(9, "target_muzzle_flash", None, x=54, y=-110, **{"from": 30, "to": 32})]
-sym("target_captor_execute_579", "The captor executes the hostage: aims, fires at frame 30, lowers the pistol.", 92,
-    execute_children)
-death("target_captor_death", "The captor falls back; from frame 24 he lies still to frame 100.", 100,
-      "target_body_suit")
+# The captor stands behind the hostage (the scenes place her 10 units to his
+# right, in front of him), his pistol at the back of her head. His figure
+# stands a little left in his clip so that his face shows beside hers.
+CAPTOR = looks("captor", "#2a2f36", "#1f242a")
+HOSTAGE = looks("hostage", "#c9d6e0", "#3b4f6b")
+parts(CAPTOR, "The captor")
+parts(HOSTAGE, "The hostage")
+CAPTOR_X = -12.0
+HER_HEAD = (26.0, -110.0)  # the hostage's head in the captor's clip
+PRESS = (5.0, -98.0)  # his pistol hand, the muzzle at her head
+MUZZLE = (16.0, -5.5)  # the muzzle in the pistol's space (the grip at 0, 0)
+art("target_captor_pistol", "A pistol held by its grip at 0, 0, the muzzle to the right.", [
+    rect(-5, -8.5, 22, 5.5, "#2b2f33"), rect(-3, -3.5, 15, 2.5, "#3a3f45"), line([3, -3, 3, 1, 8, 1, 8, -3], "#2b2f33", 1),
+    poly([-4.5, -3.5, 1.5, -3.5, 2.5, 6, -3.5, 7], "#2b2f33"), rect(15, -8, 2, 1.5, "#8fa3b8")])
+art("target_muzzle_flash", "A pistol's muzzle flash, from the muzzle at 0, 0.",
+    [poly([0, 0, 14, -6, 10, 0, 14, 6], "#f7bd5e"), poly([0, 0, 8, -3, 6, 0, 8, 3], LIGHT)])
+CAPTOR_IDLE, CAPTOR_EXECUTE, CAPTOR_DEATH = 80, 92, 100
+HANDS_UP = dict(sh_n=150.0, el_n=30.0, sh_f=205.0, el_f=-30.0)
+
+
+def captor(frames, hand_x, hand_y):
+    """The captor: his far hand on her far shoulder (behind her), his near
+    hand with the pistol along the tracks hand_x, hand_y."""
+    p = Person(CAPTOR, x=CAPTOR_X, torso=3.0, neck=-3.0, blink_offset=20)
+    p.idle(1, frames, breaths=2, shifts=1, amount=0.5)
+    hand_at(p, 1, frames, "f", 16, -84)
+    hand_at(p, 1, frames, "n", hand_x, hand_y)
+    return p
+
+
+def pistol_turn(p, frame=1):
+    """The pistol's turn in his hand: on `frame` it points at her head."""
+    return pointing(p, frame, "n", HER_HEAD, MUZZLE)
+
+
+def captor_idle():
+    p = captor(CAPTOR_IDLE, PRESS[0], PRESS[1])
+    p.hold("target_captor_pistol", 1, END, rot=pistol_turn(p), name="weapon_holder")
+    head_zone(p, CAPTOR_IDLE)
+    return put("target_captor_idle", p, CAPTOR_IDLE,
+               "The captor behind the hostage, his pistol at the back of her head, breathes and shifts.")
+
+
+def captor_execute():
+    aim = (PRESS[0] - 3, PRESS[1] - 6)
+    xs = film.keyed([(1, PRESS[0]), (16, aim[0]), (30, aim[0], "out"), (31, aim[0] - 2), (38, aim[0]),
+                     (46, aim[0]), (64, 6.0)])
+    ys = film.keyed([(1, PRESS[1]), (16, aim[1]), (30, aim[1], "out"), (31, aim[1] - 5), (38, aim[1]),
+                     (46, aim[1]), (64, -62.0)])
+    p = captor(CAPTOR_EXECUTE, xs, ys)
+    p.key(1, neck=-3.0, torso=3.0).key(16, neck=-6.0, torso=-2.0).key(46, neck=-6.0, torso=-2.0)
+    p.key(64, neck=6.0, torso=4.0)
+    rot = pistol_turn(p, 16)
+    p.hold("target_captor_pistol", 1, END, rot=rot, name="weapon_holder")
+    dx, dy = at_point(rot, *MUZZLE)
+    p.hold("target_muzzle_flash", 30, 32, dx=dx, dy=dy, rot=rot)
+    head_zone(p, CAPTOR_EXECUTE)
+    return put("target_captor_execute_579", p, CAPTOR_EXECUTE,
+               "The captor executes the hostage: he draws the pistol back and aims at her head, fires at frame "
+               "30 (a flash, the kick) and lowers it.")
+
+
+def captor_death():
+    p = Person(CAPTOR, x=CAPTOR_X, torso=3.0, neck=-3.0, blink_offset=20)
+    hand_at(p, 1, 2, "f", 16, -84)
+    hand_at(p, 1, 2, "n", PRESS[0], PRESS[1])
+    rot = pistol_turn(p)
+    p.fall(1, 24, side=-1, frames=CAPTOR_DEATH)
+    p.hold("target_captor_pistol", 1, END, rot=rot, name="weapon_holder", fly=(4, (30, -2, 190), 16, 14))
+    return put("target_captor_death", p, CAPTOR_DEATH,
+               "The captor, shot, falls back from her; his pistol drops; from frame 24 he lies still to frame "
+               "100.")
+
+
+captor_idle()
+captor_execute()
+captor_death()
 container("target_captor_all", "The hostage taker.", ["target_captor_idle", "target_captor_execute_579",
                                                       "target_captor_death"], ["idle", "react", "death"])
 
-idle("target_hostage_idle", "The hostage stands stiff with her hands up.", 60, "target_body_casual",
-     extras=[("target_hands_up", "hands", {"x": 0, "y": -84})], sway=1)
-sym("target_hands_up", "Two raised arms.", art=[line([-14, 0, -24, -40], "#8a6d4a", 7), line([14, 0, 24, -40], "#8a6d4a", 7)])
-sym("target_hostage_crouch_622", "The hostage ducks and covers her head, then stays down.", 64,
-    person("target_body_casual", keyframes=[(1, 0, 0, 0), (8, 0, 30, 0), (64, 0, 30, 0)]) +
-    [child(6, "target_hands_up", "hands", x=0, y=-84, tween=True, keyframes=[{"frame": 8, "x": 0, "y": -60, "scaleY": -0.5}])])
-death("target_hostageStand_executed_623", "Held at gunpoint; at the shot (frame 31) she drops and lies still.", 115,
-      "target_body_casual", lie_from=54)
-# her fall starts at the shot: shift the fall's keyframes by 28 frames
-ex = SYMBOLS["target_hostageStand_executed_623"]
-for c in ex["children"]:
-    for k in c.get("keyframes", []):
-        k["frame"] += 28
-    if c.get("name") == "damage":
-        c["from"] = 52
-death("target_hostage_death", "The hostage, shot, falls; from frame 24 she lies still to frame 100.", 100,
-      "target_body_casual")
+
+def hostage(frames, **pose):
+    p = Person(HOSTAGE, blink_offset=90, **dict(HANDS_UP, **pose))
+    return p
+
+
+def hostage_idle():
+    p = hostage(60)
+    p.idle(1, 60, breaths=2, shifts=1, amount=0.6)
+    # Her arms tire and sink, and she lifts them again.
+    p.key(18, **HANDS_UP).key(34, ease="io", sh_n=138.0, el_n=40.0, sh_f=196.0, el_f=-42.0)
+    p.key(42, ease="out", **HANDS_UP)
+    head_zone(p, 60)
+    return put("target_hostage_idle", p, 60, "The hostage stands stiff with her hands up; she breathes, her arms "
+                                             "sink and she lifts them again.")
+
+
+def hostage_crouch():
+    p = hostage(64)
+    p.duck(1, 64)
+    head_zone(p, 64)
+    return put("target_hostage_crouch_622", p, 64, "The hostage ducks, her arms over her head, and trembles there.")
+
+
+def hostage_executed():
+    p = hostage(115)
+    p.key(20, **HANDS_UP).key(26, ease="out", sh_n=144.0, el_n=40.0)
+    p.fall(29, 52, side=1, frames=115)
+    return put("target_hostageStand_executed_623", p, 115,
+               "Held at gunpoint; at the shot she jolts, drops forwards and from frame 52 lies still.")
+
+
+def hostage_death():
+    p = hostage(100)
+    p.fall(1, 24, side=1, frames=100)
+    return put("target_hostage_death", p, 100, "The hostage, shot, falls; from frame 24 she lies still to frame "
+                                               "100.")
+
+
+hostage_idle()
+hostage_crouch()
+hostage_executed()
+hostage_death()
 container("target_hostage_all", "The hostage.", ["target_hostage_idle", "target_hostage_crouch_622",
                                                   "target_hostageStand_executed_623", "target_hostage_death"],
           ["idle", "react", "death2", "death"])
