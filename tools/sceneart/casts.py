@@ -798,7 +798,7 @@ SHEET_SHAPES = [rect(0, -100, 40, 100, "#a9b4c0"), poly([4, -60, 30, -96, 36, -9
                 rect(37, -100, 3, 100, "#8a96a3")]
 art("target_metalsheet", "A sheet of metal standing on its edge, its bottom left corner at 0, 0.", SHEET_SHAPES)
 SHEET_X = 14.0  # where the sheet stands beside him
-SHEET_HOLD_N, SHEET_HOLD_F = (SHEET_X + 2, -72.0), (SHEET_X + 1, -50.0)
+SHEET_HOLD_N, SHEET_HOLD_F = (SHEET_X + 2, -72.0), (SHEET_X + 1, -56.0)
 SHEET_IDLE, SHEET_RUN, SHEET_DEATH = 60, 20, 100
 
 
