@@ -186,6 +186,7 @@ parts(HOSTAGE, "The hostage")
 CAPTOR_X = -12.0
 HER_HEAD = (26.0, -110.0)  # the hostage's head in the captor's clip
 PRESS = (5.0, -98.0)  # his pistol hand, the muzzle at her head
+HER_SHOULDER = (16.0, -84.0)  # where his other hand holds her, behind her
 MUZZLE = (16.0, -5.5)  # the muzzle in the pistol's space (the grip at 0, 0)
 art("target_captor_pistol", "A pistol held by its grip at 0, 0, the muzzle to the right.", [
     rect(-5, -8.5, 22, 5.5, "#2b2f33"), rect(-3, -3.5, 15, 2.5, "#3a3f45"),
@@ -197,13 +198,17 @@ CAPTOR_IDLE, CAPTOR_EXECUTE, CAPTOR_DEATH = 80, 92, 100
 HANDS_UP = dict(sh_n=150.0, el_n=30.0, sh_f=205.0, el_f=-30.0)
 
 
-def captor(frames, hand_x, hand_y):
-    """The captor: his far hand on her far shoulder (behind her), his near
-    hand with the pistol along the tracks hand_x, hand_y."""
+def captor(frames, hand_x, hand_y, holds_her=None):
+    """The captor: his far hand on her far shoulder (behind her) to frame
+    `holds_her`, his near hand with the pistol along the tracks hand_x,
+    hand_y."""
     p = Person(CAPTOR, x=CAPTOR_X, torso=3.0, neck=-3.0, blink_offset=20)
     p.idle(1, frames, breaths=2, shifts=1, amount=0.5)
-    hand_at(p, 1, frames, "f", 16, -84)
+    hand_at(p, 1, holds_her or frames, "f", *HER_SHOULDER)
     hand_at(p, 1, frames, "n", hand_x, hand_y)
+    if holds_her:
+        reach_key(p, holds_her, "f", *HER_SHOULDER)
+        p.key(holds_her + 14, sh_f=-4.0, el_f=10.0)
     return p
 
 
@@ -226,7 +231,7 @@ def captor_execute():
                      (46, aim[0]), (64, 6.0)])
     ys = film.keyed([(1, PRESS[1]), (16, aim[1]), (30, aim[1], "out"), (31, aim[1] - 5), (38, aim[1]),
                      (46, aim[1]), (64, -62.0)])
-    p = captor(CAPTOR_EXECUTE, xs, ys)
+    p = captor(CAPTOR_EXECUTE, xs, ys, holds_her=32)
     p.key(1, neck=-3.0, torso=3.0).key(16, neck=-6.0, torso=-2.0).key(46, neck=-6.0, torso=-2.0)
     p.key(64, neck=6.0, torso=4.0)
     rot = pistol_turn(p, 16)
@@ -241,7 +246,7 @@ def captor_execute():
 
 def captor_death():
     p = Person(CAPTOR, x=CAPTOR_X, torso=3.0, neck=-3.0, blink_offset=20)
-    hand_at(p, 1, 2, "f", 16, -84)
+    hand_at(p, 1, 2, "f", *HER_SHOULDER)
     hand_at(p, 1, 2, "n", PRESS[0], PRESS[1])
     rot = pistol_turn(p)
     p.fall(1, 24, side=-1, frames=CAPTOR_DEATH)
@@ -840,18 +845,16 @@ def worker_death():
     name = put("target_metalsheetguy_death", p, SHEET_DEATH, "Hit, he falls back and his sheet tips over onto him; "
                                                              "lying from frame 24 to 100.")
     kids = SYMBOLS[name]["children"]
-    kids.insert(0, child(1, "anim_metalsheet_drop_648", "sheetDrop", x=SHEET_X, y=0))
-    for i, c in enumerate(kids, start=1):
-        c["depth"] = i
+    kids.append(child(len(kids) + 1, "anim_metalsheet_drop_648", "sheetDrop", x=SHEET_X, y=0))
     return name
 
 
 def sheet_drop():
-    """The sheet tipping over to the left about its bottom corner and
-    falling flat (its face turning away), down from frame 26, a bounce,
-    then still to frame 67."""
-    turns = [(8, -3, 1), (14, -12, 0.96), (18, -26, 0.86), (21, -44, 0.66), (24, -70, 0.36), (26, -90, 0.12),
-             (28, -86, 0.2), (30, -90, 0.12)]
+    """The sheet tipping over to the left about its bottom corner onto the
+    man lying there (its face turning away as it falls), down on him from
+    frame 26, a bounce, then still to frame 67."""
+    turns = [(8, -3, 1), (14, -12, 0.96), (18, -26, 0.86), (21, -44, 0.66), (24, -64, 0.4), (26, -73.5, 0.22),
+             (28, -69, 0.28), (30, -73.5, 0.22)]
     keys = [dict(frame=f, rotation=r, scaleX=k, tween=True) for f, r, k in turns]
     keys[-1].pop("tween")
     return {"_note": "The metal-sheet man's sheet tips over onto him and falls flat, 67 frames; its only script "
