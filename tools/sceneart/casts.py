@@ -137,6 +137,11 @@ def keep_arms(p, f0, f1):
     return p.drive(f0, f1, lambda f, pose: pose.update({k: p.channel(k, f) for k in ("sh_n", "el_n", "sh_f", "el_f")}))
 
 
+def wound(p, frame):
+    """The wound `damage` on the chest from `frame` on (as a fall shows it)."""
+    return p.hold("target_damage", frame, END, hand="torso", dx=2, dy=-22, name="damage")
+
+
 def head_zone(p, frames, f0=1):
     """The kill zone `h` on the head, over the clip."""
     return p.zone("h", "target_zone_head", f0, frames, on="head")
@@ -504,7 +509,7 @@ def sunbather_death():
     p.key(4, ease="out", torso=5.0, neck=6.0).key(9, ease="in", torso=0.0, neck=2.0)
     p.key(14, ease="in", hip_n=6.0, kn_n=8.0, ank_n=0.0, sh_f=150.0, el_f=100.0)
     p.key(6, eyes=1.0).key(9, eyes=0.12)
-    p.hold("target_damage", 4, END, hand="torso", dx=2, dy=-22, name="damage")
+    wound(p, 4)
     return put("target_sunbather_death_676", p, SUN_DEATH, "The sunbather, shot on her towel: she jolts, her knee "
                                                            "falls and she lies still.")
 
@@ -715,7 +720,7 @@ def walker_death():
     p.key(6, ease="out", sh_n=150.0, el_n=30.0, sh_f=170.0, el_f=20.0, hip_n=40.0, kn_n=60.0)
     p.key(4, eyes=1.0).key(8, eyes=0.12)
     p.hold("target_balance_pole", 1, END, rot=rot, name="pole", fly=(5, (260.0, 6000.0, 120.0), 60, 60))
-    p.hold("target_damage", 2, END, hand="torso", dx=2, dy=-22, name="damage")
+    wound(p, 2)
     return put("target_tightrope_death_680", p, ROPE_DEATH, "Hit, he tips off the rope and drops out of sight; "
                                                             "his pole falls after him.")
 
