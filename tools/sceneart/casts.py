@@ -268,13 +268,13 @@ container("target_captor_all", "The hostage taker.", ["target_captor_idle", "tar
                                                       "target_captor_death"], ["idle", "react", "death"])
 
 
-def hostage(frames, **pose):
-    p = Person(HOSTAGE, blink_offset=90, **dict(HANDS_UP, **pose))
-    return p
+def hostage():
+    """The hostage with her hands up."""
+    return Person(HOSTAGE, blink_offset=90, **HANDS_UP)
 
 
 def hostage_idle():
-    p = hostage(60)
+    p = hostage()
     p.idle(1, 60, breaths=2, shifts=1, amount=0.6)
     # Her arms tire and sink, and she lifts them again.
     p.key(18, **HANDS_UP).key(34, ease="io", sh_n=138.0, el_n=40.0, sh_f=196.0, el_f=-42.0)
@@ -285,14 +285,14 @@ def hostage_idle():
 
 
 def hostage_crouch():
-    p = hostage(64)
+    p = hostage()
     p.duck(1, 64)
     head_zone(p, 64)
     return put("target_hostage_crouch_622", p, 64, "The hostage ducks, her arms over her head, and trembles there.")
 
 
 def hostage_executed():
-    p = hostage(115)
+    p = hostage()
     p.key(20, **HANDS_UP).key(26, ease="out", sh_n=144.0, el_n=40.0)
     p.fall(29, 52, side=1, frames=115)
     return put("target_hostageStand_executed_623", p, 115,
@@ -300,7 +300,7 @@ def hostage_executed():
 
 
 def hostage_death():
-    p = hostage(100)
+    p = hostage()
     p.fall(1, 24, side=1, frames=100)
     return put("target_hostage_death", p, 100, "The hostage, shot, falls; from frame 24 she lies still to frame "
                                                "100.")
@@ -537,14 +537,14 @@ HANDLE_N, HANDLE_F = (12.0, -58.0), (10.5, -59.5)
 MOW_WALK, MOW_DEATH = 40, 101
 
 
-def groundsman(frames):
+def groundsman():
     p = Person(GROUNDSMAN, torso=10.0, neck=-6.0, blink_offset=50)
     p.hold("target_lawnmower", 1, END, hand=None, below=True, name="mower")
     return p
 
 
 def lawnmower_walk():
-    p = groundsman(MOW_WALK)
+    p = groundsman()
     p.step_in_place(1, MOW_WALK, period=MOW_WALK / 3.0)
     p.drive(1, MOW_WALK, lambda f, pose: pose.update(torso=10.0, neck=-6.0))
     hand_at(p, 1, MOW_WALK, "f", *HANDLE_F)
@@ -555,7 +555,7 @@ def lawnmower_walk():
 
 
 def lawnmower_react():
-    p = groundsman(1)
+    p = groundsman()
     p.key(1, torso=3.0, neck=-16.0)
     reach_key(p, 1, "f", *HANDLE_F)
     reach_key(p, 1, "n", *HANDLE_N)
@@ -564,7 +564,7 @@ def lawnmower_react():
 
 
 def lawnmower_death():
-    p = groundsman(MOW_DEATH)
+    p = groundsman()
     reach_key(p, 1, "f", *HANDLE_F)
     reach_key(p, 1, "n", *HANDLE_N)
     p.fall(1, 24, side=-1, frames=MOW_DEATH)
@@ -635,7 +635,6 @@ def mechanic_idle():
 def mechanic_escape():
     p = mechanic()
     rot = mechanic_at_work(p)
-    p.key(1, torso=BENT["torso"])
     p.escape(1, MECH_ESCAPE, -650)
     p.hold("target_wrench", 1, END, rot=rot, name="wrench")
     return put("target_junkmechanic_escape_640", p, MECH_ESCAPE, "The mechanic starts up and runs off between the "
@@ -1186,8 +1185,8 @@ for n in range(1, 6):
               ["target_extrakid0%d_watchclown_%s" % (n, WATCH[n]), react], ["idle", "react"])
 
 
-def propeller_kid(frames, **more):
-    p = kid(6, **more)
+def propeller_kid():
+    p = kid(6)
     # On his own head, drawn from the neck (at 0, 0) up, a quarter larger.
     p.hold("target_propeller_cap", 1, END, hand="head", dy=-22, name="cap")
     p.hold("target_propeller_spin", 1, END, hand="head", dy=-55, name="propeller")
@@ -1215,7 +1214,7 @@ def throws(p, frames, at, last=True):
 
 def propeller_throw():
     frames = 1066
-    p = propeller_kid(frames)
+    p = propeller_kid()
     p.idle(1, 335, breaths=2, shifts=1)
     p.idle(336, frames, breaths=4, shifts=2)
     throws(p, frames, (120, 260, 500, 760, 980))
@@ -1225,7 +1224,7 @@ def propeller_throw():
 
 
 def propeller_alert():
-    p = propeller_kid(150)
+    p = propeller_kid()
     p.key(1, x=0.0, ground=0.0, torso=0.0, sh_n=30.0, el_n=70.0)
     p.key(10, ease="out", x=-20.0, ground=-12.0, torso=-8.0, **HANDS_OVER)
     p.key(20, ease="in", x=-30.0, ground=0.0, torso=-4.0)
@@ -1236,7 +1235,7 @@ def propeller_alert():
 
 def propeller_laststraw():
     frames = 900
-    p = propeller_kid(frames)
+    p = propeller_kid()
     # He stamps his feet and throws all he has, then sulks, arms folded.
     for f in list(range(1, 40, 16)) + list(range(200, 240, 16)):
         p.key(f, hip_n=3.0, kn_n=3.0, hip_f=-2.0, kn_f=2.0).key(f + 4, hip_n=40.0, kn_n=70.0)
