@@ -499,6 +499,7 @@ def sunbather_react():
     p = sunbather(torso=40.0, neck=-22.0, hip_n=30.0, kn_n=100.0)
     reach_key(p, 1, "n", -66.0, -3.0)
     reach_key(p, 1, "f", -72.0, -3.0)
+    head_zone(p, 1)
     return put("target_sunbather_react", p, 1, "The sunbather, startled, props herself up on her elbows on her "
                                                 "towel and looks up.")
 
