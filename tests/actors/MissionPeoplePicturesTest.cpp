@@ -15,6 +15,8 @@ struct Sheet {
     const char* clip;
     const char* backdrop;  // drawn behind, at the sheet's scale
     std::vector<int> frames;
+    double size = 1;  // the clip's own scale in its container (a clip drawn small)
+    double shift = 0;  // moves the figures right (people lying to the left of their feet)
 };
 
 std::shared_ptr<platform::MovieClip> make(const std::string& symbol) {
@@ -48,6 +50,52 @@ TEST(MissionPeople, Pictures) {
         {"target_instagram_escape_626", "thot_mission_backdrop", {1, 3, 8, 16, 24, 38, 45, 52, 53, 56}},
         {"target_instagram_escape_figure", "thot_mission_backdrop", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
         {"target_instagram_death_627", "thot_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
+        {"target_captor_idle", "hostage_mission1_backdrop", {1, 10, 20, 30, 40, 50, 60, 70, 75, 80}},
+        {"target_captor_execute_579", "hostage_mission1_backdrop", {1, 8, 16, 29, 30, 31, 34, 40, 52, 92}},
+        {"target_captor_death", "hostage_mission1_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 100}},
+        {"target_hostage_idle", "hostage_mission1_backdrop", {1, 8, 16, 24, 30, 34, 38, 42, 50, 60}},
+        {"target_hostage_crouch_622", "hostage_mission1_backdrop", {1, 2, 4, 6, 8, 12, 20, 40, 63, 64}},
+        {"target_hostageStand_executed_623", "hostage_mission1_backdrop", {1, 20, 29, 31, 34, 40, 46, 52, 56, 115}},
+        {"target_hostage_death", "hostage_mission1_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 100}},
+        {"target_engineerturbine_idle_606", "windTurbine_mission_backdrop",
+          {1, 10, 20, 40, 58, 66, 72, 80, 92, 100}, 10},
+        {"target_engineerturbine_escape_607", "windTurbine_mission_backdrop", {1, 4, 10, 20, 30, 45, 54, 62, 75, 93}},
+        {"target_engineerturbine_death_608", "windTurbine_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 106}},
+        {"target_sunbather_idle_675", "spydrone1_mission_backdrop", {1, 10, 16, 20, 30, 34, 40, 56, 66, 80}, 0.7, 140},
+        {"target_sunbather_react", "spydrone1_mission_backdrop", {1}, 0.7, 140},
+        {"target_sunbather_death_676", "spydrone1_mission_backdrop", {1, 2, 4, 6, 9, 12, 14, 20, 40, 73}, 0.7, 140},
+        {"target_lawnmower_walk_643", "lawnmowing_mission_backdrop", {1, 4, 8, 12, 16, 20, 24, 28, 32, 36}, 0.8},
+        {"target_lawnmower_react", "lawnmowing_mission_backdrop", {1}, 0.8},
+        {"target_lawnmower_death_645", "lawnmowing_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 24, 61, 63}, 0.8},
+        {"target_junkmechanic_idle_638", "junkyard_mission_backdrop", {1, 9, 18, 27, 45, 52, 62, 68, 76, 84}},
+        {"target_junkmechanic_escape_640", "junkyard_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 27}},
+        {"target_junkmechanic_death_641", "junkyard_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 111}},
+        {"target_tightrope_idle_678", "tightrope_mission_backdrop", {1, 12, 25, 37, 50, 62, 75, 87, 94, 100}},
+        {"target_tightrope_escape_679", "tightrope_mission_backdrop", {1, 4, 8, 12, 16, 20, 24, 28, 32, 36}},
+        {"target_tightrope_death_680", "tightrope_mission_backdrop", {1, 3, 5, 7, 9, 11, 13, 15, 17, 19}},
+        {"target_photographer_idle_666", "model_mission_backdrop", {1, 8, 14, 20, 24, 30, 34, 40, 46, 60}},
+        {"target_photographer_escape_668", "model_mission_backdrop", {1, 3, 5, 7, 9, 11, 13, 15, 17, 19}},
+        {"target_photographer_death_669", "model_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 97}},
+        {"target_metalsheetguy_idle_647", "model_mission_backdrop", {1, 8, 16, 24, 30, 36, 44, 50, 54, 60}},
+        {"target_metalsheetguy_run", "model_mission_backdrop", {1, 3, 5, 7, 9, 11, 13, 15, 17, 19}},
+        {"target_metalsheetguy_death", "model_mission_backdrop", {1, 6, 12, 16, 20, 22, 24, 26, 28, 100}},
+        {"target_model_idle_650", "model_mission_backdrop", {1, 15, 30, 34, 38, 42, 50, 64, 72, 80}},
+        {"target_model_escape_651", "model_mission_backdrop", {1, 3, 5, 7, 9, 11, 13, 15, 17, 19}},
+        {"target_model_death_652", "model_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 83}},
+        {"target_balloonclown_idle_257", "lawnmowing_mission_backdrop",
+          {1, 21, 41, 61, 81, 101, 121, 134, 300, 1531}, 0.6},
+        {"target_balloonclown_alert_262", "lawnmowing_mission_backdrop", {1, 3, 5, 7, 9, 11, 14, 20, 30, 42}, 0.6},
+        {"target_balloonclown_laststraw_261", "lawnmowing_mission_backdrop",
+          {1, 40, 43, 110, 200, 300, 320, 340, 370, 782}, 0.6},
+        {"target_balloonclown_success_260", "lawnmowing_mission_backdrop", {1, 8, 14, 20, 35, 50, 58, 64, 68, 72}, 0.6},
+        {"target_balloonclown_death_263", "lawnmowing_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 101}, 0.6},
+        {"target_extrakid01_watchclown_251", "lawnmowing_mission_backdrop", {1, 10, 20, 30, 40, 50, 60, 70, 80, 900}},
+        {"target_extrakid01_alert_252", "lawnmowing_mission_backdrop", {1, 3, 6, 8, 10, 12, 14, 16, 30, 208}},
+        {"target_extrakid04_startled", "lawnmowing_mission_backdrop", {1}},
+        {"target_propellerkid_throwpopsicle_265", "lawnmowing_mission_backdrop",
+          {1, 100, 106, 112, 116, 120, 124, 130, 140, 335}},
+        {"target_propellerkid_alert_268", "lawnmowing_mission_backdrop", {1, 4, 8, 10, 14, 18, 20, 30, 60, 150}},
+        {"target_propellerkid_laststraw_267", "lawnmowing_mission_backdrop", {1, 5, 9, 13, 40, 60, 200, 300, 400, 900}},
     };
     // Five figures a row, two rows, each at 2.2 times the house size.
     const double scale = 2.2;
@@ -63,10 +111,10 @@ TEST(MissionPeople, Pictures) {
             auto person = make(sheet.clip);
             ASSERT_TRUE(person);
             rig.scene->addChild(person);
-            person->setX(80 + 227.0 * double(i % 5));
+            person->setX(80 + sheet.shift + 227.0 * double(i % 5));
             person->setY(300 + 320.0 * double(i / 5));
-            person->setScaleX(scale);
-            person->setScaleY(scale);
+            person->setScaleX(scale * sheet.size);
+            person->setScaleY(scale * sheet.size);
             person->gotoAndStop(sheet.frames[i]);
             // A guard's rifle shows as the game dresses him.
             if (auto* rifle = person->childOrNull<platform::MovieClip>("weapon_holder")) rifle->gotoAndStop("ak47");

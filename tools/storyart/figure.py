@@ -8,8 +8,7 @@ missions and the infiltration is drawn from here, in the house style
   person space (feet at 0, 0, facing right, 120 px tall), turned about the
   feet and shifted. A pose track samples that transform at some frames and
   writes tweened keyframes, so a clip moves, falls or runs without a
-  keyframe per frame (`person`, `track`, `fall_samples`, ...); `keyed`
-  writes the older column clips of the scene casts from whole keyframes.
+  keyframe per frame (`person`, `track`, `fall_samples`, ...).
 - The jointed figure (`Look`, `Actor`): a person whose torso, head, arms and
   legs turn at their joints, posed by channels eased from key to key, each
   part a child whose keyframes follow its joint (the films play it through
@@ -204,53 +203,6 @@ def child(depth, symbol, name=None, **kw):
         c["name"] = name
     c.update(kw)
     return c
-
-
-def keyed(parts, keyframes=None, x=0, y=0, rotation=0, start_depth=1, frm=None, to=None):
-    """Children for `parts` written whole at every keyframe: `keyframes` is
-    a list of (frame, dx, dy, turn) about the feet, the first one included
-    (the column clips of the scene casts, whose writer folds a keyframe on
-    a child's first frame into its top); without keyframes the parts stand
-    still at (x, y), turned by `rotation`."""
-    out = []
-    for d, p in enumerate(parts, start=start_depth):
-        c = child(d, p['symbol'], p['name'])
-        c["x"], c["y"] = carried(p, x, y, rotation)
-        if rotation:
-            c["rotation"] = rotation
-        if frm:
-            c["from"] = frm
-        if to:
-            c["to"] = to
-        if keyframes:
-            c["tween"] = True
-            kfs = []
-            for i, (f, dx, dy, r) in enumerate(keyframes):
-                kx, ky = carried(p, dx, dy, r)
-                k = {"frame": f, "x": kx, "y": ky, "rotation": r}
-                if i + 1 < len(keyframes):
-                    k["tween"] = True
-                kfs.append(k)
-            c["keyframes"] = kfs
-        out.append(c)
-    return out
-
-
-# A column person's death as (frame, turn): the jolt back, the fall about the
-# feet speeding up, flat on frame 24, the bounce.
-FALL_TURNS = [(3, -6), (4, -6), (7, -3.84), (10, 2.64), (13, 13.44), (16, 28.56), (19, 48), (22, 71.76), (24, 90),
-              (26, 84), (28, 90)]
-
-
-def fall_keys(direction=1, lift=18):
-    """Keyframes (frame, dx, dy, turn) of that death, falling to the right
-    (direction 1) or the left (-1), lifted by `lift` (half the body's width)
-    as it turns so it rests on the ground."""
-    keys = [(1, 0, 0, 0)]
-    for f, r in FALL_TURNS:
-        r = r * direction
-        keys.append((f, 0, -lift * math.sin(math.radians(abs(r))) if r else 0, r))
-    return keys
 
 
 def still(frames=1):
@@ -700,8 +652,11 @@ class Actor:
         return self
 
     def drive(self, f0, f1, fn):
-        """Over f0..f1 `fn(f, pose)` changes the pose (to ride in a boat)."""
+        """Over f0..f1 `fn(f, pose)` changes the pose (to ride in a boat);
+        poses worked out before are worked out again."""
         self.drivers.append((f0, f1, fn))
+        self._cache.clear()
+        self._joints.clear()
         return self
 
     def channel(self, k, f):
