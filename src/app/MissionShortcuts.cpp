@@ -42,9 +42,19 @@ struct Aim {
     MovieClip& holder;
     MovieClip& camera;
     Rectangle bounds;
-    DisplayObject& zone;
+    MovieClip& actor;
+    const std::string& actorName;
+    const std::string& zoneName;
     // Where a moving actor's zone will be when the bullet lands, from here.
     Point lead{0, 0};
+
+    // The zone as it is now: a new state of the actor (a walk that starts,
+    // a reaction) brings new clips, and the zone of the old one is gone.
+    const DisplayObject& zone() const {
+        const DisplayObject* z = MissionShortcuts::zoneOf(actor, zoneName);
+        if (!z) throw MissionShortcuts::Refused("aim " + actorName + ": the actor lost its " + zoneName + " zone");
+        return *z;
+    }
 
     // Where the camera must stand for the bullet to land on the zone's
     // centre: the shot starts at the camera centre in the holder's space and
@@ -54,7 +64,7 @@ struct Aim {
         return {centre.x + lead.x - main.windCompXValue, centre.y + lead.y + holder.y() - main.distanceCompYValue};
     }
     Point zoneCentre() const {
-        const Rectangle r = zone.getBounds(&holder);
+        const Rectangle r = zone().getBounds(&holder);
         return {r.x + r.width / 2, r.y + r.height / 2};
     }
     bool reachable(Point p) const {
@@ -243,11 +253,11 @@ void MissionShortcuts::aim(Player& player, const Hand& hand, const std::string& 
         throw Refused("aim " + actorName + ": unknown zone '" + zoneName + "' (head, body or accident)");
     MovieClip* actor = childClip(holder, actorName);
     if (!actor) throw Refused("aim: no actor named '" + actorName + "' in the scene");
-    DisplayObject* zone = zoneOf(*actor, zoneName);
-    if (!zone) throw Refused("aim " + actorName + ": the actor has no " + zoneName + " zone");
+    if (!zoneOf(*actor, zoneName)) throw Refused("aim " + actorName + ": the actor has no " + zoneName + " zone");
+    const auto keepActor = holder->sharedChild(actor);
     auto& view = longshot::scene_holder_208::of(main->scene_holder.get());
     MovieClip& camera = *view.vcam;
-    Aim aim{*main, *holder, camera, view.missionRectangle, *zone};
+    Aim aim{*main, *holder, camera, view.missionRectangle, *actor, actorName, zoneName};
 
     // Each pan measures how far the camera followed the pointer and how far
     // the aim point moved meanwhile (the sway carries the scene), and

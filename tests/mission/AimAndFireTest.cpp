@@ -263,6 +263,24 @@ TEST(MissionShortcuts, AimsAtTheWantedTargetFromTheStartViewWhateverTheLayout) {
     EXPECT_GE(aimed, 8);
 }
 
+// The car salesman starts his walk at 5 s: an aim begun just before pans on
+// while his state clip, and the head zone in it, is replaced by the walk's.
+// The aim follows the new zone and the shot kills him.
+TEST(MissionShortcuts, AimFollowsTheZoneWhenTheActorChangesStateMeanwhile) {
+    GameTestPlayer p;
+    p.runToHub();
+    p.startMission({.label = "carSalesman_mission", .distance = 0, .wind = 0});
+    MainTimeline& m = p.main();
+    platform::MovieClip& actor = *m.requireMissionHolder().getChildByName("T1")->asMovieClip();
+    p.advanceMs(4980);
+    ASSERT_EQ(actor.currentFrameLabel().value_or(""), "idle");
+    p.aim("T1");
+    ASSERT_EQ(actor.currentFrameLabel().value_or(""), "walk") << "the walk began during the aim";
+    p.tap("root.fire_btn");
+    p.advanceMs(m.bulletTravelTime * 1000 + 100);
+    EXPECT_TRUE(m.ObjectTargets.get("T1").get("isDead").toBoolean());
+}
+
 // A mission entered by its label pays what the catalogue says for a win.
 TEST(MissionShortcuts, AWinPaysTheCataloguesRewards) {
     GameTestPlayer p;
