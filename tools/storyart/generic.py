@@ -1,5 +1,4 @@
-"""Points the generic person's idle holder at the posed idle bodies, draws the
-coffee talk and the guards' crouching clips in assets/movie/actors.json.
+"""Draws the guards' crouching clips in assets/movie/actors.json.
 Run from the repository root after casts.py:
     python3 tools/storyart/generic.py
 Only those symbols change; the rest of the file is written back as it was.
@@ -11,9 +10,6 @@ sys.path.insert(0, os.path.dirname(__file__))
 import casts  # noqa: E402
 
 ACTORS = 'assets/movie/actors.json'
-POSED = {'idle1': 1, 'idle2': 2, 'idle3': 3, 'talking': 4, 'leanWall': 6, 'onPhone': 7, 'smartphone': 8,
-         'smoking': 9, 'waiting': 10, 'standingnewspaper': 11, 'taichi': 14, 'spraying': 16, 'djIdle': 17,
-         'golfIdle': 20, 'juggling': 15}
 # A crouching figure is about 0.7 of a standing one: its head, looks and
 # weapon sit that much lower about the feet.
 CROUCH = 0.7
@@ -46,14 +42,6 @@ def main():
     with open(ACTORS) as f:
         library = json.load(f)
     symbols = library['symbols']
-    holder = symbols['genericTarget_holder_idle_472']
-    for child in holder['children']:
-        for pose, frame in POSED.items():
-            if child.get('from') == frame and child.get('name') == 's2':
-                child['symbol'] = 'target_generic_idle_pose_' + pose.lower()
-    coffee = symbols['target_generic_idle_talkingcoffee_485']
-    coffee.pop('art', None)
-    coffee['children'] = casts.GENERIC_COFFEE['children']
     for name in ('target_guard_rifle_shootcrouch_front_511', 'target_guard_rifle_shootcrouch_side_504'):
         if not any(layer.get('shapes') == casts.CROUCH_ART for layer in symbols[name]['art']):
             crouch_art(symbols[name], 12)
