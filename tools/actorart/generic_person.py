@@ -14,6 +14,7 @@ crowd shows them all. A body stands at its registration point, facing right
 in three-quarter view, 120 px tall; the seated one sits with its hips 30 px
 over it, on the chair or bench of its scene.
 """
+import json
 import math
 import os
 import sys
@@ -28,11 +29,17 @@ ACTORS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'a
 # ---- clothes ------------------------------------------------------------------------------
 class GenericLook(Look):
     """The generic person's clothes: a three-quarter body under the game's
-    head, which faces the viewer, so the jacket opens under the chin."""
+    head, which faces the viewer, so the jacket opens under the chin. The
+    neck is drawn with the torso (one part fewer to draw for each of a
+    crowd; the head turns little on it)."""
+
+    def head_parts(self):
+        return [part for part in super().head_parts() if part[0] != 'neck']
 
     def chest(self):
         top, x0, w = self.top, -12.0, 27.0
-        s = [rrect(x0, -44, w, 49, 10, top), rrect(x0, -41, 9, 44, 4, shade(top, 0.86))]
+        s = [rect(-3.5, -48, 7, 10, shade(self.skin, 0.85)), rrect(x0, -44, w, 49, 10, top),
+             rrect(x0, -41, 9, 44, 4, shade(top, 0.86))]
         if self.shirt:
             s += [poly([-5, -44, 6, -44, 0.5, -29], self.shirt),
                   poly([-5, -44, -1, -44, 0.5, -29], shade(top, 0.8)), poly([2, -44, 6, -44, 0.5, -29], shade(top, 0.8))]
@@ -122,22 +129,25 @@ def carry(p, frames, side='n', rot=None, **at):
     p.hold(OBJECT, 1, frames, hand=side, rot=upright(p, 1, side) if rot is None else rot, name='object', **at)
 
 
-def loop(p, frames, keys, ease='io'):
+def loop(p, frames, keys, move=None, ease='io'):
     """Keys (frame, channels) and ends the clip on its first pose, so the
-    loop from the last frame to the first has no jump."""
+    loop from the last frame to the first has no jump. With `move`, each pose
+    of `keys` is reached `move` frames after its frame and held until the
+    next one begins (a part that holds is copied, not drawn anew)."""
     first = {k: p.channel(k, 1) for ks in (c for _, c in keys) for k in ks}
     p.key(1, **first)
-    for f, channels in keys:
+    for f, channels in keys + [(frames - (move or 0), first)]:
+        if move:
+            p.key(f, ease=ease, **{k: p.channel(k, f) for k in channels})
+            f += move
         p.key(f, ease=ease, **channels)
-    p.key(frames, ease=ease, **first)
     return p
 
 
 def breathe(p, frames, breaths=2, amount=1.0):
-    """The house idle over the whole clip: breaths and one slow weight shift
-    (over 30 frames each way, so the head, and the head zone with it, glides
-    rather than jumps)."""
-    p.idle(1, frames, breaths=breaths, shifts=1, amount=amount, shift_frames=30)
+    """The house idle over the whole clip: breaths and one weight shift, in
+    which only the legs turn (the wanted square shows 19 people at once)."""
+    p.idle(1, frames, breaths=breaths, shifts=1, amount=amount, lean=0)
 
 
 # ---- the idle variants -------------------------------------------------------------------
@@ -150,7 +160,7 @@ IDLE = 100  # the length of every idle variant
 def idle1():
     """Standing at ease, the arms hanging; now and then a look about."""
     p = person(SLATE)
-    loop(p, IDLE, [(26, dict(neck=0)), (46, dict(neck=-3)), (62, dict(neck=-3)), (82, dict(neck=0))])
+    loop(p, IDLE, [(30, dict(neck=-3)), (66, dict(neck=0))], move=8)
     breathe(p, IDLE)
     carry(p, IDLE)
     return p, 'Standing at ease, the arms hanging, looking about now and then.'
@@ -171,7 +181,7 @@ def idle3():
     p = person(GREEN)
     folded = reach(p, (-4, -20), (9, -18))
     p.key(1, **folded)
-    loop(p, IDLE, [(36, dict(neck=0)), (52, dict(neck=3)), (64, dict(neck=3)), (80, dict(neck=0))])
+    loop(p, IDLE, [(40, dict(neck=3)), (70, dict(neck=0))], move=8)
     breathe(p, IDLE)
     carry(p, IDLE, side='f')
     return p, 'Arms folded, nodding now and then.'
@@ -183,10 +193,10 @@ def talking():
     rest = reach(p, (14, -14), None)
     p.key(1, **rest)
     keys = []
-    for f, (x, y), neck in ((14, (20, -22), 2), (26, (15, -12), 0), (40, (22, -26), 2), (52, (12, -16), 0),
-                            (66, (20, -20), 2), (80, (16, -10), 0)):
+    for f, (x, y), neck in ((12, (20, -22), 2), (24, (15, -12), 0), (38, (22, -26), 2), (50, (12, -16), 0),
+                            (64, (20, -20), 2), (78, (16, -10), 0)):
         keys.append((f, dict(reach(p, (x, y)), neck=neck)))
-    loop(p, IDLE, keys)
+    loop(p, IDLE, keys, move=6)
     breathe(p, IDLE)
     carry(p, IDLE, side='f')
     return p, 'Talking with his hands: the near hand gestures, his head nods.'
@@ -198,7 +208,7 @@ def lean_wall():
     pose = dict(STAND, torso=-7.0, neck=6.0, hip_f=24.0, kn_f=74.0, hip_n=4.0, kn_n=2.0)
     p = person(GREEN, pose=pose)
     p.key(1, **reach(p, (-4, -20), (9, -18)), ank_f=-10)
-    loop(p, IDLE, [(30, dict(neck=6)), (50, dict(neck=3)), (64, dict(neck=3)), (84, dict(neck=6))])
+    loop(p, IDLE, [(34, dict(neck=3)), (70, dict(neck=6))], move=8)
     breathe(p, IDLE, amount=0.4)
     carry(p, IDLE, side='f')
     return p, 'Leaning back on the wall, arms folded, one foot up against it.'
@@ -209,7 +219,7 @@ def on_phone():
     p = person(GREEN)
     ear = reach(p, (11, -56), (-6, -2))
     p.key(1, **ear, neck=5)
-    loop(p, IDLE, [(30, dict(neck=5)), (50, dict(neck=2)), (70, dict(neck=2))])
+    loop(p, IDLE, [(30, dict(neck=2)), (66, dict(neck=5))], move=10)
     breathe(p, IDLE)
     p.hold('target_generic_phone', 1, IDLE, rot=upright(p) - 12, dx=-1, dy=-2, name='phone')
     carry(p, IDLE, side='f')
@@ -221,9 +231,9 @@ def smartphone():
     p = person(TAN, neck=16)
     held = reach(p, (15, -24), (13, -22))
     p.key(1, **held)
-    keys = [(f, reach(p, (15 + (0.8 if i % 2 else 0), -24 - (0.8 if i % 2 else 0)))) for i, f in
-            enumerate(range(10, IDLE - 5, 9))]
-    loop(p, IDLE, keys)
+    keys = [(f, reach(p, (15 + (0.8 if i % 2 == 0 else 0), -24 - (0.8 if i % 2 == 0 else 0)))) for i, f in
+            enumerate(range(12, IDLE - 8, 14))]
+    loop(p, IDLE, keys, move=3)
     breathe(p, IDLE, amount=0.6)
     p.hold('target_generic_smartphone', 1, IDLE, rot=upright(p) - 20, dx=1, dy=-5, name='phone')
     p.grip(1, IDLE, 'phone', -3, 1)
@@ -236,8 +246,7 @@ def smoking():
     low = reach(p, (15, -10), (-6, -2))
     lips = reach(p, (9, -50))
     p.key(1, **low)
-    loop(p, IDLE, [(20, low), (32, dict(lips, neck=-2)), (42, dict(lips, neck=-3)), (54, dict(low, neck=-1)),
-                   (74, dict(neck=0))])
+    loop(p, IDLE, [(20, dict(lips, neck=-2)), (42, dict(low, neck=-1)), (64, dict(neck=0))], move=10)
     breathe(p, IDLE, breaths=1)
     p.hold('target_generic_cigarette', 1, IDLE, rot=upright(p), dx=2, dy=-1, name='cigarette')
     p.hold('target_generic_smoke', 54, 80, hand='head', dx=2, dy=6, name='smoke')
@@ -251,9 +260,9 @@ def waiting():
     down = reach(p, (8, 0), (-8, 0))
     watch = reach(p, (8, -26))
     p.key(1, **down)
-    loop(p, IDLE, [(30, down), (42, dict(watch, neck=0)), (44, dict(neck=0)), (58, dict(neck=5)), (62, watch),
-                   (74, dict(down, neck=0)), (76, dict(ank_n=0)), (79, dict(ank_n=-14)), (82, dict(ank_n=0)),
-                   (85, dict(ank_n=-14)), (88, dict(ank_n=0))])
+    loop(p, IDLE, [(30, dict(watch, neck=4)), (56, dict(down, neck=0))], move=10)
+    for f in (72, 78):  # a tap of the foot
+        p.key(f, ank_n=0).key(f + 3, ank_n=-14).key(f + 6, ank_n=0)
     breathe(p, IDLE)
     carry(p, IDLE, side='f')
     return p, 'Waiting: he looks at his watch, taps his foot.'
@@ -264,7 +273,7 @@ def newspaper():
     p = person(SLATE, neck=14)
     near = reach(p, (10, -18))
     p.key(1, **near)
-    loop(p, IDLE, [(40, dict(neck=15)), (60, dict(neck=13))])
+    loop(p, IDLE, [(40, dict(neck=16)), (70, dict(neck=14))], move=8)
     breathe(p, IDLE, amount=0.6)
     p.hold('target_generic_newspaper', 1, IDLE, rot=upright(p) - 3, dx=-2, dy=0, name='paper')
     p.grip(1, IDLE, 'paper', 29, -2, bend=-1)
@@ -280,7 +289,7 @@ def spraying():
         x, y = (21, -62) if i % 2 == 0 else (27, -50)
         keys.append((f, dict(reach(p, (x, y)), neck=-3 if i % 2 == 0 else -1)))
     p.key(1, **keys[0][1], **reach(p, None, (-6, -2)))
-    loop(p, IDLE, keys[1:])
+    loop(p, IDLE, keys[1:], move=8)
     breathe(p, IDLE, amount=0.5)
     p.hold('target_generic_spraycan', 1, IDLE, rot=upright(p), dy=-1, name='can')
     carry(p, IDLE, side='f')
@@ -298,8 +307,8 @@ def taichi():
     crane = reach(p, (18, -54), (12, -4))
     push = reach(p, (27, -26), (25, -20))
     p.key(1, **hold_ball)
-    loop(p, IDLE, [(25, dict(crane, torso=-1, neck=-2)), (50, dict(push, torso=1, neck=1)),
-                   (75, dict(crane, torso=-1, neck=-2))])
+    loop(p, IDLE, [(20, dict(crane, torso=-1, neck=-2)), (45, dict(push, torso=1, neck=1)),
+                   (70, dict(crane, torso=-1, neck=-2))], move=18)
     breathe(p, IDLE, breaths=1, amount=0.3)
     carry(p, IDLE, side='f')
     return p, 'Tai chi: in a bow stance, his arms flowing slowly from one form to the next.'
@@ -333,8 +342,8 @@ def golf():
     back = reach(p, (-8, -26), bend_n=-1)
     through = reach(p, (26, -22))
     p.key(1, **hands)
-    loop(p, IDLE, [(20, reach(p, (12, 3))), (28, hands), (44, hands), (58, dict(back, neck=9)),
-                   (68, dict(through, neck=7)), (80, hands)])
+    loop(p, IDLE, [(16, reach(p, (12, 3))), (24, hands), (48, dict(back, neck=9)), (58, dict(through, neck=7)),
+                   (70, hands)], move=6)
     breathe(p, IDLE, breaths=1, amount=0.3)
     carry(p, IDLE, side='n', rot=-12)
     p.grip(1, IDLE, 'object', 0, 4)
@@ -375,7 +384,7 @@ def juggling():
         pose.update(p.reach('n', rx, ry + 48 + 4 - dip))
         pose['neck'] = -12
     p.drive(1, IDLE, hands)
-    p.idle(1, IDLE, breaths=2, shifts=1, amount=0.3)
+    p.idle(1, IDLE, breaths=2, shifts=1, amount=0.3, lean=0)
     return p, 'Juggling three swords in a shower over his head.'
 
 
@@ -412,7 +421,7 @@ def supporter():
     keys = []
     for i, f in enumerate(range(9, IDLE - 4, 8)):
         keys.append((f, dict(low if i % 2 == 0 else up, ground=-1.5 if i % 2 == 0 else 0)))
-    loop(p, IDLE, keys, ease='io')
+    loop(p, IDLE, keys, move=5)
     carry(p, IDLE, side='f')
     return p, 'A fan cheering: both fists up and pumping, bouncing on his toes.'
 
@@ -432,8 +441,8 @@ def dance(kind):
         b = dict(reach(p, (31, -46), (-14, -74)), torso=1.0, kn_f=14.0, neck=1)
     p.key(1, **a)
     keys = [(f, dict(b if i % 2 == 0 else a, ground=-1.5 if i % 2 == 0 else 0))
-            for i, f in enumerate(range(1 + beat, IDLE - beat // 2, beat))]
-    loop(p, IDLE, keys, ease='io')
+            for i, f in enumerate(range(1 + beat, IDLE - beat, beat))]
+    loop(p, IDLE, keys, move=7)
     carry(p, IDLE, side='f')
     return p, ('Dancing: stepping side to side, his arms pumping to the beat.' if kind == 1 else
                'Dancing: his arms waving over his head, his hips swaying.')
@@ -447,7 +456,7 @@ def sitting():
     """Sitting on a chair or bench, hands on his knees, looking about."""
     p = person(BROWN, pose=SITTING, seat=SEAT)
     p.key(1, **reach(p, (20, -6), (16, -6)))
-    loop(p, IDLE, [(24, dict(neck=0)), (44, dict(neck=-3)), (60, dict(neck=-3)), (80, dict(neck=0))])
+    loop(p, IDLE, [(30, dict(neck=-3)), (66, dict(neck=0))], move=10)
     breathe(p, IDLE)
     carry(p, IDLE)
     return p, 'Sitting on a chair or bench, his hands on his knees, looking about.'
@@ -477,8 +486,8 @@ def coffee_talk():
         p.key(f, **ch)
     p.key(COFFEE, **cup, **free, neck=0)
     # From "loop" (30) to the end twice the house idle, so the loop closes.
-    p.idle(LOOP, 256, breaths=4, shifts=1, shift_frames=30)
-    p.idle(256, COFFEE, breaths=4, shifts=1, shift_frames=30)
+    p.idle(LOOP, 256, breaths=4, shifts=1, lean=0)
+    p.idle(256, COFFEE, breaths=4, shifts=1, lean=0)
     rot = upright(p)
     p.hold('target_generic_cup', 1, COFFEE, rot=rot, dx=2, dy=-2, name='cup')
     carry(p, COFFEE, rot=rot, dx=2, dy=-2)
@@ -668,10 +677,27 @@ def prop_holder(old):
     return d
 
 
+def steady(symbol, turn=0.3):
+    """A part whose turn changes by less than `turn` degrees from key to key
+    keeps its turn exactly: the renderer copies a part from its picture
+    while its turn holds, and draws it anew on every frame it turns."""
+    for c in symbol.get('children', []):
+        held = c.get('rotation', 0.0)
+        for k in c.get('keyframes', []):
+            if 'rotation' not in k:
+                continue
+            if abs(k['rotation'] - held) < turn:
+                k['rotation'] = held
+            else:
+                held = k['rotation']
+    return symbol
+
+
 def symbols(library):
     out = {}
     for colour, look in LOOKS.items():
-        out.update(look_symbols(look, 'The generic person in a %s' % NAMES[colour]))
+        parts = look_symbols(look, 'The generic person in a %s' % NAMES[colour])
+        out.update({name: shapes for name, shapes in parts.items() if name != look.sym('neck')})
         out[look.sym('torso')]['_note'] = ('The generic person in a %s: the torso, hips at the registration '
                                            'point; the child `body` of the clips.' % NAMES[colour])
     out.update(props())
@@ -692,14 +718,15 @@ def symbols(library):
     out['target_generic_react_hotdogstand_341'] = hotdog_react()
     out.update({name: death(name) for name in DEATHS})
     out['genericTarget_holder_idle_472'] = idle_holder(library['genericTarget_holder_idle_472'])
-    return out
+    return {name: steady(symbol) for name, symbol in out.items()}
 
 
 def main():
-    import json
     with open(ACTORS) as f:
         library = json.load(f)['symbols']
-    patch_library(ACTORS, symbols(library))
+    # A part a look no longer has (the neck, now drawn with the torso) leaves the file.
+    prefixes = tuple(look.sym('') for look in LOOKS.values())
+    patch_library(ACTORS, symbols(library), retired=lambda name: name.startswith(prefixes))
 
 
 if __name__ == '__main__':
