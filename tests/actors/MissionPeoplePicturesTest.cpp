@@ -56,7 +56,6 @@ TEST(MissionPeople, Pictures) {
         {"target_generic_walk", "golfCourse_mission_backdrop", {1, 4, 8, 12, 16, 20, 24, 28, 32, 36}, "golfclub"},
         {"target_generic_run", "cafe_mission_backdrop", {1, 3, 5, 7, 9, 11, 13, 15, 17, 19}},
         {"target_generic_escape_duck01_502", "office2_mission_backdrop", {1, 2, 4, 6, 8, 10, 20, 30, 40, 57}},
-        {"target_generic_react_hotdogstand_341", "hotdog_mission_backdrop", {1, 3, 6, 9, 30, 60, 90, 95, 100, 110}},
         {"target_generic_death_stand001_329", "cafe_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
         {"target_generic_death_stand002_513", "cafe_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
         {"target_generic_death_stand003_324", "cafe_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
@@ -68,7 +67,6 @@ TEST(MissionPeople, Pictures) {
         {"target_generic_death_golfer_520", "golfCourse_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60},
          "golfclub"},
         {"target_generic_death_juggler_514", "juggler_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 24, 36, 60}},
-        {"target_generic_death_hotdogstand_342", "hotdog_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
     };
     // Five figures a row, two rows, each at 2.2 times the house size.
     const double scale = 2.2;

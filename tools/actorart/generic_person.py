@@ -1,7 +1,7 @@
 """Draws the generic person with the jointed figure (figure.py): every body
 the generic person's holders show (the idle variants, the walk, the run,
-the duck, the deaths), the coffee talk, the hot-dog seller's duck and death,
-the props the hands hold and the prop clip `object`, and writes them into
+the duck, the deaths), the coffee talk, the props the hands hold and the
+prop clip `object`, and writes them into
 assets/movie/actors.json (only those; the rest of the file is written back
 as it was). Run from the repository root:
     python3 tools/actorart/generic_person.py
@@ -20,7 +20,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'storyart'))
-from figure import (BRASS, DANGER, DARK, DENIM, DUCK, END, FIRE, LIE, LIGHT, METAL, MISSION_NAMES, SIT, SKIN,  # noqa: E402
+from figure import (BRASS, DANGER, DARK, DENIM, END, FIRE, LIE, LIGHT, METAL, MISSION_NAMES, SIT, SKIN,  # noqa: E402
                     STAND, Look, Person, clip, ell, film, line, look_symbols, patch_library, poly, rect, rrect, shade,
                     shape_symbol)
 
@@ -557,8 +557,6 @@ DEATHS = {
         start=lambda p: reach(p, (10, 4)), props=falling_club)),
     'target_generic_death_juggler_514': (193, 24, -1, 'his swords fall about him, he falls backwards', SLATE, dict(
         start=lambda p: reach(p, (24, -16), (-31, -18)), props=falling_swords)),
-    'target_generic_death_hotdogstand_342': (195, 24, 1, 'the hot-dog seller falls forwards behind his stand',
-                                             TAN, {}),
 }
 
 
@@ -577,19 +575,6 @@ def death(name):
     if 'props' in how:
         how['props'](p)
     return p.clip(frames, note='Death: the shot jolts him, %s and lies there from frame %d.' % (what, lying))
-
-
-def hotdog_react():
-    """The hot-dog seller ducks behind his stand, trembles, and from frame
-    90 rises to peek over it; frame 111 counts him escaped."""
-    p = person(TAN)
-    p.duck(1, 90)
-    p.pose_to(90, DUCK)
-    half = dict(STAND, torso=10.0, neck=-6.0, sh_n=40.0, el_n=70.0, sh_f=30.0, el_f=70.0,
-                hip_n=60.0, kn_n=90.0, hip_f=50.0, kn_f=86.0)
-    p.pose_to(111, half)
-    return p.clip(111, note='The hot-dog seller ducks behind his stand, trembles there, and from frame 90 rises to '
-                            'peek over it.')
 
 
 # ---- writing ---------------------------------------------------------------------------------
@@ -715,7 +700,6 @@ def symbols(library):
     out['target_generic_walk'] = walk()
     out['target_generic_run'] = run()
     out['target_generic_escape_duck01_502'] = duck()
-    out['target_generic_react_hotdogstand_341'] = hotdog_react()
     out.update({name: death(name) for name in DEATHS})
     out['genericTarget_holder_idle_472'] = idle_holder(library['genericTarget_holder_idle_472'])
     return {name: steady(symbol) for name, symbol in out.items()}
