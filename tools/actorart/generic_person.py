@@ -41,8 +41,9 @@ class GenericLook(Look):
         s = [rect(-3.5, -48, 7, 10, shade(self.skin, 0.85)), rrect(x0, -44, w, 49, 10, top),
              rrect(x0, -41, 9, 44, 4, shade(top, 0.86))]
         if self.shirt:
-            s += [poly([-5, -44, 6, -44, 0.5, -29], self.shirt),
-                  poly([-5, -44, -1, -44, 0.5, -29], shade(top, 0.8)), poly([2, -44, 6, -44, 0.5, -29], shade(top, 0.8))]
+            lapel = shade(top, 0.8)
+            s += [poly([-5, -44, 6, -44, 0.5, -29], self.shirt), poly([-5, -44, -1, -44, 0.5, -29], lapel),
+                  poly([2, -44, 6, -44, 0.5, -29], lapel)]
         else:
             s.append(ell(-5, -46, 11, 5, shade(self.skin, 0.85)))
         if self.tie:
