@@ -67,6 +67,12 @@ public:
     }
     MovieClip& camera() const { return *view().vcam; }
     Point at() const { return {camera().x(), camera().y()}; }
+    // Where the actor itself stands in the scene: its walk or run, without
+    // what its clip does in place.
+    Point pace() const {
+        const MovieClip& a = actor();
+        return {a.x(), a.y()};
+    }
 
     // Where a moving actor's zone will be when the bullet lands, from here.
     Point lead{0, 0};
@@ -86,10 +92,13 @@ private:
         if (!view || !view->vcam) throw refused("the mission ended");
         return *view;
     }
-    DisplayObject& zone() const {
+    MovieClip& actor() const {
         MovieClip* actor = childClip(&holder(), actor_);
         if (!actor) throw refused("no actor of that name in the scene");
-        DisplayObject* zone = MissionShortcuts::zoneOf(*actor, zone_);
+        return *actor;
+    }
+    DisplayObject& zone() const {
+        DisplayObject* zone = MissionShortcuts::zoneOf(actor(), zone_);
         if (!zone) throw refused("the actor has no " + zone_ + " zone");
         return *zone;
     }
@@ -289,7 +298,7 @@ void MissionShortcuts::aim(Player& player, const Hand& hand, const std::string& 
         if (!aim.reachable(want))
             throw Refused("aim " + actorName + ": the " + zoneName + " zone lies outside the pan bounds");
         const Point before = aim.at();
-        const Point zoneBefore = aim.zoneCentre();
+        const Point paceBefore = aim.pace();
         const Point error{want.x - before.x, want.y - before.y};
         if (std::fabs(error.x) <= kClose && std::fabs(error.y) <= kClose) return;
 
@@ -321,11 +330,14 @@ void MissionShortcuts::aim(Player& player, const Hand& hand, const std::string& 
             gain.y = moved.y / step.y;
         const Point wantNow = aim.wanted();
         drift = {wantNow.x - want.x, wantNow.y - want.y};
-        // A walking actor is led by its pace over the frame of the tap and
-        // the bullet's flight (each pan plays two frames).
-        const Point zoneNow = aim.zoneCentre();
+        // A walking actor is led by its pace (the actor's own move through
+        // the scene) over the frame of the tap and the bullet's flight (each
+        // pan plays two frames). What its clip does in place, a breath or a
+        // nod that comes back where it started, is not carried on over a
+        // flight that may last seconds.
+        const Point paceNow = aim.pace();
         const double framesAhead = 1 + main->bulletTravelTime * player.stage().frameRate();
-        aim.lead = {(zoneNow.x - zoneBefore.x) / 2 * framesAhead, (zoneNow.y - zoneBefore.y) / 2 * framesAhead};
+        aim.lead = {(paceNow.x - paceBefore.x) / 2 * framesAhead, (paceNow.y - paceBefore.y) / 2 * framesAhead};
     }
     throw Refused("aim " + actorName + ": the camera did not settle on the " + zoneName + " zone");
 }

@@ -325,6 +325,43 @@ TEST(MissionShortcuts, AimFollowsTheZoneTheActorHasNowWhileThePanPlaysOn) {
     }
 }
 
+// At the restaurant's distance a shot flies for seconds while the seated
+// target breathes and looks about in his seat: the aim does not carry that
+// sway on over the flight as if he were walking, so a shot fired at any
+// moment of his idle hits his head.
+TEST(MissionShortcuts, AimDoesNotLeadAnIdlesSwayOverALongFlight) {
+    for (const double atMs : {3000.0, 3300.0, 3600.0, 3900.0, 4200.0}) {
+        SCOPED_TRACE(atMs);
+        GameTestPlayer p;
+        p.mission("restaurant_mission");
+        MainTimeline& m = p.main();
+        p.advanceMs(atMs);
+        ASSERT_GT(m.bulletTravelTime, 1) << "a long flight";
+        p.aim("T3");
+        p.tap("root.fire_btn");
+        p.advanceMs(m.bulletTravelTime * 1000 + 100);
+        EXPECT_TRUE(m.ObjectTargets.get("T3").get("isDead").toBoolean());
+    }
+}
+
+// The car salesman starts his walk at 5 s: an aim begun just before pans on
+// while his state clip, and the head zone in it, is replaced by the walk's.
+// The aim follows the new zone and the shot kills him.
+TEST(MissionShortcuts, AimFollowsTheZoneWhenTheActorChangesStateMeanwhile) {
+    GameTestPlayer p;
+    p.runToHub();
+    p.startMission({.label = "carSalesman_mission", .distance = 0, .wind = 0});
+    MainTimeline& m = p.main();
+    platform::MovieClip& actor = *m.requireMissionHolder().getChildByName("T1")->asMovieClip();
+    p.advanceMs(4980);
+    ASSERT_EQ(actor.currentFrameLabel().value_or(""), "idle");
+    p.aim("T1");
+    ASSERT_EQ(actor.currentFrameLabel().value_or(""), "walk") << "the walk began during the aim";
+    p.tap("root.fire_btn");
+    p.advanceMs(m.bulletTravelTime * 1000 + 100);
+    EXPECT_TRUE(m.ObjectTargets.get("T1").get("isDead").toBoolean());
+}
+
 // A mission entered by its label pays what the catalogue says for a win.
 TEST(MissionShortcuts, AWinPaysTheCataloguesRewards) {
     GameTestPlayer p;

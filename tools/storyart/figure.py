@@ -978,13 +978,16 @@ class Person(Actor):
         return self.key(f, ease=ease, **values)
 
     # -- ready motions ----------------------------------------------------------
-    def idle(self, f0, f1, breaths=1, shifts=1, amount=1.0, shift_frames=14):
+    def idle(self, f0, f1, breaths=1, shifts=1, amount=1.0, shift_frames=14, lean=1.0):
         """Breathes (the body over the hips rises and settles) `breaths`
         times and shifts the weight from foot to foot (seated: leans back
         and forth) `shifts` times from f0 to f1, so a clip that loops from
         f1 to f0 loops without a jump. A breath only moves the parts, which
         the renderer copies from their pictures; the parts turn only while
-        the weight shifts, over `shift_frames` frames, and hold between."""
+        the weight shifts, over `shift_frames` frames, and hold between.
+        `lean` scales how far the torso leans with the shift: with 0 only
+        the legs turn and the body over them only moves (in a crowd, each
+        part that turns is drawn anew that frame)."""
         span = float(f1 - f0)
         seg = span / (2 * shifts)
         t = min(shift_frames, seg / 2)
@@ -1006,10 +1009,10 @@ class Person(Actor):
                 p['hip_f'] -= 1.9 * w
                 p['kn_f'] += 5 * max(0.0, w)
                 p['kn_n'] += 5 * max(0.0, -w)
-                p['torso'] -= 1.2 * w
+                p['torso'] -= 1.2 * w * lean
             else:
-                p['torso'] += 2.0 * w
-                p['neck'] -= 1.5 * w
+                p['torso'] += 2.0 * w * lean
+                p['neck'] -= 1.5 * w * lean
         return self.drive(f0, f1, lay)
 
     def alert(self, f0, f1, look_round=True):
@@ -1223,13 +1226,15 @@ def look_symbols(look, note):
     return out
 
 
-def patch_library(path, symbols):
+def patch_library(path, symbols, retired=lambda name: False):
     """Writes `symbols` into the library file `path`, in the place each
-    had there (new ones at the end); the rest of the file is written back
-    as it was."""
+    had there (new ones at the end), and leaves out the other symbols
+    `retired(name)` names (ones its generator no longer makes); the rest of
+    the file is written back as it was."""
     with open(path) as f:
         library = json.load(f)
     library['symbols'].update(symbols)
+    library['symbols'] = {name: s for name, s in library['symbols'].items() if name in symbols or not retired(name)}
     with open(path, 'w') as f:
         json.dump(library, f, indent=1)
         f.write('\n')
