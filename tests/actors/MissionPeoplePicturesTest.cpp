@@ -24,6 +24,12 @@ std::shared_ptr<platform::MovieClip> make(const std::string& symbol) {
     return std::dynamic_pointer_cast<platform::MovieClip>(platform::Runtime::current().createSymbol(symbol));
 }
 
+bool hasLabel(const platform::MovieClip& clip, const std::string& label) {
+    for (const auto& l : clip.currentLabels())
+        if (l.name == label) return true;
+    return false;
+}
+
 }  // namespace
 
 TEST(MissionPeople, Pictures) {
@@ -154,7 +160,8 @@ TEST(MissionPeople, Pictures) {
             person->setScaleY(scale * sheet.size);
             person->gotoAndStop(sheet.frames[i]);
             // A guard's rifle shows as the game dresses him.
-            if (auto* rifle = person->childOrNull<platform::MovieClip>("weapon_holder")) rifle->gotoAndStop("ak47");
+            if (auto* rifle = person->childOrNull<platform::MovieClip>("weapon_holder"); rifle && hasLabel(*rifle, "ak47"))
+                rifle->gotoAndStop("ak47");
             if (sheet.object) person->child<platform::MovieClip>("object").gotoAndStop(sheet.object);
         }
         EXPECT_TRUE(testing_support::writeScreenshot(rig.p, folder, std::string(sheet.clip) + ".png"));
