@@ -14,6 +14,8 @@ missions and the infiltration is drawn from here, in the house style
   legs turn at their joints, posed by channels eased from key to key, each
   part a child whose keyframes follow its joint (the films play it through
   `cutscene_rig`).
+- Flat pictures: `Actor.flattened` draws a posed figure as plain shapes, for
+  a picture that shows a person without clips (the objective card's).
 """
 import importlib.util
 import json
@@ -886,12 +888,13 @@ class Actor:
             depth += 1
         return children, depth
 
-    def _held(self, h, depth, outer, hint):
+    def held_matrix(self, h, f):
+        """The matrix of the held prop `h` (one of `holds`) in the figure's
+        space on frame f: on its hand or part, or flying from it."""
         sx, sy = h['scale'] if isinstance(h['scale'], tuple) else (h['scale'], h['scale'])
         m = film.xf(h['dx'], h['dy'], h['rot'], sx, sy)
 
         def local(f):
-            """The prop's matrix in the figure's space."""
             if h['hand'] in ('n', 'f'):
                 base = self.hand(f, h['hand'])
             elif h['hand'] is None:
@@ -900,15 +903,38 @@ class Actor:
                 base = dict(self.joints(f)[0])[h['hand']]
             return film.mul(base, m)
 
+        if h['fly'] and f > h['fly'][0]:
+            at, (x1, y1, r1), n, height = h['fly']
+            x0, y0, r0, fx, fy = film.decompose(local(at))
+            u = min(1.0, (f - at) / n)
+            return film.xf(x0 + (x1 - x0) * u, y0 + (y1 - y0) * u - 4 * height * u * (1 - u), r0 + (r1 - r0) * u,
+                           fx, fy)
+        return local(f)
+
+    def flattened(self, f=1, art=None, outer=film.IDENTITY):
+        """The figure on frame f as plain shapes in the space its clip is
+        placed in by `outer` (a matrix): every part's shapes, and every held
+        prop's (`art` gives them by symbol), carried by its joint, back to
+        front. A small picture of the person (a HUD's) drawn from the same
+        rig as its clips; a part that neither the look nor `art` draws (the
+        game's head, a zone) and a walk's cycle clip are left out."""
+        drawn = dict(self.look.symbols())
+        drawn.update(art or {})
+        joints = dict(self.joints(f)[0])
+        out = []
+        for e in self.plan(f, f):
+            if e[0] == 'hold':
+                symbol, m = e[1]['symbol'], self.held_matrix(e[1], f)
+            elif e[0] == 'cycle':
+                continue
+            else:
+                symbol, m = e[3], joints[e[0]]
+            out += [_carried_shape(s, film.mul(outer, m)) for s in drawn.get(symbol, ())]
+        return out
+
+    def _held(self, h, depth, outer, hint):
         def t(f):
-            mat = local(f)
-            if h['fly'] and f > h['fly'][0]:
-                at, (x1, y1, r1), n, height = h['fly']
-                x0, y0, r0, fx, fy = film.decompose(local(at))
-                u = min(1.0, (f - at) / n)
-                mat = film.xf(x0 + (x1 - x0) * u, y0 + (y1 - y0) * u - 4 * height * u * (1 - u), r0 + (r1 - r0) * u,
-                              fx, fy)
-            return film.mul(outer(f), mat), self.pose(f)['alpha']
+            return film.mul(outer(f), self.held_matrix(h, f)), self.pose(f)['alpha']
         return film.child(depth, h['symbol'], max(h['f0'], 1), h['f1'], self._beat(t), name=h['name'],
                           scale_hint=hint)
 
@@ -1222,6 +1248,53 @@ def _extent(shapes):
             xs += [s['x'], s['x'] + s['w']]
             ys += [s['y'], s['y'] + s['h']]
     return min(xs), min(ys), max(xs), max(ys)
+
+
+def _outline(s, k):
+    """The outline of a rect, roundRect or ellipse shape as points, a point
+    about every 1.5 px of its curves once scaled by k."""
+    x, y, w, h = s['x'], s['y'], s['w'], s['h']
+    if s['type'] == 'ellipse':
+        n = max(8, min(32, 4 * math.ceil(math.pi * (w + h) / 2 * k / 6)))
+        return [(x + w / 2 * (1 + math.cos(2 * math.pi * i / n)), y + h / 2 * (1 + math.sin(2 * math.pi * i / n)))
+                for i in range(n)]
+    r = min(s.get('r', 0) if s['type'] == 'roundRect' else 0, w / 2, h / 2)
+    if r <= 0:
+        return [(x, y), (x + w, y), (x + w, y + h), (x, y + h)]
+    steps = max(1, min(6, math.ceil(math.pi / 2 * r * k / 1.5)))
+    pts = []
+    for cx, cy, a0 in ((x + w - r, y + r, -90), (x + w - r, y + h - r, 0), (x + r, y + h - r, 90), (x + r, y + r, 180)):
+        turns = [math.radians(a0 + 90 * i / steps) for i in range(steps + 1)]
+        pts += [(cx + r * math.cos(t), cy + r * math.sin(t)) for t in turns]
+    return pts
+
+
+def _carried_shape(s, m):
+    """The shape `s` carried by the matrix m: kept a box where m only
+    scales and moves it, else a polygon of its outline; stroke widths
+    scale with m."""
+    a, b, c, d, tx, ty = m
+    k = math.sqrt(abs(a * d - b * c))
+    out = dict(s)
+    if 'strokeWidth' in s:
+        out['strokeWidth'] = round(s['strokeWidth'] * k, 2)
+    if 'points' in s:
+        p = s['points']
+        out['points'] = [round(v, 2) for i in range(0, len(p) - 1, 2)
+                         for v in (a * p[i] + c * p[i + 1] + tx, b * p[i] + d * p[i + 1] + ty)]
+        return out
+    if abs(b) < 1e-9 and abs(c) < 1e-9:
+        x0, x1 = sorted((a * s['x'] + tx, a * (s['x'] + s['w']) + tx))
+        y0, y1 = sorted((d * s['y'] + ty, d * (s['y'] + s['h']) + ty))
+        out.update(x=round(x0, 2), y=round(y0, 2), w=round(x1 - x0, 2), h=round(y1 - y0, 2))
+        if 'r' in s:
+            out['r'] = round(s['r'] * min(abs(a), abs(d)), 2)
+        return out
+    for key in ('x', 'y', 'w', 'h', 'r'):
+        out.pop(key, None)
+    out['type'] = 'polygon'
+    out['points'] = [round(v, 2) for (x, y) in _outline(s, k) for v in (a * x + c * y + tx, b * x + d * y + ty)]
+    return out
 
 
 def shape_symbol(shapes, note=None):
