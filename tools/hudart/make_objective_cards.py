@@ -261,7 +261,7 @@ PICTURES = {
     "golfer": lambda: ([line([18, 22, 18, -6], LIGHT, 1.2), poly([18, -6, 26, -3, 18, 0], DANGER), rect(-24, 22, 48, 3, GRASS)]
                        + person(LOOKS["golfer"], -6, 22, 0.95, prop="club")),
     "turbine": lambda: ([poly([-2, 26, 2, 26, 1.2, -8, -1.2, -8], LIGHT), rrect(-5, -12, 10, 6, 2, LIGHT)]
-                        + [line([0, -9, 0 + 22 * c, -9 + 22 * s], STEEL, 2.5) for c, s in ((0.0, -1.0), (0.87, 0.5), (-0.87, 0.5))]
+                        + [line([0, -9, 0 + 17 * c, -9 + 17 * s], STEEL, 2.5) for c, s in ((0.0, -1.0), (0.87, 0.5), (-0.87, 0.5))]
                         + [circle(3, -16, 2.2, SKIN[0]), rect(1.5, -14, 3, 3, AMBER)] + ring(3, -16, 6)),
     "mower": lambda: ([rrect(6, 12, 16, 8, 2, DANGER), circle(9, 21, 2.5, DARK), circle(19, 21, 2.5, DARK),
                        line([8, 12, -2, -2], STEEL, 1.5), rect(-24, 23, 48, 3, GRASS)]
@@ -298,8 +298,8 @@ PICTURES = {
                         + ring(12, 0, 10)),
     "bbq": lambda: ([ellipse(-20, -6, 24, 14, DARK), rect(-20, -1, 24, 3, DARK), line([-16, 8, -19, 22], DARK, 2),
                      line([0, 8, 3, 22], DARK, 2), line([-16, -8, -14, -14], SMOKE, 1.5), line([-6, -8, -4, -16], SMOKE, 1.5),
-                     rrect(10, -2, 10, 20, 4, DANGER, stroke="#8f2a22", strokeWidth=1), rect(13, -5, 4, 3, STEEL)]
-                    + ring(15, 8, 12)),
+                     rrect(9, -2, 10, 20, 4, DANGER, stroke="#8f2a22", strokeWidth=1), rect(12, -5, 4, 3, STEEL)]
+                    + ring(14, 8, 11)),
     "pyro": lambda: ([rect(-8, 12, 16, 10, METAL_DARK), poly([-6, 12, 6, 12, 4, -4, 8, -14, 2, -8, 0, -24, -3, -8, -8, -14, -4, -4], FIRE),
                       poly([-3, 12, 3, 12, 2, 0, 0, -8, -2, 0], FIRE_HOT)]
                      + ring(0, 16, 9)),
