@@ -401,11 +401,9 @@ def note_mark(kind, x, y):
 NOTE_COLOUR = {NO: DANGER_OVER, TIME: AMBER, INFO: DIM}
 
 
-def body(title):
+def title_text(title):
     size = 16 if len(title) <= 20 else 15
-    return [rrect(0, 0, W, H, 12, PANEL, stroke=EDGE, strokeWidth=2),
-            text(12, 6, W - 24, text_box_height(16), title, size, BRASS, bold=True),
-            line([12, 31, W - 12, 31], EDGE, 1)]
+    return text(12, 6, W - 24, text_box_height(16), title, size, BRASS, bold=True)
 
 
 def lines(win, notes, x=LINE_X, width=LINE_W, top=TILE[1] - 2):
@@ -430,7 +428,14 @@ def tile(box=TILE):
 
 
 def mission_frame(title, pic, win, notes):
-    return body(title) + tile() + moved(picture(pic), CX, CY) + lines(win, notes)
+    """A mission's card: the panel, its rule, the tile and its picture, then
+    the texts, the title first. The renderer keeps an object's shapes before
+    its first text as one picture and draws the rest anew each time, so the
+    texts come last."""
+    drawn = moved(picture(pic), CX, CY)
+    shapes = [s for s in drawn if s["type"] != "text"]
+    return ([rrect(0, 0, W, H, 12, PANEL, stroke=EDGE, strokeWidth=2), line([12, 31, W - 12, 31], EDGE, 1)] + tile()
+            + shapes + [title_text(title)] + [s for s in drawn if s["type"] == "text"] + lines(win, notes))
 
 
 # The generic card: the lines at the left, the portrait at the right, dressed by the code.
