@@ -154,8 +154,8 @@ def person(who, x=0.0, feet=22.0, k=1.0, hat=None, prop=None, mark=True, keep=Fa
         p.key(1, **p.reach("n", *held.at))
         now = p.pose(1)
         upright = now["sh_n"] + now["el_n"] - now["torso"]  # undoes the turn of the torso and the near arm
-        art["card_prop"] = held.shapes
-        p.hold("card_prop", 1, 1, rot=upright + held.rot, scale=held.scale, name="prop")
+        art["card_prop"] = moved(held.shapes, 0, 0, held.scale)
+        p.hold("card_prop", 1, 1, rot=upright + held.rot, name="prop")
         if held.grip:
             p.grip(1, 1, "prop", held.grip[0] * held.scale, held.grip[1] * held.scale)
     for side, point in zip("nf", hands or ()):

@@ -856,6 +856,24 @@ class Actor:
     def look_parts(self):
         return [n for n, _ in self.joints(1)[0]]
 
+    def flattened(self, f=1, art=None, outer=film.IDENTITY):
+        """The figure on frame f as plain shapes in the space its clip is
+        placed in by `outer` (a matrix): every part's shapes, and every held
+        prop's (`art` gives them by symbol), placed as the clip's children
+        are on that frame, back to front. A small picture of the person (a
+        HUD's) drawn from the same rig as its clips; a part that neither the
+        look nor `art` draws (the game's head, a zone, a walk's cycle clip)
+        is left out."""
+        drawn = dict(self.look.symbols())
+        drawn.update(art or {})
+        children, _ = self.emit(self.plan(f, f), 1, lambda _: outer)
+        out = []
+        for c in children:
+            m = film.xf(c.get('x', 0.0), c.get('y', 0.0), c.get('rotation', 0.0), c.get('scaleX', 1.0),
+                        c.get('scaleY', 1.0))
+            out += [_carried_shape(s, m) for s in drawn.get(c['symbol'], ())]
+        return out
+
     def emit(self, entries, depth, outer, zoom=1.0):
         """Children for plan entries from `depth` up; `outer(f)` is the
         matrix of the space the world is drawn in."""
@@ -888,13 +906,12 @@ class Actor:
             depth += 1
         return children, depth
 
-    def held_matrix(self, h, f):
-        """The matrix of the held prop `h` (one of `holds`) in the figure's
-        space on frame f: on its hand or part, or flying from it."""
+    def _held(self, h, depth, outer, hint):
         sx, sy = h['scale'] if isinstance(h['scale'], tuple) else (h['scale'], h['scale'])
         m = film.xf(h['dx'], h['dy'], h['rot'], sx, sy)
 
         def local(f):
+            """The prop's matrix in the figure's space."""
             if h['hand'] in ('n', 'f'):
                 base = self.hand(f, h['hand'])
             elif h['hand'] is None:
@@ -903,38 +920,15 @@ class Actor:
                 base = dict(self.joints(f)[0])[h['hand']]
             return film.mul(base, m)
 
-        if h['fly'] and f > h['fly'][0]:
-            at, (x1, y1, r1), n, height = h['fly']
-            x0, y0, r0, fx, fy = film.decompose(local(at))
-            u = min(1.0, (f - at) / n)
-            return film.xf(x0 + (x1 - x0) * u, y0 + (y1 - y0) * u - 4 * height * u * (1 - u), r0 + (r1 - r0) * u,
-                           fx, fy)
-        return local(f)
-
-    def flattened(self, f=1, art=None, outer=film.IDENTITY):
-        """The figure on frame f as plain shapes in the space its clip is
-        placed in by `outer` (a matrix): every part's shapes, and every held
-        prop's (`art` gives them by symbol), carried by its joint, back to
-        front. A small picture of the person (a HUD's) drawn from the same
-        rig as its clips; a part that neither the look nor `art` draws (the
-        game's head, a zone) and a walk's cycle clip are left out."""
-        drawn = dict(self.look.symbols())
-        drawn.update(art or {})
-        joints = dict(self.joints(f)[0])
-        out = []
-        for e in self.plan(f, f):
-            if e[0] == 'hold':
-                symbol, m = e[1]['symbol'], self.held_matrix(e[1], f)
-            elif e[0] == 'cycle':
-                continue
-            else:
-                symbol, m = e[3], joints[e[0]]
-            out += [_carried_shape(s, film.mul(outer, m)) for s in drawn.get(symbol, ())]
-        return out
-
-    def _held(self, h, depth, outer, hint):
         def t(f):
-            return film.mul(outer(f), self.held_matrix(h, f)), self.pose(f)['alpha']
+            mat = local(f)
+            if h['fly'] and f > h['fly'][0]:
+                at, (x1, y1, r1), n, height = h['fly']
+                x0, y0, r0, fx, fy = film.decompose(local(at))
+                u = min(1.0, (f - at) / n)
+                mat = film.xf(x0 + (x1 - x0) * u, y0 + (y1 - y0) * u - 4 * height * u * (1 - u), r0 + (r1 - r0) * u,
+                              fx, fy)
+            return film.mul(outer(f), mat), self.pose(f)['alpha']
         return film.child(depth, h['symbol'], max(h['f0'], 1), h['f1'], self._beat(t), name=h['name'],
                           scale_hint=hint)
 
