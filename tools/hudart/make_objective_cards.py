@@ -152,7 +152,7 @@ def person(who, x=0.0, feet=22.0, k=1.0, hat=None, prop=None, mark=True, keep=Fa
     held = PROPS.get(prop)
     if held:
         p.key(1, **p.reach("n", *held.at))
-        now = p.pose(1)
+        now = p.base(1)
         upright = now["sh_n"] + now["el_n"] - now["torso"]  # undoes the turn of the torso and the near arm
         art["card_prop"] = moved(held.shapes, 0, 0, held.scale)
         p.hold("card_prop", 1, 1, rot=upright + held.rot, name="prop")
