@@ -12,9 +12,8 @@ every other frame is a mission label: the mission's title as the dealer
 catalogue gives it (read from src/classes/DealerHandler.cpp, so the card and
 the board never disagree), a small picture of what to shoot (the target with
 the target ring, drawn with the missions' jointed figure, or the object that
-causes the accident) and one to three
-short lines of what wins and what fails the mission, taken from the scene's
-rule in src/scenes/.
+causes the accident) and one to three short lines of what wins and what
+fails the mission, taken from the scene's rule in src/scenes/.
 
 The frame numbers and labels are the card's contract with the scenes: keep
 the order of FRAMES. Run from anywhere:
