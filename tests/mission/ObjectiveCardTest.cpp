@@ -261,3 +261,35 @@ TEST(ObjectiveCard, EveryHatAndFaceOfThePortraitStaysOnTheCard) {
         }
     }
 }
+
+// Every card's picture lies in its tile: the shapes drawn after the tile and
+// before the card's lines (the person, the ring, the props) stay inside the
+// tile's box, at most over its border line, whatever the pose.
+TEST(ObjectiveCard, EveryPictureLiesInItsTile) {
+    GameTestPlayer p;
+    enterStillMission(p);
+    MovieClip& card = *p.main().ui_missionObjective;
+    for (int frame = 2; frame <= card.totalFrames(); ++frame) {
+        card.gotoAndStop(frame);
+        SCOPED_TRACE(card.currentFrameLabel().value_or(std::to_string(frame)));
+        std::vector<ArtShape> shapes;
+        card.forEachOwnShape([&](const ArtShape& s) { shapes.push_back(s); });
+        // The card's body is its first rounded rectangle, the tile the second.
+        std::vector<size_t> rounded;
+        for (size_t i = 0; i < shapes.size(); ++i)
+            if (shapes[i].kind == ArtShape::Kind::RoundRect) rounded.push_back(i);
+        ASSERT_GE(rounded.size(), 2u) << "the body and the tile";
+        const ArtShape& tile = shapes[rounded[1]];
+        const double border = tile.strokeWidth / 2;
+        int drawn = 0;
+        for (size_t i = rounded[1] + 1; i < shapes.size() && shapes[i].kind != ArtShape::Kind::Text; ++i) {
+            const ArtShape::Box b = shapes[i].bounds();
+            EXPECT_GE(b.left, tile.x - border) << "shape " << i << " leaves the tile at the left";
+            EXPECT_LE(b.right, tile.x + tile.width + border) << "shape " << i << " leaves the tile at the right";
+            EXPECT_GE(b.top, tile.y - border) << "shape " << i << " leaves the tile at the top";
+            EXPECT_LE(b.bottom, tile.y + tile.height + border) << "shape " << i << " leaves the tile at the bottom";
+            ++drawn;
+        }
+        EXPECT_GT(drawn, 0) << "the tile shows a picture";
+    }
+}

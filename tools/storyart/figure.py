@@ -13,6 +13,8 @@ missions and the infiltration is drawn from here, in the house style
   legs turn at their joints, posed by channels eased from key to key, each
   part a child whose keyframes follow its joint (the films play it through
   `cutscene_rig`).
+- Flat pictures: `Actor.flattened` draws a posed figure as plain shapes, for
+  a picture that shows a person without clips (the objective card's).
 """
 import importlib.util
 import json
@@ -815,6 +817,24 @@ class Actor:
     def look_parts(self):
         return [n for n, _ in self.joints(1)[0]]
 
+    def flattened(self, f=1, art=None, outer=film.IDENTITY):
+        """The figure on frame f as plain shapes in the space its clip is
+        placed in by `outer` (a matrix): every part's shapes, and every held
+        prop's (`art` gives them by symbol), placed as the clip's children
+        are on that frame, back to front. A small picture of the person (a
+        HUD's) drawn from the same rig as its clips; a part that neither the
+        look nor `art` draws (the game's head, a zone, a walk's cycle clip)
+        is left out."""
+        drawn = dict(self.look.symbols())
+        drawn.update(art or {})
+        children, _ = self.emit(self.plan(f, f), 1, lambda _: outer)
+        out = []
+        for c in children:
+            m = film.xf(c.get('x', 0.0), c.get('y', 0.0), c.get('rotation', 0.0), c.get('scaleX', 1.0),
+                        c.get('scaleY', 1.0))
+            out += [_carried_shape(s, m) for s in drawn.get(c['symbol'], ())]
+        return out
+
     def emit(self, entries, depth, outer, zoom=1.0):
         """Children for plan entries from `depth` up; `outer(f)` is the
         matrix of the space the world is drawn in."""
@@ -1203,6 +1223,53 @@ def _extent(shapes):
             xs += [s['x'], s['x'] + s['w']]
             ys += [s['y'], s['y'] + s['h']]
     return min(xs), min(ys), max(xs), max(ys)
+
+
+def _outline(s, k):
+    """The outline of a rect, roundRect or ellipse shape as points, a point
+    about every 1.5 px of its curves once scaled by k."""
+    x, y, w, h = s['x'], s['y'], s['w'], s['h']
+    if s['type'] == 'ellipse':
+        n = max(8, min(32, 4 * math.ceil(math.pi * (w + h) / 2 * k / 6)))
+        return [(x + w / 2 * (1 + math.cos(2 * math.pi * i / n)), y + h / 2 * (1 + math.sin(2 * math.pi * i / n)))
+                for i in range(n)]
+    r = min(s.get('r', 0) if s['type'] == 'roundRect' else 0, w / 2, h / 2)
+    if r <= 0:
+        return [(x, y), (x + w, y), (x + w, y + h), (x, y + h)]
+    steps = max(1, min(6, math.ceil(math.pi / 2 * r * k / 1.5)))
+    pts = []
+    for cx, cy, a0 in ((x + w - r, y + r, -90), (x + w - r, y + h - r, 0), (x + r, y + h - r, 90), (x + r, y + r, 180)):
+        turns = [math.radians(a0 + 90 * i / steps) for i in range(steps + 1)]
+        pts += [(cx + r * math.cos(t), cy + r * math.sin(t)) for t in turns]
+    return pts
+
+
+def _carried_shape(s, m):
+    """The shape `s` carried by the matrix m: kept a box where m only
+    scales and moves it, else a polygon of its outline; stroke widths
+    scale with m."""
+    a, b, c, d, tx, ty = m
+    k = math.sqrt(abs(a * d - b * c))
+    out = dict(s)
+    if 'strokeWidth' in s:
+        out['strokeWidth'] = round(s['strokeWidth'] * k, 2)
+    if 'points' in s:
+        p = s['points']
+        out['points'] = [round(v, 2) for i in range(0, len(p) - 1, 2)
+                         for v in (a * p[i] + c * p[i + 1] + tx, b * p[i] + d * p[i + 1] + ty)]
+        return out
+    if abs(b) < 1e-9 and abs(c) < 1e-9:
+        x0, x1 = sorted((a * s['x'] + tx, a * (s['x'] + s['w']) + tx))
+        y0, y1 = sorted((d * s['y'] + ty, d * (s['y'] + s['h']) + ty))
+        out.update(x=round(x0, 2), y=round(y0, 2), w=round(x1 - x0, 2), h=round(y1 - y0, 2))
+        if 'r' in s:
+            out['r'] = round(s['r'] * min(abs(a), abs(d)), 2)
+        return out
+    for key in ('x', 'y', 'w', 'h', 'r'):
+        out.pop(key, None)
+    out['type'] = 'polygon'
+    out['points'] = [round(v, 2) for (x, y) in _outline(s, k) for v in (a * x + c * y + tx, b * x + d * y + ty)]
+    return out
 
 
 def shape_symbol(shapes, note=None):
