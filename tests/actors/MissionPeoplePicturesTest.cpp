@@ -30,6 +30,9 @@ TEST(MissionPeople, Pictures) {
         {"target_drinkingbeer_idle", "bar_mission_backdrop", {1, 15, 30, 40, 50, 60, 75, 90, 105, 120}},
         {"target_drinkingbeer_alert_590", "bar_mission_backdrop", {1, 3, 8, 20, 40, 60, 80, 110, 130, 163}},
         {"target_drinkingbeer_death_591", "bar_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 20, 22, 60}},
+        {"target_artist_idle", "artstudio_mission_backdrop", {1, 14, 24, 34, 44, 64, 84, 98, 108, 120}},
+        {"target_artist_alert_535", "artstudio_mission_backdrop", {1, 3, 6, 10, 16, 24, 40, 60, 90, 127}},
+        {"target_artist_death_536", "artstudio_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
     };
     // Five figures a row, two rows, each at 2.2 times the house size.
     const double scale = 2.2;

@@ -9,12 +9,21 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from figure import *  # noqa: E402,F401,F403
 
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'actorart'))
+import artist  # noqa: E402
+
 S = {}
 
 
 def sym(name, d):
     assert name not in S, name
     S[name] = d
+
+
+def cast(module):
+    """The symbols of one cast drawn as people (tools/actorart)."""
+    for name, d in module.symbols().items():
+        sym(name, d)
 
 
 def shape_sym(name, shapes, note=None):
@@ -36,20 +45,12 @@ def arm_sym(name, cloth, length=36, tool=()):
 
 
 CAN = [rect(-4, 30, 8, 14, DANGER), rect(-2, 27, 4, 3, STEEL)]
-BRUSH = [line([0, 36, 0, 56], '#6b4e3a', 3), ell(-3, 54, 6, 8, '#3b6fd9')]
 CUP = [rect(-5, 28, 10, 10, LIGHT), line([5, 31, 8, 34], LIGHT, 2)]
 PAD = [rrect(-9, 30, 18, 9, 3, DARK)]
 
 body_sym('story_body_thug', '#3e5c45', DENIM, [rect(-18, -70, 36, 4, DANGER), rect(-8, -60, 16, 10, '#2f4a37')])
 arm_sym('story_arm_thug', '#3e5c45')
 arm_sym('story_arm_thug_can', '#3e5c45', tool=CAN)
-body_sym('story_body_painter', LIGHT, '#46525e',
-         [ell(-10, -74, 8, 6, '#3b6fd9'), ell(4, -60, 7, 5, DANGER), ell(-6, -50, 6, 5, AMBER)])
-arm_sym('story_arm_painter', LIGHT)
-arm_sym('story_arm_painter_brush', LIGHT, tool=BRUSH)
-shape_sym('story_artist_beret', [ell(-14, -6, 28, 10, DANGER), rect(-1, -9, 2, 4, DANGER)])
-shape_sym('story_artist_b1', [line([-10, 0, 0, -34, 10, 0], '#6b4e3a', 3), ell(-16, -42, 32, 12, '#8a6d4a'),
-                              ell(-10, -40, 5, 4, DANGER), ell(-2, -41, 5, 4, '#3b6fd9'), ell(6, -40, 5, 4, AMBER)])
 body_sym('story_body_builder', '#8a6d4a', DENIM, [rect(-12, -70, 24, 30, DENIM), line([-12, -70, -14, -86], DENIM, 3),
                                                   line([12, -70, 14, -86], DENIM, 3)])
 arm_sym('story_arm_builder', '#8a6d4a')
@@ -134,20 +135,7 @@ def container(name, idle, react, death, extra=()):
     sym(name, clip(3, labels={'1': 'idle', '2': 'react', '3': 'death'}, children=children))
 
 
-def painter(zone='body', damage=False):
-    return person('story_body_painter', arms=arms('story_arm_painter_brush', 'story_arm_painter', -70, 20),
-                  props=[part('beret', 'story_artist_beret', 2, -112)], zone=zone, damage=damage)
-
-
-dab = lambda ph: {'armF': -70 + 25 * math.sin(ph * 2 * math.pi)}
-sym('target_artist_idle', clip(120, track(painter(), loop_samples(120, 30, 1.5, dab), 120),
-                               note='The painter dabs at his canvas.'))
-sym('target_artist_alert_535', clip(128, track(painter(), run_samples(128, 30, -520, -1, {'armF': -160}), 128),
-                                    note='He drops back, startled, and runs off left.'))
-sym('target_artist_death_536', clip(74, track(painter(zone=None, damage=24), fall_samples(24, -1), 74),
-                                    note='He falls back from his easel.'))
-container('target_artist_all', 'target_artist_idle', 'target_artist_alert_535', 'target_artist_death_536',
-          [dict(depth=2, symbol='story_artist_b1', name='b1', x=46, y=0)])
+cast(artist)
 
 
 def builder(zone='head', damage=False):

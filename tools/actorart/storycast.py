@@ -1,0 +1,58 @@
+"""What the people of the story scenes share: each of them is drawn by a
+module of this folder (artist.py, woodworker.py, ...) with the jointed
+figure (tools/storyart/figure.py), whose `symbols()` gives his part symbols,
+props, state clips and container. tools/storyart/casts.py gathers them all
+into assets/movie/casts_story.json; a module run on its own writes only its
+own symbols there, in their places:
+    python3 tools/actorart/artist.py
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'storyart'))
+from figure import TORSO, clip, film, patch_library  # noqa: E402
+
+CASTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'movie', 'casts_story.json')
+
+# The head over the torso's joint, as far as its drawing reaches: a drawn
+# head's crown is 36 px over the neck, the game's head 33 px.
+CROWN = 37.0
+
+
+def container(states, labels, extra=(), note=None):
+    """An actor's container: the state clip `states[i]` under the name `s`
+    on frame i + 1, the frames labelled by `labels` ({frame: label}), then
+    the `extra` children (a table, a machine)."""
+    children = [dict(depth=1, symbol=s, name='s', **{'from': i + 1, 'to': i + 1}) for i, s in enumerate(states)]
+    return clip(len(states), children + list(extra), labels={str(k): v for k, v in labels.items()}, note=note)
+
+
+def body_box(look):
+    """The box (x, y, w, h) in the torso's space that covers the torso and
+    the head over it: where a kill zone that moves with the body lies."""
+    x0 = -15.0 if look.view == 'front' else -13.0
+    top = -TORSO - CROWN
+    return (x0, top, -2 * x0 + (0 if look.view == 'front' else 3), 6 - top)
+
+
+def still_zone(p, f0, f1, name='h', symbol='target_zone_body', parts=('torso', 'head')):
+    """A kill zone that keeps still over all that `parts` cover from f0 to
+    f1 (a shot aims at one place while the person moves)."""
+    return p.zone(name, symbol, f0, f1, on=None, box=p.cover(list(parts), f0, f1))
+
+
+def moving_zone(p, f0, f1, name='h'):
+    """A kill zone over the torso and head that goes where the body goes
+    (a person running off)."""
+    return p.zone(name, 'target_zone_body', f0, f1, on='torso', box=body_box(p.look))
+
+
+def upright(p, f=1, side='n'):
+    """The turn that keeps a prop in the hand of `side` upright in the pose
+    of frame f."""
+    return -film.decompose(p.hand(f, side))[2]
+
+
+def write(symbols):
+    """Writes `symbols` into casts_story.json, each in its place."""
+    patch_library(CASTS, symbols)
