@@ -33,6 +33,9 @@ TEST(MissionPeople, Pictures) {
         {"target_artist_idle", "artstudio_mission_backdrop", {1, 14, 24, 34, 44, 64, 84, 98, 108, 120}},
         {"target_artist_alert_535", "artstudio_mission_backdrop", {1, 3, 6, 10, 16, 24, 40, 60, 90, 127}},
         {"target_artist_death_536", "artstudio_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
+        {"target_buildersaw_idle_571", "circularSaw_mission_backdrop", {1, 20, 40, 56, 75, 100, 150, 200, 260, 334}},
+        {"target_buildersaw_escape_572", "circularSaw_mission_backdrop", {1, 3, 6, 10, 16, 24, 40, 60, 80, 94}},
+        {"target_buildersaw_death_573", "circularSaw_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
     };
     // Five figures a row, two rows, each at 2.2 times the house size.
     const double scale = 2.2;

@@ -11,6 +11,7 @@ from figure import *  # noqa: E402,F401,F403
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'actorart'))
 import artist  # noqa: E402
+import woodworker  # noqa: E402
 
 S = {}
 
@@ -51,8 +52,6 @@ PAD = [rrect(-9, 30, 18, 9, 3, DARK)]
 body_sym('story_body_thug', '#3e5c45', DENIM, [rect(-18, -70, 36, 4, DANGER), rect(-8, -60, 16, 10, '#2f4a37')])
 arm_sym('story_arm_thug', '#3e5c45')
 arm_sym('story_arm_thug_can', '#3e5c45', tool=CAN)
-body_sym('story_body_builder', '#8a6d4a', DENIM, [rect(-12, -70, 24, 30, DENIM), line([-12, -70, -14, -86], DENIM, 3),
-                                                  line([12, -70, 14, -86], DENIM, 3)])
 arm_sym('story_arm_builder', '#8a6d4a')
 body_sym('story_body_robe', STEEL, STEEL, [poly([-18, -80, 0, -50, 18, -80, 18, -70, 0, -40, -18, -70], LIGHT),
                                             rect(-18, -46, 36, 4, '#5c7590')])
@@ -138,20 +137,7 @@ def container(name, idle, react, death, extra=()):
 cast(artist)
 
 
-def builder(zone='head', damage=False):
-    return person('story_body_builder', arms=arms('story_arm_builder', 'story_arm_builder', -80, -70), zone=zone,
-                  damage=damage)
-
-
-saw = lambda ph: {'armF': -80 + 12 * math.sin(ph * 2 * math.pi), 'armB': -70 + 12 * math.sin(ph * 2 * math.pi),
-                  'head': (0, 0, 4)}
-sym('target_buildersaw_idle_571', clip(334, track(builder(), loop_samples(334, 36, 1.5, saw), 334),
-                                       sounds=[dict(frame=1, file='Woodworker_Saw.mp3', loops=100)],
-                                       note='The woodworker feeds a plank through his saw; the saw sounds on the timeline.'))
-sym('target_buildersaw_escape_572', clip(95, track(builder(zone=None), run_samples(95, 14, -480, -1), 95)))
-sym('target_buildersaw_death_573', clip(242, track(builder(zone=None, damage=24), fall_samples(24, -1), 242)))
-container('target_circularsaw_all', 'target_buildersaw_idle_571', 'target_buildersaw_escape_572',
-          'target_buildersaw_death_573')
+cast(woodworker)
 
 
 def robe(zone='head', damage=False):
