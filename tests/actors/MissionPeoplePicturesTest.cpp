@@ -15,6 +15,7 @@ struct Sheet {
     const char* clip;
     const char* backdrop;  // drawn behind, at the sheet's scale
     std::vector<int> frames;
+    double scale = 2.2;  // the clip's size on the sheet
 };
 
 std::shared_ptr<platform::MovieClip> make(const std::string& symbol) {
@@ -36,11 +37,15 @@ TEST(MissionPeople, Pictures) {
         {"target_buildersaw_idle_571", "circularSaw_mission_backdrop", {1, 20, 40, 56, 75, 100, 150, 200, 260, 334}},
         {"target_buildersaw_escape_572", "circularSaw_mission_backdrop", {1, 3, 6, 10, 16, 24, 40, 60, 80, 94}},
         {"target_buildersaw_death_573", "circularSaw_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
+        {"target_balconycoffee_idle_540", "balcony_mission_backdrop", {1, 30, 42, 54, 64, 80, 100, 112, 124, 150}, 1.1},
+        {"target_balconycoffee_escape_542", "balcony_mission_backdrop", {1, 3, 6, 12, 20, 30, 40, 46, 50, 73}, 1.1},
+        {"target_balconycoffee_death_543", "balcony_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}, 1.1},
     };
-    // Five figures a row, two rows, each at 2.2 times the house size.
-    const double scale = 2.2;
+    // Five figures a row, two rows, each at 2.2 times the house size (a
+    // clip that draws its person larger, smaller).
     for (const Sheet& sheet : sheets) {
         SCOPED_TRACE(sheet.clip);
+        const double scale = sheet.scale;
         actor_tests::ActorRig rig;
         auto backdrop = make(sheet.backdrop);
         ASSERT_TRUE(backdrop);

@@ -12,6 +12,7 @@ from figure import *  # noqa: E402,F401,F403
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'actorart'))
 import artist  # noqa: E402
 import woodworker  # noqa: E402
+import balcony  # noqa: E402
 
 S = {}
 
@@ -46,17 +47,12 @@ def arm_sym(name, cloth, length=36, tool=()):
 
 
 CAN = [rect(-4, 30, 8, 14, DANGER), rect(-2, 27, 4, 3, STEEL)]
-CUP = [rect(-5, 28, 10, 10, LIGHT), line([5, 31, 8, 34], LIGHT, 2)]
 PAD = [rrect(-9, 30, 18, 9, 3, DARK)]
 
 body_sym('story_body_thug', '#3e5c45', DENIM, [rect(-18, -70, 36, 4, DANGER), rect(-8, -60, 16, 10, '#2f4a37')])
 arm_sym('story_arm_thug', '#3e5c45')
 arm_sym('story_arm_thug_can', '#3e5c45', tool=CAN)
 arm_sym('story_arm_builder', '#8a6d4a')
-body_sym('story_body_robe', STEEL, STEEL, [poly([-18, -80, 0, -50, 18, -80, 18, -70, 0, -40, -18, -70], LIGHT),
-                                            rect(-18, -46, 36, 4, '#5c7590')])
-arm_sym('story_arm_robe', STEEL)
-arm_sym('story_arm_robe_cup', STEEL, tool=CUP)
 shape_sym('story_body_gamer', [rect(-16, -42, 34, 14, '#46525e'), rect(14, -42, 12, 42, '#46525e'),
                                rect(12, -4, 18, 4, DARK), rrect(-18, -86, 36, 50, 12, DANGER),
                                rect(-18, -70, 36, 3, DARK)])
@@ -140,18 +136,7 @@ cast(artist)
 cast(woodworker)
 
 
-def robe(zone='head', damage=False):
-    return person('story_body_robe', arms=arms('story_arm_robe_cup', 'story_arm_robe', -20, 10), zone=zone,
-                  damage=damage)
-
-
-sip = lambda ph: {'armF': -20 - 110 * max(0, math.sin(ph * 2 * math.pi)), 'head': (0, 0, -8 * max(0, math.sin(ph * 2 * math.pi)))}
-sym('target_balconycoffee_idle_540', clip(150, track(robe(), loop_samples(150, 50, 1, sip), 150),
-                                          note='On his balcony, now and then a sip.'))
-sym('target_balconycoffee_escape_542', clip(74, track(robe(zone=None), run_samples(74, 12, -260, -1), 74)))
-sym('target_balconycoffee_death_543', clip(111, track(robe(zone=None, damage=24), fall_samples(24, 1), 111)))
-container('target_balconycofee_all', 'target_balconycoffee_idle_540', 'target_balconycoffee_escape_542',
-          'target_balconycoffee_death_543')
+cast(balcony)
 
 
 def gamer(zone='head', damage=False):
