@@ -40,6 +40,9 @@ TEST(MissionPeople, Pictures) {
         {"target_balconycoffee_idle_540", "balcony_mission_backdrop", {1, 30, 42, 54, 64, 80, 100, 112, 124, 150}, 1.1},
         {"target_balconycoffee_escape_542", "balcony_mission_backdrop", {1, 3, 6, 12, 20, 30, 40, 46, 50, 73}, 1.1},
         {"target_balconycoffee_death_543", "balcony_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}, 1.1},
+        {"target_gamer_idle_610", "gamerStreaming_mission_backdrop", {1, 15, 30, 45, 60, 78, 100, 115, 128, 150}},
+        {"target_gamer_escape_611", "gamerStreaming_mission_backdrop", {1, 3, 6, 8, 12, 16, 24, 36, 50, 72}},
+        {"target_gamer_death_612", "gamerStreaming_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 20, 24, 60}},
     };
     // Five figures a row, two rows, each at 2.2 times the house size (a
     // clip that draws its person larger, smaller).

@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'actorart'))
 import artist  # noqa: E402
 import woodworker  # noqa: E402
 import balcony  # noqa: E402
+import gamer  # noqa: E402
 
 S = {}
 
@@ -47,17 +48,11 @@ def arm_sym(name, cloth, length=36, tool=()):
 
 
 CAN = [rect(-4, 30, 8, 14, DANGER), rect(-2, 27, 4, 3, STEEL)]
-PAD = [rrect(-9, 30, 18, 9, 3, DARK)]
 
 body_sym('story_body_thug', '#3e5c45', DENIM, [rect(-18, -70, 36, 4, DANGER), rect(-8, -60, 16, 10, '#2f4a37')])
 arm_sym('story_arm_thug', '#3e5c45')
 arm_sym('story_arm_thug_can', '#3e5c45', tool=CAN)
 arm_sym('story_arm_builder', '#8a6d4a')
-shape_sym('story_body_gamer', [rect(-16, -42, 34, 14, '#46525e'), rect(14, -42, 12, 42, '#46525e'),
-                               rect(12, -4, 18, 4, DARK), rrect(-18, -86, 36, 50, 12, DANGER),
-                               rect(-18, -70, 36, 3, DARK)])
-arm_sym('story_arm_gamer', DANGER)
-arm_sym('story_arm_gamer_pad', DANGER, tool=PAD)
 body_sym('story_body_partyshirt', AMBER, '#8a6d4a', [ell(-12, -78, 8, 8, DANGER), ell(4, -64, 8, 8, '#3e5c45'),
                                                       ell(-8, -52, 8, 8, '#3b6fd9')])
 shape_sym('story_sleeper_hat', [poly([-9, 0, 9, 0, 0, -22], '#3b6fd9'), ell(-3, -25, 6, 6, BRASS)],
@@ -139,17 +134,7 @@ cast(woodworker)
 cast(balcony)
 
 
-def gamer(zone='head', damage=False):
-    return person('story_body_gamer', head_y=-100,
-                  arms=arms('story_arm_gamer_pad', 'story_arm_gamer', -70, -60), zone=zone, damage=damage)
-
-
-play = lambda ph: {'armF': -70 + 8 * math.sin(ph * 4 * math.pi), 'head': (3 * math.sin(ph * 2 * math.pi), 0, 0)}
-sym('target_gamer_idle_610', clip(150, track(gamer(), loop_samples(150, 30, 1, play), 150),
-                                  note='The streamer leans into his game.'))
-sym('target_gamer_escape_611', clip(73, track(gamer(zone=None), run_samples(73, 12, -300, -1), 73)))
-sym('target_gamer_death_612', clip(71, track(gamer(zone=None, damage=20), fall_samples(20, -1), 71)))
-container('target_gamer_all', 'target_gamer_idle_610', 'target_gamer_escape_611', 'target_gamer_death_612')
+cast(gamer)
 
 
 # ---- helpers for the scene casts ---------------------------------------------
