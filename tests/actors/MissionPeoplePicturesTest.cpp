@@ -43,6 +43,9 @@ TEST(MissionPeople, Pictures) {
         {"target_gamer_idle_610", "gamerStreaming_mission_backdrop", {1, 15, 30, 45, 60, 78, 100, 115, 128, 150}},
         {"target_gamer_escape_611", "gamerStreaming_mission_backdrop", {1, 3, 6, 8, 12, 16, 24, 36, 50, 72}},
         {"target_gamer_death_612", "gamerStreaming_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 20, 24, 60}},
+        {"target_officeworker_idle", "office_mission_backdrop", {1, 10, 20, 30, 45, 55, 65, 80, 100, 120}},
+        {"target_officeworker_alert_656", "office_mission_backdrop", {1, 3, 8, 20, 40, 60, 80, 110, 130, 156}},
+        {"target_officeworker_death_657", "office_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
     };
     // Five figures a row, two rows, each at 2.2 times the house size (a
     // clip that draws its person larger, smaller).

@@ -14,6 +14,7 @@ import artist  # noqa: E402
 import woodworker  # noqa: E402
 import balcony  # noqa: E402
 import gamer  # noqa: E402
+import office  # noqa: E402
 
 S = {}
 
@@ -168,32 +169,12 @@ def zone(name, symbol, x, y, sx=1, sy=1):
 
 
 # ---- office worker (frame 5) -----------------------------------------------------
-body_sym('story_body_office', LIGHT, '#2e3b4a', [poly([-3, -86, 3, -86, 4, -56, 0, -50, -4, -56], DANGER)])
-arm_sym('story_arm_office', LIGHT)
-shape_sym('story_office_desk', [rect(-10, -48, 120, 8, WOOD), rect(-4, -40, 8, 40, WOOD_DARK), rect(98, -40, 8, 40, WOOD_DARK),
-                                rect(30, -92, 56, 40, DARK), rect(34, -88, 48, 32, '#3b6fd9', alpha=0.8), rect(54, -52, 8, 6, DARK),
-                                rect(20, -52, 40, 4, '#46525e')])
-
-
-def officer(zone='head', damage=False):
-    ps = person('story_body_office', arms=arms('story_arm_office', 'story_arm_office', -70, -60), zone=None, damage=damage)
-    if zone:
-        ps.append(zone_part_body())
-    return ps
+cast(office)
 
 
 def zone_part_body():
     return part('h', 'target_zone_body', 0, 0, static=True)
 
-
-type_ = lambda ph: {'armF': -70 + 10 * math.sin(ph * 6 * math.pi), 'armB': -60 + 10 * math.cos(ph * 6 * math.pi)}
-sym('target_officeworker_idle', clip(120, track(officer(), loop_samples(120, 40, 1, type_), 120), note='He types at his desk.'))
-look = [(1, 0, 0, 0, {}), (10, 0, -4, 0, {'head': (3, 0, 10), 'armF': -120}), (60, 0, -4, 0, {'head': (3, 0, 14), 'armF': -120}),
-        (120, 0, -2, 0, {'head': (0, 0, 4)}), (157, 0, 0, 0, {})]
-sym('target_officeworker_alert_656', clip(157, track(officer(), look, 157), note='He starts at the shot, looks out, sits back.'))
-sym('target_officeworker_death_657', clip(169, track(officer(zone=None, damage=24), fall_samples(24, -1), 169)))
-frames_container('target_officeworker_all', ['target_officeworker_idle', 'target_officeworker_alert_656', 'target_officeworker_death_657'],
-                 {'1': 'idle', '2': 'react', '3': 'death'}, [dict(depth=2, symbol='story_office_desk', name='b1', x=20, y=0)])
 
 # ---- jetpack man (frame 4) ----------------------------------------------------------
 body_sym('story_body_jetpack', '#3e5c45', '#46525e', [rect(-18, -60, 36, 4, AMBER)])
