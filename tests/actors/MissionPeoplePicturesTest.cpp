@@ -46,6 +46,10 @@ TEST(MissionPeople, Pictures) {
         {"target_officeworker_idle", "office_mission_backdrop", {1, 10, 20, 30, 45, 55, 65, 80, 100, 120}},
         {"target_officeworker_alert_656", "office_mission_backdrop", {1, 3, 8, 20, 40, 60, 80, 110, 130, 156}},
         {"target_officeworker_death_657", "office_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
+        {"target_jetpack_idle_629", "jetpack_mission_backdrop", {1, 12, 24, 36, 48, 60, 72, 84, 96, 120}},
+        {"target_jetpack_alert_632", "jetpack_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 27}},
+        {"target_jetpack_death_635", "jetpack_mission_backdrop", {1, 3, 6, 10, 16, 24, 32, 38, 42, 50}},
+        {"target_jetpack_jetpackhit_633", "jetpack_mission_backdrop", {1, 20, 60, 100, 140, 190, 260, 330, 360, 380}, 1.1},
     };
     // Five figures a row, two rows, each at 2.2 times the house size (a
     // clip that draws its person larger, smaller).

@@ -41,6 +41,22 @@ def still_zone(p, f0, f1, name='h', symbol='target_zone_body', parts=('torso', '
     return p.zone(name, symbol, f0, f1, on=None, box=p.cover(list(parts), f0, f1))
 
 
+def still_zone_over(p, f0, f1, name, symbol, part, box):
+    """A zone that keeps still over all that the box (x, y, w, h) in the
+    space of the figure's part `part` covers from f0 to f1 (a prop the part
+    carries, such as a pack on the back)."""
+    x, y, w, h = box
+    xs, ys = [], []
+    for f in range(f0, f1 + 1):
+        m = dict(p.joints(f)[0])[part]
+        for (cx, cy) in ((x, y), (x + w, y), (x, y + h), (x + w, y + h)):
+            xs.append(m[0] * cx + m[2] * cy + m[4])
+            ys.append(m[1] * cx + m[3] * cy + m[5])
+    x0, y0 = min(xs), min(ys)
+    return p.zone(name, symbol, f0, f1, on=None,
+                  box=(round(x0, 2), round(y0, 2), round(max(xs) - x0, 2), round(max(ys) - y0, 2)))
+
+
 def moving_zone(p, f0, f1, name='h'):
     """A kill zone over the torso and head that goes where the body goes
     (a person running off)."""

@@ -15,6 +15,7 @@ import woodworker  # noqa: E402
 import balcony  # noqa: E402
 import gamer  # noqa: E402
 import office  # noqa: E402
+import jetpack  # noqa: E402
 
 S = {}
 
@@ -177,43 +178,12 @@ def zone_part_body():
 
 
 # ---- jetpack man (frame 4) ----------------------------------------------------------
-body_sym('story_body_jetpack', '#3e5c45', '#46525e', [rect(-18, -60, 36, 4, AMBER)])
-shape_sym('story_jetpack', [rrect(-46, -92, 26, 54, 8, METAL), rect(-44, -40, 8, 10, METAL_DARK), rect(-30, -40, 8, 10, METAL_DARK),
-                            ell(-46, -32, 12, 22, FIRE, alpha=0.9), ell(-32, -32, 12, 22, FIRE, alpha=0.9),
-                            ell(-44, -26, 8, 12, BRASS)])
-shape_sym('story_jetpack_smoke', [ell(-30, -30, 60, 60, SMOKE, alpha=0.7), ell(-10, -60, 50, 50, SMOKE, alpha=0.5),
-                                  ell(10, -10, 30, 30, FIRE, alpha=0.6)])
-
-
-def jetman(zone='head', damage=False, smoke=False):
-    ps = [part('jet', 'story_jetpack')] + person('story_body_jetpack', arms=arms('story_arm_thug', 'story_arm_thug', -30, 20),
-                                                 zone=None, damage=damage)
-    if zone:
-        ps += [zone_part('h', 'target_zone_body', 0, 0, 0.7, 1.0), zone_part('h2', 'target_zone_accident', -33, -64, 0.6, 2.0)]
-    if smoke:
-        ps.append(part('smoke', 'story_jetpack_smoke', -30, -30))
-    return ps
+cast(jetpack)
 
 
 def zone_part(name, symbol, x, y, sx=1, sy=1):
     return part(name, symbol, x, y, scaleX=sx, scaleY=sy)
 
-
-hover = lambda ph: {'armF': -30 + 10 * math.sin(ph * 2 * math.pi)}
-sym('target_jetpack_idle_629', clip(120, track(jetman(), [(f, 0, -12 * math.sin((f - 1) / 120 * 2 * math.pi), 0, hover((f - 1) / 120)) for f in range(1, 121, 20)] + [(120, 0, 0, 0, {})], 120),
-                                    sounds=[dict(frame=1, file='JetPack_Idle.mp3', loops=100)],
-                                    note='Hovering over the water, bobbing; the jet\'s roar on the timeline.'))
-fly = [(1, 0, 0, 0, {})] + [(f, 10 * (f - 1), -3 * (f - 1) - 0.02 * (f - 1) ** 2, 12, {'armF': -150}) for f in range(10, 134, 12)] + [(133, 1320, -700, 12, {})]
-sym('target_jetpack_alert_632', clip(133, track(jetman(), fly, 133), note='He shoots off up and away to the right.'))
-drop = [(1, 0, 0, 0, {}), (3, 0, 0, -10, {})] + [(f, -2 * f, 0.08 * f * f, -10 - 2 * f, {}) for f in range(8, 100, 8)] + [(101, -200, 800, -180, {})]
-sym('target_jetpack_death_635', clip(101, track(jetman(zone=None) + [zone_part('h2', 'target_zone_accident', -33, -64, 0.6, 2.0)], drop, 101),
-                                     note='Shot, he drops into the water.'))
-crash = [(1, 0, 0, 0, {})] + [(f, 60 * math.sin(f / 15) + f * 0.6, -40 * abs(math.sin(f / 20)) + 0.004 * f * f, 25 * math.sin(f / 9), {}) for f in range(6, 420, 12)] + [(423, 260, 720, 140, {})]
-hit_parts = jetman(zone=None, smoke=True) + [zone_part('h', 'target_zone_body', 0, 0, 0.7, 1.0), zone_part('h2', 'target_zone_accident', -33, -64, 0.6, 2.0)]
-sym('target_jetpack_jetpackhit_633', clip(423, track(hit_parts, crash, 423), sounds=[dict(frame=1, file='JetPack_Death.mp3')],
-                                          note='The jetpack hit: smoke pours out, he spins, loops and crashes into the water.'))
-frames_container('target_jetpack_all', ['target_jetpack_idle_629', 'target_jetpack_alert_632', 'target_jetpack_death_635', 'target_jetpack_jetpackhit_633'],
-                 {'1': 'idle', '2': 'react', '3': 'death', '4': 'death2'})
 
 # ---- batter and ball machine (frame 6) -------------------------------------------
 body_sym('story_body_batter', LIGHT, LIGHT, [rect(-18, -70, 36, 6, '#3b6fd9'), rect(-16, -42, 32, 4, DARK)])
