@@ -50,6 +50,11 @@ TEST(MissionPeople, Pictures) {
         {"target_jetpack_alert_632", "jetpack_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 27}},
         {"target_jetpack_death_635", "jetpack_mission_backdrop", {1, 3, 6, 10, 16, 24, 32, 38, 42, 50}},
         {"target_jetpack_jetpackhit_633", "jetpack_mission_backdrop", {1, 20, 60, 100, 140, 190, 260, 330, 360, 380}, 1.1},
+        {"target_baseballguy_idle_545", "battingCage_mission_backdrop", {1, 15, 25, 40, 50, 75, 100, 112, 125, 150}},
+        {"target_baseballguy_escape_548", "battingCage_mission_backdrop", {1, 3, 6, 10, 16, 24, 40, 60, 80, 87}},
+        {"target_baseballguy_death_549", "battingCage_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
+        {"target_baseballguy_environmentkill_550", "battingCage_mission_backdrop",
+         {90, 92, 97, 111, 150, 262, 270, 278, 285, 300}},
     };
     // Five figures a row, two rows, each at 2.2 times the house size (a
     // clip that draws its person larger, smaller).

@@ -16,6 +16,7 @@ import balcony  # noqa: E402
 import gamer  # noqa: E402
 import office  # noqa: E402
 import jetpack  # noqa: E402
+import batter  # noqa: E402
 
 S = {}
 
@@ -186,10 +187,6 @@ def zone_part(name, symbol, x, y, sx=1, sy=1):
 
 
 # ---- batter and ball machine (frame 6) -------------------------------------------
-body_sym('story_body_batter', LIGHT, LIGHT, [rect(-18, -70, 36, 6, '#3b6fd9'), rect(-16, -42, 32, 4, DARK)])
-arm_sym('story_arm_bat', LIGHT, tool=[line([0, 36, 0, 96], WOOD, 6), ell(-4, 90, 8, 10, WOOD)])
-arm_sym('story_arm_batter', LIGHT)
-shape_sym('story_batting_helmet', [ell(-14, -8, 28, 18, '#3b6fd9'), rect(6, 2, 14, 4, '#3b6fd9')])
 shape_sym('story_ball', [ell(-5, -5, 10, 10, LIGHT, stroke=DANGER, strokeWidth=1)])
 shape_sym('story_ballshooter_shine', [ell(-8, -8, 16, 16, '#4caf6a'), ell(-4, -6, 6, 6, LIGHT, alpha=0.7)])
 sym('target_baseball_ballshooter', clip(24, labels={'2': 'shoot'}, note='The ball machine facing the batter; "shoot" fires one ball at him.',
@@ -201,35 +198,7 @@ sym('target_baseball_ballshooter', clip(24, labels={'2': 'shoot'}, note='The bal
                    keyframes=[dict(frame=20, x=-360, y=-90)])]))
 
 
-def batter(zone='head', damage=False, acc=True):
-    ps = person('story_body_batter', arms=arms('story_arm_bat', 'story_arm_batter', -150, -40),
-                props=[part('helmet', 'story_batting_helmet', 0, -106)], zone=None, damage=damage)
-    if zone:
-        ps.append(zone_part_body())
-    if acc and zone:
-        ps.append(zone_part('h2', 'target_zone_accident', 383, -30, 0.9, 0.7))
-    return ps
-
-
-swing = lambda ph: {'armF': -150 + 20 * math.sin(ph * 2 * math.pi)}
-sym('target_baseballguy_idle_545', clip(150, track(batter(), loop_samples(150, 50, 1, swing), 150),
-                                        note='The batter waits for the pitch, bat up; the accident zone lies on the machine\'s control box.'))
-sym('target_baseballguy_escape_548', clip(88, track(batter(acc=False), run_samples(88, 12, -500, -1), 88)))
-sym('target_baseballguy_death_549', clip(72, track([p_ for p_ in batter(damage=24, acc=False) if p_['name'] != 'h'] + [zone_part_body()],
-                                                    fall_samples(24, -1), 72)))
-hits = [71, 89, 108, 130, 144, 164, 242]
-env = [(1, 0, 0, 0, {})]
-for i, f in enumerate(hits):
-    env += [(f + 19, -6, 0, -8 - 4 * i, {'armF': -60, 'head': (0, 0, -20)}), (f + 26, 0, 0, -2 * i, {'armF': -120})]
-env += [(270, 0, -10, -40, {}), (285, 0, -18, -90, {}), (290, 0, -15, -84, {}), (318, 0, -18, -90, {})]
-sym('target_baseballguy_environmentkill_550', clip(318, track([p_ for p_ in batter(acc=False) if p_['name'] != 'h'] + [zone_part_body()], env, 318),
-                                                   note='Seven balls from the machine strike him, one after another; he goes down.'))
-sym('target_baseballguy_all', clip(4, labels={'1': 'idle', '2': 'react', '3': 'death', '4': 'death2'}, children=[
-    dict(depth=1, symbol='target_baseballguy_idle_545', name='s', to=1),
-    dict(depth=1, symbol='target_baseballguy_escape_548', name='s', **{'from': 2, 'to': 2}),
-    dict(depth=1, symbol='target_baseballguy_death_549', name='s', **{'from': 3, 'to': 3}),
-    dict(depth=1, symbol='target_baseballguy_environmentkill_550', name='s', **{'from': 4, 'to': 4}),
-    dict(depth=2, symbol='target_baseball_ballshooter', name='ballshooter', x=360, y=0)]))
+cast(batter)
 
 # ---- barbecue (frame 9) --------------------------------------------------------------
 body_sym('story_body_chef', LIGHT, '#46525e', [rect(-14, -80, 28, 78, LIGHT), rect(-14, -60, 28, 3, DANGER)])
