@@ -55,6 +55,13 @@ TEST(MissionPeople, Pictures) {
         {"target_baseballguy_death_549", "battingCage_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
         {"target_baseballguy_environmentkill_550", "battingCage_mission_backdrop",
          {90, 92, 97, 111, 150, 262, 270, 278, 285, 300}},
+        {"target_bbqchef_idle_553", "bbq_mission_backdrop", {1, 10, 20, 26, 32, 44, 70, 110, 130, 150}},
+        {"target_bbqchef_alert_556", "bbq_mission_backdrop", {1, 3, 6, 10, 16, 24, 40, 55, 70, 81}},
+        {"target_bbqchef_death_557", "bbq_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
+        {"target_bbqfriend_idle_561", "bbq_mission_backdrop", {1, 14, 26, 40, 54, 62, 70, 76, 104, 150}},
+        {"target_bbqfriend_alert_563", "bbq_mission_backdrop", {1, 6, 12, 16, 22, 30, 40, 60, 90, 139}},
+        {"target_bbqfriend_death_564", "bbq_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
+        {"target_bbqfriend_explode_565", "bbq_mission_backdrop", {2, 3, 6, 9, 12, 15, 18, 22, 24, 60}},
     };
     // Five figures a row, two rows, each at 2.2 times the house size (a
     // clip that draws its person larger, smaller).

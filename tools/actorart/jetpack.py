@@ -21,7 +21,7 @@ He hovers facing right, his legs hanging. His clips:
 """
 import math
 
-from storycast import container, moving_zone, still_zone, still_zone_over, write
+from storycast import container, moving_zone, still_zone, still_zone_over, tumble, write
 from figure import (DARK, FIRE, FIRE_HOT, LIGHT, METAL, METAL_DARK, SKIN, SMOKE, BRASS, Person, clip, ell,  # noqa: E402
                     film, line, look_symbols, mission_look, poly, rect, rrect, shape_symbol)
 
@@ -35,7 +35,7 @@ TANKS = (-27.0, -46.0, 17.0, 42.0)
 # How he hangs from his jets: the legs loose, the hands on the grips.
 HOVER = dict(torso=4.0, neck=-2.0, hip_n=16.0, kn_n=24.0, hip_f=8.0, kn_f=18.0, ank_n=18.0, ank_f=14.0)
 GRIP_N, GRIP_F = (15.0, -7.0), (9.0, -6.0)
-CENTRE = 62.0  # how far over his feet he turns when he tumbles
+CENTRE = 62.0  # his middle over his feet, where he turns when he tumbles
 SPLASH = 22  # the splash's frames
 
 
@@ -49,12 +49,6 @@ def pack(p, frames, symbol='target_jetpack_pack'):
     """The pack on his back, under him, and his helmet on his head."""
     p.hold(symbol, 1, frames, hand='torso', below=True, name='jet')
     p.hold('target_jetpack_helmet', 1, frames, hand='head', dx=1, dy=-20, name='helmet')
-
-
-def tumble(pose, x, y, turn):
-    """Puts his middle (CENTRE over his feet) at x, y, turned by `turn`."""
-    a = math.radians(turn)
-    pose.update(x=x - CENTRE * math.sin(a), ground=y + CENTRE * math.cos(a), turn=turn)
 
 
 def pack_symbol(flames):

@@ -6,6 +6,7 @@ into assets/movie/casts_story.json; a module run on its own writes only its
 own symbols there, in their places:
     python3 tools/actorart/artist.py
 """
+import math
 import os
 import sys
 
@@ -67,6 +68,14 @@ def upright(p, f=1, side='n'):
     """The turn that keeps a prop in the hand of `side` upright in the pose
     of frame f."""
     return -film.decompose(p.hand(f, side))[2]
+
+
+def tumble(pose, x, y, turn, centre=62.0):
+    """Puts a person's middle, `centre` over his feet, at x, y, the whole
+    figure turned by `turn` about it (a man thrown or tumbling in the air;
+    the figure itself turns about its feet)."""
+    a = math.radians(turn)
+    pose.update(x=x - centre * math.sin(a), ground=y + centre * math.cos(a), turn=turn)
 
 
 def write(symbols):

@@ -17,6 +17,7 @@ import gamer  # noqa: E402
 import office  # noqa: E402
 import jetpack  # noqa: E402
 import batter  # noqa: E402
+import barbecue  # noqa: E402
 
 S = {}
 
@@ -201,47 +202,7 @@ sym('target_baseball_ballshooter', clip(24, labels={'2': 'shoot'}, note='The bal
 cast(batter)
 
 # ---- barbecue (frame 9) --------------------------------------------------------------
-body_sym('story_body_chef', LIGHT, '#46525e', [rect(-14, -80, 28, 78, LIGHT), rect(-14, -60, 28, 3, DANGER)])
-shape_sym('story_chef_hat', [rrect(-12, -26, 24, 22, 8, LIGHT), rect(-13, -6, 26, 6, LIGHT)])
-arm_sym('story_arm_chef', LIGHT, tool=[line([0, 36, 16, 60], METAL, 3)])
-arm_sym('story_arm_chefB', LIGHT)
-body_sym('story_body_friend', '#3e5c45', DENIM, [rect(-18, -86, 36, 10, AMBER)])
-arm_sym('story_arm_friend', '#3e5c45', tool=[rect(-4, 30, 8, 14, AMBER)])
-arm_sym('story_arm_meat', '#3e5c45', tool=[ell(-10, 32, 20, 12, DANGER)])
-
-
-def chef(zone='head', damage=False, acc=True):
-    ps = person('story_body_chef', arms=arms('story_arm_chef', 'story_arm_chefB', -80, -20),
-                props=[part('chefhat', 'story_chef_hat', 0, -112)], zone=None, damage=damage)
-    if zone:
-        ps.append(zone_part_body())
-    if acc and zone:
-        ps.append(zone_part('h2', 'target_zone_accident', 70, -24, 0.8, 1.2))
-    return ps
-
-
-def friend(zone='head', damage=False, meat=False):
-    ps = person('story_body_friend', arms=arms('story_arm_meat' if meat else 'story_arm_friend', 'story_arm_thug', -110, 10),
-                zone=None, damage=damage)
-    if zone:
-        ps.append(zone_part_body())
-    return ps
-
-
-flip = lambda ph: {'armF': -80 + 30 * math.sin(ph * 2 * math.pi)}
-sym('target_bbqchef_idle_553', clip(150, track(chef(), loop_samples(150, 50, 1, flip), 150),
-                                    note='The chef turns the sausages; his accident zone is the gas bottle by the grill.'))
-sym('target_bbqchef_alert_556', clip(82, track(chef(acc=False), run_samples(82, 12, -420, -1), 82)))
-sym('target_bbqchef_death_557', clip(114, track(chef(zone=None, damage=24), fall_samples(24, -1), 114)))
-blast = [(1, 0, 0, 0, {}), (6, -40, -60, -30, {}), (14, -120, -80, -80, {}), (22, -180, -20, -90, {}), (26, -190, -18, -90, {}), (77, -190, -18, -90, {})]
-sym('target_bbqchef_explode_559', clip(77, track(chef(zone=None, damage=20), blast, 77), note='Thrown back by the blast.'))
-drink = lambda ph: {'armF': -110 - 40 * max(0, math.sin(ph * 2 * math.pi))}
-sym('target_bbqfriend_idle_561', clip(150, track(friend(), loop_samples(150, 60, 1, drink), 150), note='The friend with his beer.'))
-sym('target_bbqfriend_alert_563', clip(140, track(friend(meat=True) + [part('meat', 'story_ball', 14, -60, static=True)],
-                                                  run_samples(140, 20, 460, 1), 140), note='He grabs the meat and runs.'))
-sym('target_bbqfriend_death_564', clip(137, track(friend(zone=None, damage=24), fall_samples(24, 1), 137)))
-sym('target_bbqfriend_explode_565', clip(82, track(friend(zone=None, damage=20), [(f, -x, y, r, {}) for (f, x, y, r, _) in blast[:-1]] + [(82, 190, -18, 90, {})], 82),
-                                         note='Caught by the blast beside the grill.'))
+cast(barbecue)
 shape_sym('story_bbq_grill', [rect(-50, -70, 100, 14, DARK), rect(-46, -82, 92, 12, METAL_DARK), line([-40, -56, -50, 0], DARK, 4),
                               line([40, -56, 50, 0], DARK, 4), *[ell(x, -90, 16, 8, DANGER) for x in (-36, -14, 8)],
                               ell(-30, -96, 60, 14, SMOKE, alpha=0.4), rrect(-110, -56, 30, 56, 10, DANGER), rect(-100, -64, 10, 8, METAL)])
@@ -258,10 +219,6 @@ for f in range(1, 121, 6):
 sym('target_barbecue_explosion_233', clip(120, art=boom, note='The barbecue blows up: a fireball, smoke rising, debris thrown out, the charred grill left.'))
 sym('target_barbecue_all_229', clip(3, labels={'3': 'death'}, children=[
     dict(depth=1, symbol='story_bbq_grill', to=2), dict(depth=1, symbol='target_barbecue_explosion_233', **{'from': 3, 'to': 3})]))
-frames_container('target_bbqchef_all', ['target_bbqchef_idle_553', 'target_bbqchef_alert_556', 'target_bbqchef_death_557', 'target_bbqchef_explode_559'],
-                 {'1': 'idle', '2': 'react', '3': 'death', '4': 'death2'})
-frames_container('target_bbqfriend_all', ['target_bbqfriend_idle_561', 'target_bbqfriend_alert_563', 'target_bbqfriend_death_564', 'target_bbqfriend_explode_565'],
-                 {'1': 'idle', '2': 'react', '3': 'death', '4': 'death2'})
 
 # ---- movie set (frame 11) -----------------------------------------------------------------
 body_sym('story_body_boom', '#2e3b4a', '#46525e')
