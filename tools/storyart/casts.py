@@ -18,6 +18,7 @@ import office  # noqa: E402
 import jetpack  # noqa: E402
 import batter  # noqa: E402
 import barbecue  # noqa: E402
+import movieset  # noqa: E402
 
 S = {}
 
@@ -221,43 +222,7 @@ sym('target_barbecue_all_229', clip(3, labels={'3': 'death'}, children=[
     dict(depth=1, symbol='story_bbq_grill', to=2), dict(depth=1, symbol='target_barbecue_explosion_233', **{'from': 3, 'to': 3})]))
 
 # ---- movie set (frame 11) -----------------------------------------------------------------
-body_sym('story_body_boom', '#2e3b4a', '#46525e')
-shape_sym('story_headphones', [rect(-15, -6, 4, 14, DARK), rect(11, -6, 4, 14, DARK), line([-13, -6, 0, -16, 13, -6], DARK, 3)])
-arm_sym('story_arm_boom', '#2e3b4a', tool=[line([0, 36, 150, -60], METAL, 3), rrect(140, -76, 44, 18, 8, '#5a5f66')])
-body_sym('story_body_cowboy', '#8a6d4a', DENIM, [poly([-18, -86, -6, -86, -10, -40, -18, -40], '#5e4a32'), poly([18, -86, 6, -86, 10, -40, 18, -40], '#5e4a32'),
-                                                  rect(-18, -44, 36, 5, DARK), rect(-4, -45, 8, 7, BRASS)])
-shape_sym('story_cowboy_hat', [ell(-22, -4, 44, 8, '#5e4a32'), rrect(-12, -18, 24, 16, 6, '#5e4a32')])
-arm_sym('story_arm_cowboy', '#8a6d4a')
-arm_sym('story_arm_cowboy_gun', '#8a6d4a', tool=[rect(-2, 34, 16, 6, DARK)])
-
-
-def boomguy(zone='head', damage=False):
-    ps = person('story_body_boom', arms=arms('story_arm_boom', 'story_arm_boom', -100, -110),
-                props=[part('phones', 'story_headphones', 0, -100)], zone=None, damage=damage)
-    if zone:
-        ps.append(zone_part_body())
-    return ps
-
-
-def cowboy(zone='head', damage=False):
-    ps = person('story_body_cowboy', arms=arms('story_arm_cowboy_gun', 'story_arm_cowboy', -10, 10),
-                props=[part('stetson', 'story_cowboy_hat', 0, -112)], zone=None, damage=damage)
-    if zone:
-        ps.append(zone_part_body())
-    return ps
-
-
-sym('target_boomguy_idle', clip(120, track(boomguy(), loop_samples(120, 60, 1, lambda ph: {'armF': -100 + 6 * math.sin(ph * 2 * math.pi)}), 120),
-                                note='The boom operator holds his microphone over the scene.'))
-sym('target_boomguy_escape_568', clip(80, track(boomguy(), run_samples(80, 12, -520, -1), 80)))
-sym('target_boomguy_death_569', clip(122, track(boomguy(zone=None, damage=24), fall_samples(24, -1), 122)))
-draw = lambda ph: {'armF': -10 - 80 * max(0, math.sin(ph * 2 * math.pi))}
-sym('target_cowboy_idle_581', clip(208, track(cowboy(), loop_samples(208, 52, 1, draw), 208), sounds=[dict(frame=1, file='Cowboy_Idle.mp3', loops=20)],
-                                   note='The cowboy rehearses his quick draw, whistling.'))
-sym('target_cowboy_escape_584', clip(120, track(cowboy(), run_samples(120, 14, 620, 1), 120)))
-sym('target_cowboy_death_585', clip(174, track(cowboy(zone=None, damage=24), fall_samples(24, -1), 174), sounds=[dict(frame=1, file='Cowboy_Death.mp3')]))
-container('target_boomguy_all', 'target_boomguy_idle', 'target_boomguy_escape_568', 'target_boomguy_death_569')
-container('target_cowboy_all', 'target_cowboy_idle_581', 'target_cowboy_escape_584', 'target_cowboy_death_585')
+cast(movieset)
 
 # ---- eating contest (frame 7) ---------------------------------------------------------------
 body_sym('story_body_contestant', LIGHT, '#46525e', [rect(-16, -80, 32, 30, LIGHT), poly([-12, -80, 12, -80, 10, -56, -10, -56], DANGER, alpha=0.5)])
