@@ -68,6 +68,12 @@ TEST(MissionPeople, Pictures) {
         {"target_cowboy_idle_581", "movieset_mission_backdrop", {1, 30, 33, 35, 37, 45, 55, 62, 68, 100}},
         {"target_cowboy_escape_584", "movieset_mission_backdrop", {1, 3, 6, 10, 16, 24, 40, 60, 90, 119}},
         {"target_cowboy_death_585", "movieset_mission_backdrop", {2, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
+        {"target_eatingcontestant_idle_600", "eatingContest_mission_backdrop", {2, 223, 230, 235, 240, 246, 252, 258, 263, 268}},
+        {"target_eatingcontestant_alert_603", "eatingContest_mission_backdrop", {2, 3, 5, 8, 12, 18, 24, 32, 40, 48}},
+        {"target_eatingcontestant_death_604", "eatingContest_mission_backdrop", {2, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
+        {"target_host_idle_614", "eatingContest_mission_backdrop", {1, 30, 60, 90, 120, 150, 213, 250, 300, 400}},
+        {"target_host_alert_617", "eatingContest_mission_backdrop", {1, 3, 6, 10, 15, 20, 25, 30, 38, 45}},
+        {"target_host_death_618", "eatingContest_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
     };
     // Five figures a row, two rows, each at 2.2 times the house size (a
     // clip that draws its person larger, smaller).

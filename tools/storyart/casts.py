@@ -19,6 +19,7 @@ import jetpack  # noqa: E402
 import batter  # noqa: E402
 import barbecue  # noqa: E402
 import movieset  # noqa: E402
+import eating  # noqa: E402
 
 S = {}
 
@@ -225,56 +226,7 @@ sym('target_barbecue_all_229', clip(3, labels={'3': 'death'}, children=[
 cast(movieset)
 
 # ---- eating contest (frame 7) ---------------------------------------------------------------
-body_sym('story_body_contestant', LIGHT, '#46525e', [rect(-16, -80, 32, 30, LIGHT), poly([-12, -80, 12, -80, 10, -56, -10, -56], DANGER, alpha=0.5)])
-arm_sym('story_arm_eat', LIGHT, tool=[ell(-6, 32, 12, 8, AMBER)])
-arm_sym('story_arm_contestant', LIGHT)
-
-
-def contestant(zone='head', damage=False):
-    ps = [part('body', 'story_body_contestant'), part('armB', 'story_arm_contestant', -6, -80, -40),
-          part('head', 'target_head_183', 0, -100), part('face', 'target_face', 0, -100),
-          part('hat', 'hats_all_601', 0, -110), part('armF', 'story_arm_eat', 6, -80, -150)]
-    if zone:
-        ps.append(zone_part_body())
-    if damage:
-        ps.append(part('damage', 'target_damage', 0, -60, fromFrame=damage))
-    return ps
-
-
-chew = []
-for f in list(range(1, 223, 20)) + list(range(223, 406, 15)):
-    ph = (f % 30) / 30
-    chew.append((f, 0, -2 * math.sin(ph * math.pi), 0, {'armF': -150 + 40 * math.sin(ph * 2 * math.pi), 'head': (0, 2 * math.sin(ph * 2 * math.pi), 0)}))
-chew.append((405, 0, 0, 0, {}))
-sym('target_eatingcontestant_idle_600', clip(405, track(contestant(), sorted(chew), 405), note='He shovels food in, frames 223 to 405 loop.'))
-sym('target_eatingcontestant_alert_603', clip(49, track(contestant(), [(1, 0, 0, 0, {}), (8, 0, -10, -6, {'armF': -40}), (49, -260, 0, -8, {})], 49),
-                                              note='He gives up and walks off.'))
-sym('target_eatingcontestant_death_604', clip(168, track(contestant(zone=None, damage=24), fall_samples(24, 1), 168)))
-sym('target_eatingcontestant_all', clip(3, labels={'1': 'idle', '2': 'react', '3': 'death'}, children=[
-    dict(depth=1, symbol='target_eatingcontestant_idle_600', name='s', to=1),
-    dict(depth=1, symbol='target_eatingcontestant_alert_603', name='s', **{'from': 2, 'to': 2}),
-    dict(depth=1, symbol='target_eatingcontestant_death_604', name='s', **{'from': 3, 'to': 3})]))
-
-body_sym('story_body_host', '#2e3b4a', '#2e3b4a', [poly([-6, -86, 6, -86, 0, -60], LIGHT), rect(-2, -84, 4, 20, DANGER)])
-arm_sym('story_arm_mic', '#2e3b4a', tool=[rect(-3, 30, 6, 14, DARK), ell(-5, 26, 10, 10, METAL)])
-arm_sym('story_arm_host', '#2e3b4a')
-shape_sym('story_mic_stand', [line([0, 0, 0, -70], METAL_DARK, 3), line([-14, 0, 14, 0], METAL_DARK, 3), ell(-8, -80, 16, 14, METAL_DARK)])
-
-
-def host(zone='head', damage=False):
-    ps = [part('stand', 'story_mic_stand', 34, 0)] + person('story_body_host', arms=arms('story_arm_mic', 'story_arm_host', -130, 10), zone=None, damage=damage)
-    if zone:
-        ps.append(zone_part_body())
-    ps.append(zone_part('h2', 'target_zone_accident', 34, -74, 0.7, 0.6))
-    return ps
-
-
-talk = lambda ph: {'armF': -130 + 10 * math.sin(ph * 2 * math.pi), 'armB': 10 + 40 * max(0, math.sin(ph * 4 * math.pi))}
-sym('target_host_idle_614', clip(495, track(host(), loop_samples(495, 60, 1, talk), 495), note='The host calls the contest; his accident zone is the microphone stand.'))
-sym('target_host_alert_617', clip(46, track(host(), [(1, 0, 0, 0, {}), (10, -6, -6, -6, {'armF': -60}), (46, -10, 0, -4, {'armF': -60})], 46)))
-sym('target_host_death_618', clip(101, track([p_ for p_ in host(zone=None, damage=24)], fall_samples(24, -1), 101)))
-frames_container('target_host_all', ['target_host_idle_614', 'target_host_alert_617', 'target_host_death_618', 'target_host_death_618'],
-                 {'1': 'idle', '2': 'react', '3': 'death', '4': 'death2'})
+cast(eating)
 
 # ---- surveyor and wrecking ball (frame 15) ------------------------------------------------------
 # The wrecking ball hangs from the tip of the crawler crane's boom on its
