@@ -74,6 +74,11 @@ TEST(MissionPeople, Pictures) {
         {"target_host_idle_614", "eatingContest_mission_backdrop", {1, 30, 60, 90, 120, 150, 213, 250, 300, 400}},
         {"target_host_alert_617", "eatingContest_mission_backdrop", {1, 3, 6, 10, 15, 20, 25, 30, 38, 45}},
         {"target_host_death_618", "eatingContest_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
+        {"target_surveyor_idle", "wreckingBall_mission_backdrop", {1, 30, 50, 62, 70, 82, 96, 110, 130, 160}, 1.1},
+        {"target_surveyor_alert_293", "wreckingBall_mission_backdrop", {1, 3, 6, 10, 16, 24, 40, 60, 80, 109}, 1.1},
+        {"target_surveyor_death_294", "wreckingBall_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}, 1.1},
+        {"target_surveyor_environmentkill_295", "wreckingBall_mission_backdrop", {20, 26, 28, 30, 33, 36, 44, 54, 58, 120},
+         0.8},
     };
     // Five figures a row, two rows, each at 2.2 times the house size (a
     // clip that draws its person larger, smaller).

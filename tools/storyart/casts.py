@@ -20,6 +20,7 @@ import batter  # noqa: E402
 import barbecue  # noqa: E402
 import movieset  # noqa: E402
 import eating  # noqa: E402
+import surveyor  # noqa: E402
 
 S = {}
 
@@ -229,114 +230,7 @@ cast(movieset)
 cast(eating)
 
 # ---- surveyor and wrecking ball (frame 15) ------------------------------------------------------
-# The wrecking ball hangs from the tip of the crawler crane's boom on its
-# hoist line, pulled back towards the crane by a tag line; the tag line's
-# release hook beside the ball is the hazard. The surveyor stands under the
-# boom tip, at the bottom of the ball's swing. Positions are in his own
-# space (he stands at 0, 150 of the scene at scale 0.45): the boom tip is at
-# scene 0, -200, the crane's tag-line winch at scene 470, 58.
-BALL_PIVOT = (0, -778)
-BALL_LINE = 716           # boom tip to the ball's centre; the swing's bottom is his chest
-BALL_BACK = -28           # the ball's pull-back, degrees about the boom tip
-BALL_SCALE = 1.6          # obj_wreckingball_292 (radius 40, its own line 260 long above it)
-BALL_R = 40 * BALL_SCALE
-TAG_WINCH = (1044, -204)
-body_sym('story_body_surveyor', AMBER, '#46525e', [rect(-18, -76, 36, 4, LIGHT), rect(-18, -60, 36, 4, LIGHT)])
-shape_sym('story_hardhat', [ell(-15, -12, 30, 20, AMBER), rect(-18, -2, 36, 4, AMBER)])
-shape_sym('story_tripod', [line([0, -70, -20, 0], DARK, 3), line([0, -70, 20, 0], DARK, 3), line([0, -70, 0, 0], DARK, 2),
-                           rect(-10, -84, 22, 14, AMBER)])
-arm_sym('story_arm_surveyor', AMBER)
-# The pendulum: its registration point is the boom tip, the ball hangs
-# straight down; the clips turn it about the tip.
-sym('story_wreckingball_pendulum', clip(1, art=[{'shapes': [
-    line([0, 0, 0, BALL_LINE - 300 * BALL_SCALE + 10], DARK, 5), ell(-9, -9, 18, 18, METAL_DARK)]}], children=[
-    dict(depth=1, symbol='obj_wreckingball_292', name='ball', y=BALL_LINE, scaleX=BALL_SCALE, scaleY=BALL_SCALE),
-    dict(depth=2, symbol='story_wreckingball_shine', y=BALL_LINE)],
-    note='The wrecking ball on its hoist line, hung from the boom tip (its registration point).'))
-shape_sym('story_wreckingball_shine', [ell(-BALL_R * 0.9, -BALL_R * 0.9, BALL_R * 1.8, BALL_R * 1.8, '#3a3f45', alpha=0.5),
-                                       ell(-BALL_R * 0.7, -BALL_R * 0.8, BALL_R * 0.75, BALL_R * 0.5, LIGHT, alpha=0.18),
-                                       rect(-14, -BALL_R - 16, 28, 18, METAL_DARK),
-                                       ell(-10, -BALL_R - 26, 20, 16, 'none', stroke=METAL_DARK, strokeWidth=5)],
-          'The ball\'s shading, its steel shine and the swivel at its top.')
-
-
-def ball_centre(angle):
-    a = math.radians(angle)
-    return BALL_PIVOT[0] - BALL_LINE * math.sin(a), BALL_PIVOT[1] + BALL_LINE * math.cos(a)
-
-
-HOOK = (ball_centre(BALL_BACK)[0] + BALL_R + 8, ball_centre(BALL_BACK)[1] + 4)
-shape_sym('story_tagline', [line([HOOK[0] - BALL_R - 8, HOOK[1] - 4, HOOK[0], HOOK[1]], METAL_DARK, 5),
-                            ell(HOOK[0] - 10, HOOK[1] - 12, 24, 24, 'none', stroke=AMBER, strokeWidth=6),
-                            rect(HOOK[0] + 10, HOOK[1] - 9, 26, 18, DANGER), rect(HOOK[0] + 14, HOOK[1] - 3, 18, 6, LIGHT),
-                            line([HOOK[0] + 36, HOOK[1], TAG_WINCH[0], TAG_WINCH[1]], DARK, 3)],
-          'The tag line from the ball\'s shackle to the crane\'s winch, with its red release hook.')
-shape_sym('story_tagline_slack', [line([TAG_WINCH[0], TAG_WINCH[1], TAG_WINCH[0] - 40, TAG_WINCH[1] + 90,
-                                        TAG_WINCH[0] - 46, TAG_WINCH[1] + 190], DARK, 3),
-                                  rect(TAG_WINCH[0] - 58, TAG_WINCH[1] + 186, 26, 18, DANGER)],
-          'The cut tag line hanging from the winch.')
-
-
-def surveyor(zone='head', damage=False, rigged=True, tripod=True):
-    ps = ([part('tripod', 'story_tripod', 44, 0)] if tripod else []) + person(
-        'story_body_surveyor', arms=arms('story_arm_surveyor', 'story_arm_surveyor', -80, -10),
-        props=[part('hardhat', 'story_hardhat', 0, -110)], zone=None, damage=damage)
-    if rigged:
-        ps = [part('ball', 'story_wreckingball_pendulum', BALL_PIVOT[0], BALL_PIVOT[1], BALL_BACK, static=True),
-              part('tagline', 'story_tagline', 0, 0, static=True)] + ps
-    if zone:
-        ps += [zone_part_body(), zone_part('h2', 'target_zone_accident', HOOK[0] + 10, HOOK[1], 2.6, 2.4)]
-    return ps
-
-
-look_ = lambda ph: {'armF': -80 + 8 * math.sin(ph * 2 * math.pi), 'head': (2, 0, 0)}
-sym('target_surveyor_idle', clip(160, track(surveyor(), loop_samples(160, 80, 1, look_), 160),
-                                 note='The surveyor at his tripod under the crane\'s boom; the wrecking ball hangs pulled back '
-                                      'on its tag line, whose release hook is the accident zone.'))
-sym('target_surveyor_alert_293', clip(110, track(surveyor(zone=None), run_samples(110, 16, -560, -1), 110)))
-sym('target_surveyor_death_294', clip(114, track(surveyor(zone=None, damage=24), fall_samples(24, -1), 114)))
-
-# The environment kill: the hook lets go on frame 3, the ball swings down
-# and hits him at the bottom of its swing (frame 27), he is thrown to the
-# left, and the ball sways out to rest over the spot where he stood.
-RELEASE, IMPACT, LYING = 3, 27, 58
-
-
-def swing_angle(f):
-    t = f - RELEASE
-    if t <= 0:
-        return BALL_BACK
-    quarter = IMPACT - RELEASE
-    amp = BALL_BACK * math.exp(-t / 260)
-    if t > quarter:
-        amp *= 0.55  # the blow takes much of the swing
-    return amp * math.cos(math.pi / 2 * t / quarter)
-
-
-swing_keys = [dict(frame=f, x=BALL_PIVOT[0], y=BALL_PIVOT[1], rotation=round(swing_angle(f), 2), tween=True)
-              for f in list(range(RELEASE, 200, 4)) + list(range(200, 541, 8))]
-swing_keys.append(dict(frame=544, x=BALL_PIVOT[0], y=BALL_PIVOT[1], rotation=round(swing_angle(544), 2)))
-fly_ = [(1, 0, 0, 0, {}), (IMPACT, 0, 0, 0, {}), (IMPACT + 3, -50, -40, -20, {}), (IMPACT + 9, -140, -110, -50, {}),
-        (IMPACT + 17, -230, -110, -75, {}), (LYING - 4, -280, -40, -85, {}), (LYING, -300, -18, -90, {}),
-        (LYING + 4, -304, -26, -84, {}), (LYING + 8, -306, -18, -90, {}), (544, -306, -18, -90, {})]
-env_children = [dict(depth=1, symbol='story_wreckingball_pendulum', name='ball', x=BALL_PIVOT[0], y=BALL_PIVOT[1],
-                     rotation=BALL_BACK, keyframes=swing_keys),
-                dict(depth=2, symbol='story_tagline', name='tagline', to=RELEASE - 1),
-                dict(depth=3, symbol='story_tagline_slack', name='slack', **{'from': RELEASE}),
-                dict(depth=4, symbol='story_tripod', name='tripod', x=44, y=0, tween=True,
-                     keyframes=[dict(frame=IMPACT + 2, x=44, y=0, tween=True), dict(frame=IMPACT + 12, x=-30, y=-4, rotation=-80)])]
-for c in track(surveyor(zone=None, rigged=False, tripod=False, damage=LYING), fly_, 544):
-    env_children.append(dict(c, depth=len(env_children) + 1))
-env_children.append(dict(depth=len(env_children) + 1, symbol='story_dust', name='dust', **{'from': IMPACT, 'to': IMPACT + 30},
-                         x=0, y=-50, scaleX=0.6, scaleY=0.6))
-env_children.append(dict(depth=len(env_children) + 1, symbol='story_dust', name='dust2', **{'from': LYING, 'to': LYING + 70},
-                         x=-350, y=-10))
-shape_sym('story_dust', [ell(-80, -40, 160, 80, SMOKE, alpha=0.5), ell(-40, -70, 90, 60, CONCRETE, alpha=0.5)])
-sym('target_surveyor_environmentkill_295', clip(544, env_children, sounds=[dict(frame=1, file='WreckingBall_Death.mp3')],
-                                                note='The release hook lets go: the wrecking ball swings down into him, throws him '
-                                                     'across the site, then sways to rest over the spot.'))
-frames_container('target_surveyor_all_287', ['target_surveyor_idle', 'target_surveyor_alert_293', 'target_surveyor_death_294', 'target_surveyor_environmentkill_295'],
-                 {'1': 'idle', '2': 'react', '3': 'death', '4': 'death2'})
+cast(surveyor)
 
 # ---- diver and judges (frame 17) --------------------------------------------------------------------
 shape_sym('story_body_swimmer', [rect(-16, -42, 14, 42, SKIN[0]), rect(2, -42, 14, 42, SKIN[0]), rrect(-18, -86, 36, 50, 12, SKIN[0]),
