@@ -79,6 +79,12 @@ TEST(MissionPeople, Pictures) {
         {"target_surveyor_death_294", "wreckingBall_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}, 1.1},
         {"target_surveyor_environmentkill_295", "wreckingBall_mission_backdrop", {20, 26, 28, 30, 33, 36, 44, 54, 58, 120},
          0.8},
+        {"target_swimdiver_idle_308", "swimjump_mission_backdrop", {1, 10, 22, 30, 38, 48, 58, 78, 94, 120}},
+        {"target_swimdiver_escape_309", "swimjump_mission_backdrop", {1, 4, 8, 16, 30, 50, 70, 80, 100, 112}, 1.0},
+        {"target_swimdiver_death_310", "swimjump_mission_backdrop", {1, 4, 8, 12, 16, 20, 26, 34, 44, 60}, 0.5},
+        {"target_divingjudge_idle", "swimjump_mission_backdrop", {1, 40, 50, 70, 90, 100, 150, 160, 190, 220}},
+        {"target_divingjudge_escape_313", "swimjump_mission_backdrop", {1, 3, 6, 12, 20, 25, 30, 35, 40, 45}},
+        {"target_divingjudge_death_314", "swimjump_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
     };
     // Five figures a row, two rows, each at 2.2 times the house size (a
     // clip that draws its person larger, smaller).

@@ -21,7 +21,7 @@ He hovers facing right, his legs hanging. His clips:
 """
 import math
 
-from storycast import container, moving_zone, still_zone, still_zone_over, tumble, write
+from storycast import container, moving_zone, splash_child, still_zone, still_zone_over, tumble, write
 from figure import (DARK, FIRE, FIRE_HOT, LIGHT, METAL, METAL_DARK, SKIN, SMOKE, BRASS, Person, clip, ell,  # noqa: E402
                     film, line, look_symbols, mission_look, poly, rect, rrect, shape_symbol)
 
@@ -36,7 +36,6 @@ TANKS = (-27.0, -46.0, 17.0, 42.0)
 HOVER = dict(torso=4.0, neck=-2.0, hip_n=16.0, kn_n=24.0, hip_f=8.0, kn_f=18.0, ank_n=18.0, ank_f=14.0)
 GRIP_N, GRIP_F = (15.0, -7.0), (9.0, -6.0)
 CENTRE = 62.0  # his middle over his feet, where he turns when he tumbles
-SPLASH = 22  # the splash's frames
 
 
 def pilot():
@@ -79,22 +78,6 @@ def helmet():
     """A white flying helmet with a dark visor, its centre at 0, 0."""
     return [ell(-13, -14, 26, 22, LIGHT), rect(-13, -3, 8, 12, LIGHT), poly([3, -3, 14, -4, 13, 4, 5, 4], '#2b3440'),
             ell(-9, -2, 6, 7, '#c9d0d6'), line([-11, -7, 7, -13], DANGER_STRIPE, 1.6)]
-
-
-def splash():
-    """The splash where he goes under: a burst of spray, then rings."""
-    art = []
-    for f in range(1, SPLASH + 1):
-        t = f / SPLASH
-        h = 50 * math.sin(math.pi * min(1.0, t * 1.6))
-        r = 14 + 46 * t
-        shapes = [ell(-r, -r * 0.2, 2 * r, r * 0.4, 'none', stroke=LIGHT, strokeWidth=2.5, strokeAlpha=round(1 - t, 2))]
-        if h > 1:
-            shapes += [poly([-18, 0, -8, -h, 0, -h * 0.6, 8, -h, 18, 0], LIGHT, alpha=round(0.9 - 0.5 * t, 2)),
-                       ell(-24, -h * 0.8, 6, 6, LIGHT, alpha=0.8), ell(18, -h * 0.7, 6, 6, LIGHT, alpha=0.8)]
-        art.append({'from': f, 'to': f, 'shapes': shapes})
-    return dict(frames=SPLASH, art=art, _note='Spray where he goes under, then a ring spreading on the water (shown '
-                                              'once: its child ends with it).')
 
 
 def smoke():
@@ -191,12 +174,6 @@ def death():
                                   'splash.')
 
 
-def splash_child(depth, f, x, y):
-    """The splash at x, y from frame f, for its own length."""
-    return dict(depth=depth, symbol='target_jetpack_splash', name='splash', x=round(x, 2), y=round(y, 2),
-                **{'from': f, 'to': f + SPLASH - 1})
-
-
 def crash():
     p = pilot()
     water = 190.0
@@ -249,7 +226,6 @@ def symbols():
     out['target_jetpack_pack_cold'] = dict(pack_symbol(None), _note='His pack with its jets out.')
     out['target_jetpack_helmet'] = shape_symbol(helmet(), 'His flying helmet, its centre at 0, 0.')
     out['target_jetpack_smoke'] = dict(smoke(), _note='Smoke pouring from the hit tanks, looping.')
-    out['target_jetpack_splash'] = splash()
     out['target_jetpack_idle_629'] = idle()
     out['target_jetpack_alert_632'] = alert()
     out['target_jetpack_death_635'] = death()

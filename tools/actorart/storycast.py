@@ -11,13 +11,14 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'storyart'))
-from figure import TORSO, clip, film, patch_library  # noqa: E402
+from figure import LIGHT, TORSO, clip, ell, film, patch_library, poly  # noqa: E402
 
 CASTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'movie', 'casts_story.json')
 
 # The head over the torso's joint, as far as its drawing reaches: a drawn
 # head's crown is 36 px over the neck, the game's head 33 px.
 CROWN = 37.0
+SPLASH = 22  # a splash's frames
 
 
 def container(states, labels, extra=(), note=None):
@@ -76,6 +77,34 @@ def tumble(pose, x, y, turn, centre=62.0):
     the figure itself turns about its feet)."""
     a = math.radians(turn)
     pose.update(x=x - centre * math.sin(a), ground=y + centre * math.cos(a), turn=turn)
+
+
+def splash_symbol():
+    """A splash where someone goes under: a burst of spray, then a ring
+    spreading on the water."""
+    art = []
+    for f in range(1, SPLASH + 1):
+        t = f / SPLASH
+        h = 50 * math.sin(math.pi * min(1.0, t * 1.6))
+        r = 14 + 46 * t
+        shapes = [ell(-r, -r * 0.2, 2 * r, r * 0.4, 'none', stroke=LIGHT, strokeWidth=2.5, strokeAlpha=round(1 - t, 2))]
+        if h > 1:
+            shapes += [poly([-18, 0, -8, -h, 0, -h * 0.6, 8, -h, 18, 0], LIGHT, alpha=round(0.9 - 0.5 * t, 2)),
+                       ell(-24, -h * 0.8, 6, 6, LIGHT, alpha=0.8), ell(18, -h * 0.7, 6, 6, LIGHT, alpha=0.8)]
+        art.append({'from': f, 'to': f, 'shapes': shapes})
+    return dict(frames=SPLASH, art=art, _note='Spray where someone goes under, then a ring spreading on the water '
+                                              '(shown once: its child ends with it).')
+
+
+def splash_child(depth, f, x, y):
+    """The splash at x, y of a clip from frame f, for its own length."""
+    return dict(depth=depth, symbol='story_splash', name='splash', x=round(x, 2), y=round(y, 2),
+                **{'from': f, 'to': f + SPLASH - 1})
+
+
+def shared_symbols():
+    """The symbols the casts share (written once, by casts.py)."""
+    return {'story_splash': splash_symbol()}
 
 
 def write(symbols):

@@ -10,6 +10,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from figure import *  # noqa: E402,F401,F403
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'actorart'))
+import storycast  # noqa: E402
 import artist  # noqa: E402
 import woodworker  # noqa: E402
 import balcony  # noqa: E402
@@ -21,6 +22,7 @@ import barbecue  # noqa: E402
 import movieset  # noqa: E402
 import eating  # noqa: E402
 import surveyor  # noqa: E402
+import diving  # noqa: E402
 
 S = {}
 
@@ -30,9 +32,10 @@ def sym(name, d):
     S[name] = d
 
 
-def cast(module):
-    """The symbols of one cast drawn as people (tools/actorart)."""
-    for name, d in module.symbols().items():
+def cast(symbols):
+    """The symbols of one cast drawn as people (tools/actorart): the module,
+    or the function that gives them."""
+    for name, d in (symbols() if callable(symbols) else symbols.symbols()).items():
         sym(name, d)
 
 
@@ -132,6 +135,7 @@ def container(name, idle, react, death, extra=()):
     sym(name, clip(3, labels={'1': 'idle', '2': 'react', '3': 'death'}, children=children))
 
 
+cast(storycast.shared_symbols)
 cast(artist)
 
 
@@ -233,37 +237,7 @@ cast(eating)
 cast(surveyor)
 
 # ---- diver and judges (frame 17) --------------------------------------------------------------------
-shape_sym('story_body_swimmer', [rect(-16, -42, 14, 42, SKIN[0]), rect(2, -42, 14, 42, SKIN[0]), rrect(-18, -86, 36, 50, 12, SKIN[0]),
-                                 rect(-18, -46, 36, 12, '#3b6fd9')])
-arm_sym('story_arm_swimmer', SKIN[0])
-
-
-def diver(zone='head', damage=False):
-    return person('story_body_swimmer', arms=arms('story_arm_swimmer', 'story_arm_swimmer', -170, 170), zone=zone, damage=damage)
-
-
-states('swimdiver', diver, idle=('target_swimdiver_idle_308', 120, 30, lambda ph: {'armF': -170 + 20 * math.sin(ph * 2 * math.pi), 'armB': 170 - 20 * math.sin(ph * 2 * math.pi)}),
-       escape=('target_swimdiver_escape_309', 123, 20, -300, -1, None), death=('target_swimdiver_death_310', 203, 24, 1))
-container('target_swindiver_all_307', 'target_swimdiver_idle_308', 'target_swimdiver_escape_309', 'target_swimdiver_death_310')
-body_sym('story_body_judge', '#46525e', '#46525e')
-arm_sym('story_arm_card', '#46525e', tool=[rect(-10, 30, 20, 14, LIGHT), rect(-3, 33, 6, 8, DANGER)])
-arm_sym('story_arm_judge', '#46525e')
-
-
-def judge(zone='head', damage=False):
-    ps = person('story_body_judge', arms=arms('story_arm_card', 'story_arm_judge', -60, -20), zone=None, damage=damage)
-    if zone:
-        ps.append(zone_part_body())
-    return ps
-
-
-sym('target_divingjudge_idle', clip(220, track(judge(), loop_samples(220, 55, 1, lambda ph: {'armF': -60 - 90 * max(0, math.sin(ph * 2 * math.pi))}), 220),
-                                    note='A judge holds up his score card now and then.'))
-panic = [(1, 0, 0, 0, {}), (12, 0, -8, -6, {'armF': -170, 'armB': 170}), (25, 0, 0, 0, {'armF': -150, 'armB': 150}),
-         (40, 0, -10, 6, {'armF': -170, 'armB': 170}), (55, 0, 0, 0, {'armF': -150, 'armB': 150})]
-sym('target_divingjudge_escape_313', clip(55, track([p_ for p_ in judge(zone=None)], panic, 55), note='The judge panics in his seat, waving (loops from 25).'))
-sym('target_divingjudge_death_314', clip(136, track(judge(zone=None, damage=24), fall_samples(24, 1), 136)))
-container('target_divingjudge_all_311', 'target_divingjudge_idle', 'target_divingjudge_escape_313', 'target_divingjudge_death_314')
+cast(diving)
 
 # ---- metal band (frame 12) ---------------------------------------------------------------------
 for who, torso, legs in (('guitarist', DARK, DARK), ('bass', '#46525e', DARK), ('drummer', DARK, '#2e3b4a')):
