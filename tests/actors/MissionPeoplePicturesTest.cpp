@@ -85,6 +85,14 @@ TEST(MissionPeople, Pictures) {
         {"target_divingjudge_idle", "swimjump_mission_backdrop", {1, 40, 50, 70, 90, 100, 150, 160, 190, 220}},
         {"target_divingjudge_escape_313", "swimjump_mission_backdrop", {1, 3, 6, 12, 20, 25, 30, 35, 40, 45}},
         {"target_divingjudge_death_314", "swimjump_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
+        {"target_bandGuitarist_idle", "metalConcert_mission_backdrop", {1, 7, 13, 19, 25, 31, 37, 43, 49, 96}},
+        {"target_bandBass_idle", "metalConcert_mission_backdrop", {1, 7, 13, 19, 25, 31, 37, 43, 49, 96}},
+        {"target_bandDrummer_idle", "metalConcert_mission_backdrop", {1, 4, 7, 10, 13, 16, 19, 22, 25, 96}},
+        {"target_bandGuitarist_escape_282", "metalConcert_mission_backdrop", {1, 3, 6, 10, 16, 24, 40, 60, 80, 105}},
+        {"target_bandDrummer_escape_272", "metalConcert_mission_backdrop", {1, 3, 6, 10, 16, 24, 40, 60, 80, 120}},
+        {"target_bandBass_death_278", "metalConcert_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
+        {"story_burning_bass", "metalConcert_mission_backdrop", {1, 4, 8, 12, 16, 20, 24, 28, 40, 200}},
+        {"story_burning_drummer", "metalConcert_mission_backdrop", {1, 4, 8, 12, 16, 20, 24, 28, 40, 200}},
     };
     // Five figures a row, two rows, each at 2.2 times the house size (a
     // clip that draws its person larger, smaller).

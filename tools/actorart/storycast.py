@@ -65,6 +65,16 @@ def moving_zone(p, f0, f1, name='h'):
     return p.zone(name, 'target_zone_body', f0, f1, on='torso', box=body_box(p.look))
 
 
+def restack(children, name, before):
+    """The clip's children with the one named `name` moved to just under the
+    first child of the symbol `before` (a guitar on its strap between the
+    body and the strumming arm), the depths renumbered."""
+    moved = next(c for c in children if c.get('name') == name)
+    rest = [c for c in children if c is not moved]
+    at = next(i for i, c in enumerate(rest) if c['symbol'] == before)
+    return [dict(c, depth=i + 1) for i, c in enumerate(rest[:at] + [moved] + rest[at:])]
+
+
 def upright(p, f=1, side='n'):
     """The turn that keeps a prop in the hand of `side` upright in the pose
     of frame f."""

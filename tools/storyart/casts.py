@@ -23,6 +23,7 @@ import movieset  # noqa: E402
 import eating  # noqa: E402
 import surveyor  # noqa: E402
 import diving  # noqa: E402
+import band  # noqa: E402
 
 S = {}
 
@@ -240,16 +241,6 @@ cast(surveyor)
 cast(diving)
 
 # ---- metal band (frame 12) ---------------------------------------------------------------------
-for who, torso, legs in (('guitarist', DARK, DARK), ('bass', '#46525e', DARK), ('drummer', DARK, '#2e3b4a')):
-    body_sym(f'story_body_{who}', torso, legs, [rect(-18, -70, 36, 3, METAL), poly([-6, -86, 6, -86, 0, -74], LIGHT)])
-    arm_sym(f'story_arm_{who}', torso)
-shape_sym('story_guitar', [poly([-30, -40, -6, -52, 4, -40, -6, -26, -26, -28], DANGER), line([0, -44, 40, -70], DARK, 4)])
-shape_sym('story_bass', [poly([-30, -40, -6, -52, 4, -40, -6, -26, -26, -28], '#3b6fd9'), line([0, -44, 50, -80], DARK, 4)])
-shape_sym('story_long_hair', [poly([-14, -6, 14, -6, 16, 26, 10, 30, 10, 6, -10, 6, -10, 30, -16, 26], DARK)])
-shape_sym('story_drumkit', [ell(-60, -60, 56, 56, LIGHT, stroke=DARK, strokeWidth=3), rect(20, -50, 36, 20, DANGER), rect(-90, -84, 30, 6, BRASS),
-                            line([-75, -84, -75, 0], METAL_DARK, 2), ell(-104, -74, 60, 6, BRASS), rect(40, -80, 44, 20, DANGER),
-                            line([62, -60, 62, 0], METAL_DARK, 2)])
-shape_sym('story_pyro_jet', [rect(-14, -24, 28, 24, METAL_DARK), rect(-8, -30, 16, 6, DANGER), ell(-6, -20, 12, 8, FIRE)])
 fire_frames = []
 for f in range(1, 13):
     shapes = []
@@ -259,44 +250,7 @@ for f in range(1, 13):
                    poly([-52 + i * 30, 0, -45 + i * 30, -h * 0.6, -38 + i * 30, 0], FIRE_HOT, alpha=0.9)]
     fire_frames.append({'from': f, 'to': f, 'shapes': shapes})
 sym('story_fire', clip(12, art=fire_frames, note='A fire flickering, looped over 12 frames.'))
-
-
-def bandman(who, instrument=None, zone='head', damage=False, acc=False):
-    ps = person(f'story_body_{who}', arms=arms(f'story_arm_{who}', f'story_arm_{who}', -60, -30),
-                props=[part('hair', 'story_long_hair', 0, -112)] + ([part('instrument', instrument, 0, 0)] if instrument else []),
-                zone=None, damage=damage)
-    if zone:
-        ps.append(zone_part_body())
-    if acc:
-        ps += [part('pyro', 'story_pyro_jet', 70, 0, static=True), zone_part('h2', 'target_zone_accident', 70, -14, 0.9, 0.8)]
-    return ps
-
-
-def burnt(parts, frames):
-    out = track(parts, [(1, 0, 0, 0, {}), (10, 0, -6, -10, {'armF': -170, 'armB': 170}), (20, 0, 0, 10, {}), (frames, 0, 0, 0, {})], frames)
-    out.append(dict(depth=len(out) + 1, symbol='story_fire', name='fire', x=0, y=0, scaleX=1.2, scaleY=1.8))
-    return out
-
-
-strum = lambda ph: {'armF': -60 + 25 * math.sin(ph * 4 * math.pi), 'head': (0, 3 * math.sin(ph * 4 * math.pi), 10 * math.sin(ph * 4 * math.pi))}
-sym('target_bandGuitarist_idle', clip(96, track(bandman('guitarist', 'story_guitar', acc=True), loop_samples(96, 24, 2, strum), 96),
-                                      note='The guitarist headbangs by his pyro jet (the accident zone).'))
-sym('target_bandBass_idle', clip(96, track(bandman('bass', 'story_bass'), loop_samples(96, 24, 2, strum), 96)))
-beat = lambda ph: {'armF': -60 + 40 * math.sin(ph * 8 * math.pi), 'armB': -30 - 40 * math.sin(ph * 8 * math.pi)}
-sym('target_bandDrummer_idle', clip(96, track(bandman('drummer') + [part('kit', 'story_drumkit', 40, 0, static=True)], loop_samples(96, 24, 2, beat), 96)))
-sym('target_bandGuitarist_burnt_284', clip(33, burnt(bandman('guitarist', 'story_guitar', zone=None), 33), note='Burning in the flame pillar.'))
-sym('target_bandBass_burnt_279', clip(1, [dict(depth=1, symbol='story_burning_bass', name='b')]))
-sym('story_burning_bass', clip(40, burnt(bandman('bass', 'story_bass', zone=None), 40)))
-sym('target_bandDrummer_burnt_274', clip(1, [dict(depth=1, symbol='story_burning_drummer', name='b')]))
-sym('story_burning_drummer', clip(40, burnt(bandman('drummer', zone=None) + [part('kit', 'story_drumkit', 40, 0, static=True)], 40)))
-for who, inst, esc, dth, ef, df in (('Guitarist', 'story_guitar', 282, 283, 106, 106), ('Bass', 'story_bass', 277, 278, 121, 130),
-                                    ('Drummer', None, 272, 273, 121, 89)):
-    sym(f'target_band{who}_escape_{esc}', clip(ef, track(bandman(who.lower(), inst, zone=None), run_samples(ef, 14, -600, -1), ef)))
-    sym(f'target_band{who}_death_{dth}', clip(df, track(bandman(who.lower(), inst, zone=None, damage=24), fall_samples(24, -1), df)))
-for who, n in (('Guitarist', (280, 282, 283, 284)), ('Bass', (275, 277, 278, 279)), ('Drummer', (270, 272, 273, 274))):
-    frames_container(f'target_band{who}_all_{n[0]}', [f'target_band{who}_idle', f'target_band{who}_escape_{n[1]}',
-                                                        f'target_band{who}_death_{n[2]}', f'target_band{who}_burnt_{n[3]}'],
-                     {'1': 'idle', '2': 'react', '3': 'death', '4': 'death2'})
+cast(band)
 pillar = []
 for f in range(2, 94, 3):
     t = (f - 2) / 91
