@@ -93,6 +93,12 @@ TEST(MissionPeople, Pictures) {
         {"target_bandBass_death_278", "metalConcert_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
         {"story_burning_bass", "metalConcert_mission_backdrop", {1, 4, 8, 12, 16, 20, 24, 28, 40, 200}},
         {"story_burning_drummer", "metalConcert_mission_backdrop", {1, 4, 8, 12, 16, 20, 24, 28, 40, 200}},
+        {"target_carnivalgirl_idle_326", "tivoli_mission_backdrop", {2, 40, 70, 74, 78, 82, 100, 130, 190, 259}},
+        {"target_carnivalgirl_escape_327", "tivoli_mission_backdrop", {1, 2, 4, 8, 14, 20, 30, 45, 60, 92}},
+        {"target_carnivalgirl_cheer_328", "tivoli_mission_backdrop", {1, 4, 7, 10, 13, 16, 22, 36, 50, 70}},
+        {"target_carnivalshooter_idle_319", "tivoli_mission_backdrop", {2, 30, 60, 90, 120, 150, 180, 200, 220, 232}},
+        {"target_carnivalshooter_escape_321", "tivoli_mission_backdrop", {1, 2, 4, 8, 14, 20, 30, 45, 60, 98}},
+        {"target_carnivalshooter_shoot_323", "tivoli_mission_backdrop", {1, 2, 3, 4, 6, 8, 10, 14, 20, 26}},
     };
     // Five figures a row, two rows, each at 2.2 times the house size (a
     // clip that draws its person larger, smaller).

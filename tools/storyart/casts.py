@@ -24,6 +24,7 @@ import eating  # noqa: E402
 import surveyor  # noqa: E402
 import diving  # noqa: E402
 import band  # noqa: E402
+import carnival  # noqa: E402
 
 S = {}
 
@@ -264,35 +265,7 @@ for f in range(2, 94, 3):
 sym('target_flamepillar_explode_285', clip(93, art=pillar, note='The flame pillar: a jet of fire from the pyro, rolling right across the stage to the drummer (34) and the bass player (49).'))
 
 # ---- shooting stall (frame 22) ------------------------------------------------------------------
-body_sym('story_body_girl', '#c04dc9', DENIM)
-arm_sym('story_arm_girl', '#c04dc9')
-body_sym('story_body_shooter', '#3e5c45', DENIM)
-arm_sym('story_arm_rifle', '#3e5c45', tool=[line([0, 30, 70, 20], WOOD_DARK, 5), line([40, 24, 90, 18], DARK, 3)])
-arm_sym('story_arm_shooter', '#3e5c45')
-
-
-def girl(zone='head', damage=False):
-    return person('story_body_girl', arms=arms('story_arm_girl', 'story_arm_girl', -20, 20), zone=zone, damage=damage)
-
-
-def shooter(zone='head', damage=False):
-    return person('story_body_shooter', arms=arms('story_arm_rifle', 'story_arm_shooter', -90, -70), zone=zone, damage=damage)
-
-
-sym('target_carnivalgirl_idle_326', clip(260, track(girl(), loop_samples(260, 65, 1, lambda ph: {'armF': -20 + 10 * math.sin(ph * 2 * math.pi)}), 260)))
-sym('target_carnivalgirl_escape_327', clip(93, track(girl(zone=None), run_samples(93, 10, -480, -1), 93)))
-sym('target_carnivalgirl_cheer_328', clip(71, track(girl(zone=None), [(1, 0, 0, 0, {}), (10, 0, -14, 0, {'armF': -170, 'armB': 170}),
-                                                                      (20, 0, 0, 0, {'armF': -160, 'armB': 160}), (30, 0, -14, 0, {'armF': -170, 'armB': 170}),
-                                                                      (45, 0, 0, 0, {}), (71, 0, 0, 0, {})], 71), note='She jumps and cheers.'))
-sym('target_carnivalshooter_idle_319', clip(233, track(shooter(), loop_samples(233, 58, 1, lambda ph: {'armF': -90 + 3 * math.sin(ph * 2 * math.pi)}), 233)))
-sym('target_carnivalshooter_escape_321', clip(99, track(shooter(zone=None), run_samples(99, 10, -520, -1), 99)))
-sym('target_carnivalshooter_shoot_323', clip(27, track(shooter(zone=None), [(1, 0, 0, 0, {}), (3, -4, 0, -4, {'armF': -100}), (10, 0, 0, 0, {}), (27, 0, 0, 0, {})], 27),
-                                             note='He fires (recoil) at the next can.'))
-for name, idle, esc, cheer, death in (('target_carnivalgirl_ALL_325', 'target_carnivalgirl_idle_326', 'target_carnivalgirl_escape_327',
-                                       'target_carnivalgirl_cheer_328', 'target_generic_death_stand001_329'),
-                                      ('target_carnivalshooter_ALL_318', 'target_carnivalshooter_idle_319', 'target_carnivalshooter_escape_321',
-                                       'target_carnivalshooter_shoot_323', 'target_generic_death_stand003_324')):
-    frames_container(name, [idle, idle, esc, cheer, death], {'2': 'idle', '3': 'react', '4': 'cheer' if 'girl' in name else 'shoot', '5': 'death'})
+cast(carnival)
 shape_sym('story_can', [rect(-8, -24, 16, 24, DANGER), rect(-8, -18, 16, 6, LIGHT), ell(-8, -27, 16, 6, METAL)])
 sym('target_carnivalcan_standing', clip(1, [dict(depth=1, symbol='story_can', name='can'), dict(depth=2, symbol='target_zone_accident', name='h', x=0, y=-12, scaleX=0.6, scaleY=0.9)]))
 sym('target_carnivalcan_death_317', clip(45, [dict(depth=1, symbol='story_can', name='can', tween=True,
