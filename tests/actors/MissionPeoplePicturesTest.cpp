@@ -99,6 +99,12 @@ TEST(MissionPeople, Pictures) {
         {"target_carnivalshooter_idle_319", "tivoli_mission_backdrop", {2, 30, 60, 90, 120, 150, 180, 200, 220, 232}},
         {"target_carnivalshooter_escape_321", "tivoli_mission_backdrop", {1, 2, 4, 8, 14, 20, 30, 45, 60, 98}},
         {"target_carnivalshooter_shoot_323", "tivoli_mission_backdrop", {1, 2, 3, 4, 6, 8, 10, 14, 20, 26}},
+        {"target_garbageman_idle_216", "garbageTruck_mission_backdrop", {2, 70, 100, 158, 186, 202, 230, 442, 870, 886},
+         1.0},
+        {"target_garbageman_alert_219", "garbageTruck_mission_backdrop", {1, 3, 6, 10, 16, 24, 32, 40, 50, 63}, 1.0},
+        {"target_garbageman_deathontruck_220", "garbageTruck_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
+        {"target_garbageman_environmentkill_222", "garbageTruck_mission_backdrop", {2, 6, 10, 20, 30, 40, 50, 60, 70, 77}},
+        {"target_garbageman_death_221", "garbageTruck_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
     };
     // Five figures a row, two rows, each at 2.2 times the house size (a
     // clip that draws its person larger, smaller).

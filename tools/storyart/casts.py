@@ -25,6 +25,7 @@ import surveyor  # noqa: E402
 import diving  # noqa: E402
 import band  # noqa: E402
 import carnival  # noqa: E402
+import garbageman  # noqa: E402
 
 S = {}
 
@@ -276,58 +277,9 @@ sym('target_carnivalcan_all_315', clip(3, labels={'2': 'react', '3': 'death'}, c
     dict(depth=1, symbol='target_carnivalcan_standing', name='s', to=2), dict(depth=1, symbol='target_carnivalcan_death_317', name='s', **{'from': 3, 'to': 3})]))
 
 # ---- garbage truck (frame 8) ------------------------------------------------------------------------
-body_sym('story_body_garbageman', AMBER, '#3e5c45', [rect(-18, -70, 36, 4, LIGHT), rect(-14, -86, 28, 40, '#3e5c45')])
-arm_sym('story_arm_garbageman', AMBER)
-shape_sym('story_garbage_cap', [poly([-12, 0, 12, 0, 20, 3, 12, -10, -12, -10], '#3e5c45')])
-shape_sym('story_hopper_front', [rect(-40, -150, 90, 110, METAL_DARK)])
+cast(garbageman)
 
 
-def garbageman(zone=True, damage=False):
-    ps = person('story_body_garbageman', arms=arms('story_arm_garbageman', 'story_arm_garbageman', -20, 20),
-                props=[part('cap', 'story_garbage_cap', 0, -110)], zone=None, damage=damage)
-    if zone:
-        ps.append(part('h', 'target_zone_body', 0, 0))
-    return ps
-
-
-def walk_keys(f0, f1, x0, x1, extra=None):
-    out = []
-    f = f0
-    while f < f1:
-        t = (f - f0) / (f1 - f0)
-        step = (f // 6) % 2
-        out.append((f, x0 + (x1 - x0) * t, -3 if step else 0, 0, {'armF': 30 if step else -30, 'armB': -30 if step else 30}))
-        f += 6
-    out.append((f1, x1, 0, 0, extra or {}))
-    return out
-
-
-# He rides the step until his hop off (66..74), so the kill label "death1" (to
-# frame 74) finds him on the truck; the street (75..215) is "death3", the
-# grinder (216..858) "death2".
-route = [(1, 0, 0, 0, {}), (66, 0, 0, 0, {}), (70, -20, -20, 0, {}), (74, -40, 0, 0, {})] + walk_keys(75, 130, -40, -380)
-route += [(140, -380, 0, 30, {'armF': 80}), (160, -380, -4, 0, {'armF': -160, 'armB': -160}), (188, -380, 0, 0, {'armF': -170, 'armB': -170})]
-route += walk_keys(190, 216, -380, -158, {'armF': -120})
-for f in range(240, 858, 60):
-    route.append((f, -158, 0, 0, {'armF': -120 if (f // 60) % 2 else -60, 'head': (0, 0, -8)}))
-route += walk_keys(860, 880, -158, 0) + [(884, 0, -20, 0, {}), (890, 0, 0, 0, {}), (1019, 0, 0, 0, {})]
-sym('target_garbageman_idle_216', clip(1019, track(garbageman(), route, 1019),
-                                       note='His round: he waits on the step, hops off, walks to the bags, throws them in, minds the grinder, climbs back on.'))
-sym('target_garbageman_alert_219', clip(64, track(garbageman(zone=False), run_samples(64, 8, -600, -1), 64)))
-sym('target_garbageman_death_221', clip(139, track(garbageman(zone=False, damage=24), fall_samples(24, -1), 139)))
-sym('target_garbageman_deathontruck_220', clip(74, track(garbageman(damage=24), [(1, 0, 0, 0, {}), (4, 0, -10, -10, {}), (14, -30, -30, -50, {}),
-                                                                                   (24, -60, -18, -90, {}), (27, -60, -20, -84, {}), (30, -60, -18, -90, {}),
-                                                                                   (74, -60, -18, -90, {})], 74), note='Shot on the step, he falls off.'))
-# The state clips after the round start where the round has taken him (his
-# container carries the offset over), so the grinder death is drawn from his
-# place at the hopper.
-pulled = [(1, 0, 0, 0, {}), (10, 10, -10, -20, {'armF': -170, 'armB': -170}), (30, 18, -90, -60, {'armF': -170}), (50, 0, -120, -150, {}),
-          (78, 0, -40, -180, {})]
-sym('target_garbageman_environmentkill_222', clip(78, track(garbageman(zone=False) + [part('hopper', 'story_hopper_front', 0, 0, static=True, fromFrame=40)], pulled, 78),
-                                                  note='Pulled into the grinder.'))
-frames_container('target_garbageman_all_215', ['target_garbageman_idle_216', 'target_garbageman_alert_219', 'target_garbageman_deathontruck_220',
-                                               'target_garbageman_environmentkill_222', 'target_garbageman_death_221'],
-                 {'1': 'idle', '2': 'react', '3': 'death1', '4': 'death2', '5': 'death3'})
 def shrink_about(shapes, cx, k):
     out = []
     for sh in shapes:
