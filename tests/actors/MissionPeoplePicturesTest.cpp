@@ -105,6 +105,12 @@ TEST(MissionPeople, Pictures) {
         {"target_garbageman_deathontruck_220", "garbageTruck_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
         {"target_garbageman_environmentkill_222", "garbageTruck_mission_backdrop", {2, 6, 10, 20, 30, 40, 50, 60, 70, 77}},
         {"target_garbageman_death_221", "garbageTruck_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
+        {"target_passedout1_idle", "partyBoat_mission_backdrop", {1, 10, 20, 30, 40, 60, 80, 98, 120, 160}},
+        {"target_passedout2_react", "partyBoat_mission_backdrop", {1, 4, 7, 10, 13, 16, 19, 22, 26, 30}},
+        {"target_generic_death_passedout03_664", "partyBoat_mission_backdrop", {1, 2, 3, 4, 5, 6, 8, 10, 20, 87}},
+        {"target_generic_idle_thugspraypaint_301", "billboard_mission_backdrop", {2, 11, 21, 31, 41, 165, 175, 185, 200, 489}},
+        {"target_generic_escape_thugspraypaint_304", "billboard_mission_backdrop", {1, 3, 6, 10, 16, 24, 40, 60, 80, 110}},
+        {"target_generic_death_thugspraypaint_305", "billboard_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
     };
     // Five figures a row, two rows, each at 2.2 times the house size (a
     // clip that draws its person larger, smaller).

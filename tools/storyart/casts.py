@@ -26,6 +26,8 @@ import diving  # noqa: E402
 import band  # noqa: E402
 import carnival  # noqa: E402
 import garbageman  # noqa: E402
+import sleepers  # noqa: E402
+import thug  # noqa: E402
 
 S = {}
 
@@ -49,7 +51,6 @@ def shape_sym(name, shapes, note=None):
 # ---- shared pieces ---------------------------------------------------------
 shape_sym('target_zone_accident', [rect(-14, -14, 28, 28, DANGER, alpha=0)],
           'Accident zone: invisible, drawn on the hazard the player must hit.')
-shape_sym('story_zone_lying', [ell(-96, -30, 100, 30, DANGER, alpha=0)], 'Kill zone of a person lying down.')
 
 
 def body_sym(name, torso, legs, extra=()):
@@ -62,140 +63,19 @@ def arm_sym(name, cloth, length=36, tool=()):
 
 CAN = [rect(-4, 30, 8, 14, DANGER), rect(-2, 27, 4, 3, STEEL)]
 
-body_sym('story_body_thug', '#3e5c45', DENIM, [rect(-18, -70, 36, 4, DANGER), rect(-8, -60, 16, 10, '#2f4a37')])
-arm_sym('story_arm_thug', '#3e5c45')
-arm_sym('story_arm_thug_can', '#3e5c45', tool=CAN)
-arm_sym('story_arm_builder', '#8a6d4a')
-body_sym('story_body_partyshirt', AMBER, '#8a6d4a', [ell(-12, -78, 8, 8, DANGER), ell(4, -64, 8, 8, '#3e5c45'),
-                                                      ell(-8, -52, 8, 8, '#3b6fd9')])
-shape_sym('story_sleeper_hat', [poly([-9, 0, 9, 0, 0, -22], '#3b6fd9'), ell(-3, -25, 6, 6, BRASS)],
-          'A party hat; a plain clip, not the looks clip.')
 
-
-def arms(sym_front, sym_back, front_rot=0, back_rot=0, front_y=-80):
-    return [part('armB', sym_back, -6, front_y, back_rot, behind=True),
-            part('armF', sym_front, 6, front_y, front_rot)]
-
-
-# ---- spray-paint thug -------------------------------------------------------
-def thug_parts(damage=False, zone='head'):
-    return person('story_body_thug', arms=arms('story_arm_thug_can', 'story_arm_thug', -150, 10), zone=zone,
-                  damage=damage)
-
-
-def spray(ph):
-    return {'armF': -150 + 30 * math.sin(ph * 2 * math.pi), 'head': (0, 0, 6 * math.sin(ph * 2 * math.pi))}
-
-
-sym('target_generic_idle_thugspraypaint_301',
-    clip(490, track(thug_parts(), loop_samples(490, 40, 2, spray), 490),
-         note='The thug sprays the wall, his arm sweeping; his kill zone rides on his head.'))
-esc = run_samples(111, 16, 420, 1, {'armF': -60})
-p = thug_parts(zone=None)
-sym('target_generic_escape_thugspraypaint_304', clip(111, track(p, esc, 111), note='He starts and runs off right.'))
-sym('target_generic_death_thugspraypaint_305',
-    clip(137, track(thug_parts(damage=24, zone=None), fall_samples(24, -1), 137), note='Shot, he falls back.'))
-
-
-# ---- party-boat sleepers ----------------------------------------------------
-def sleeper_parts(n):
-    return [part('body', 'story_body_partyshirt'),
-            part('armF', 'story_arm_thug' if n == 1 else 'story_arm_builder', 6, -80, -100),
-            part('head', 'target_head_183', 0, -100), part('hat', 'story_sleeper_hat', 0, -112)]
-
-
-def lying(samples_at):
-    return [(f, 0, -18 + dy, -90, ex) for (f, dy, ex) in samples_at]
-
-
-for n, (death, length) in ((1, ('target_generic_death_passedout01_661', 53)),
-                           (2, ('target_generic_death_passedout03_664', 87))):
-    parts = sleeper_parts(n) + [part('h', 'story_zone_lying', 0, 0, static=True)]
-    breathe = lying([(1, 0, {}), (40, -2, {'armF': 6}), (80, 0, {}), (120, -2, {'armF': 6}), (160, 0, {})])
-    sym(f'target_passedout{n}_idle', clip(160, track(parts, breathe, 160), note='Asleep on the deck, breathing.'))
-    stir = lying([(1, 0, {'head': (0, 0, 20)}), (30, -4, {'head': (4, -6, 35), 'armF': 40})])
-    sym(f'target_passedout{n}_react', clip(30, track(parts, stir, 30), note='He half wakes and lifts his head.'))
-    jolt = lying([(1, 0, {}), (3, -8, {'armF': 30, 'head': (0, -6, 10)}), (8, 0, {'armF': -10}),
-                  (length, 0, {'armF': -10})])
-    dparts = sleeper_parts(n)
-    sym(death, clip(length, track(dparts, jolt, length), note='Shot in his sleep: one jolt, then still.'))
-    sym(f'target_passedout{n}_all', clip(3, labels={'1': 'idle', '2': 'react', '3': 'death'}, children=[
-        dict(depth=1, symbol=f'target_passedout{n}_idle', name='s', to=1),
-        dict(depth=1, symbol=f'target_passedout{n}_react', name='s', **{'from': 2, 'to': 2}),
-        dict(depth=1, symbol=death, name='s', **{'from': 3, 'to': 3})]))
-
-sym('target_thugspraypaint_all_300', clip(3, labels={'1': 'idle', '2': 'react', '3': 'death'}, children=[
-    dict(depth=1, symbol='target_generic_idle_thugspraypaint_301', name='s', to=1),
-    dict(depth=1, symbol='target_generic_escape_thugspraypaint_304', name='s', **{'from': 2, 'to': 2}),
-    dict(depth=1, symbol='target_generic_death_thugspraypaint_305', name='s', **{'from': 3, 'to': 3})]))
-
-
-# ---- single targets ----------------------------------------------------------
-def container(name, idle, react, death, extra=()):
-    children = [dict(depth=1, symbol=idle, name='s', to=1),
-                dict(depth=1, symbol=react, name='s', **{'from': 2, 'to': 2}),
-                dict(depth=1, symbol=death, name='s', **{'from': 3, 'to': 3})] + list(extra)
-    sym(name, clip(3, labels={'1': 'idle', '2': 'react', '3': 'death'}, children=children))
-
-
+# ---- the people of the story scenes: each cast is drawn by its module in
+# tools/actorart with the jointed figure; the machines, fires and props that
+# are no part of a person stay here.
 cast(storycast.shared_symbols)
+cast(sleepers)
+cast(thug)
 cast(artist)
-
-
 cast(woodworker)
-
-
 cast(balcony)
-
-
 cast(gamer)
-
-
-# ---- helpers for the scene casts ---------------------------------------------
-def states(prefix, parts_fn, idle=None, escape=None, death=None):
-    """Idle, escape and death clips of a figure: `idle` = (name, frames,
-    period, swing), `escape` = (name, frames, start, distance, dir, zone),
-    `death` = (name, frames, lying, side)."""
-    if idle:
-        name, frames, period, swing = idle[:4]
-        sounds = idle[4] if len(idle) > 4 else None
-        sym(name, clip(frames, track(parts_fn(zone='head'), loop_samples(frames, period, 1.5, swing), frames),
-                       sounds=sounds))
-    if escape:
-        name, frames, start, dist, d, zone = escape[:6]
-        sym(name, clip(frames, track(parts_fn(zone=zone), run_samples(frames, start, dist, d), frames)))
-    if death:
-        name, frames, lying, side = death[:4]
-        sounds = death[4] if len(death) > 4 else None
-        sym(name, clip(frames, track(parts_fn(zone=None, damage=lying), fall_samples(lying, side), frames),
-                       sounds=sounds))
-
-
-def frames_container(name, frames, labels, extra=()):
-    """A container: `frames` = list of state clip symbols, frame by frame."""
-    children = [dict(depth=1, symbol=s_, name='s', **{'from': i + 1, 'to': i + 1}) for i, s_ in enumerate(frames)]
-    sym(name, clip(len(frames), labels=labels, children=children + list(extra)))
-
-
-def zone(name, symbol, x, y, sx=1, sy=1):
-    return part(name, symbol, x, y, scaleX=sx, scaleY=sy, static=True)
-
-
-# ---- office worker (frame 5) -----------------------------------------------------
 cast(office)
-
-
-def zone_part_body():
-    return part('h', 'target_zone_body', 0, 0, static=True)
-
-
-# ---- jetpack man (frame 4) ----------------------------------------------------------
 cast(jetpack)
-
-
-def zone_part(name, symbol, x, y, sx=1, sy=1):
-    return part(name, symbol, x, y, scaleX=sx, scaleY=sy)
-
 
 # ---- batter and ball machine (frame 6) -------------------------------------------
 shape_sym('story_ball', [ell(-5, -5, 10, 10, LIGHT, stroke=DANGER, strokeWidth=1)])
@@ -207,7 +87,6 @@ sym('target_baseball_ballshooter', clip(24, labels={'2': 'shoot'}, note='The bal
     children=[dict(depth=1, symbol='story_ballshooter_shine', name='ballshooter_shine', x=0, y=-105),
               dict(depth=2, symbol='story_ball', name='ball', x=-86, y=-56, **{'from': 2, 'to': 20}, tween=True,
                    keyframes=[dict(frame=20, x=-360, y=-90)])]))
-
 
 cast(batter)
 
