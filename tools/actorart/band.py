@@ -66,7 +66,9 @@ def kit():
             line([-40, 0, -40, -44], METAL_DARK, 2), rrect(-52, -50, 26, 10, 3, DANGER), ell(-52, -52, 26, 5, LIGHT),
             rrect(-26, -56, 16, 12, 4, DANGER), rrect(10, -56, 16, 12, 4, DANGER),
             ell(-30, -44, 60, 44, LIGHT, stroke=DARK, strokeWidth=3), ell(-20, -34, 40, 24, DANGER, alpha=0.85),
-            dict(type='text', x=-20, y=-30, w=40, h=16, text='GOATS', size=9, color=LIGHT, bold=True, align='center'),
+            # the band's goat horns on the bass drum's head
+            poly([-4, -18, -10, -30, -16, -32, -12, -26, -8, -16], LIGHT), poly([4, -18, 10, -30, 16, -32, 12, -26, 8, -16], LIGHT),
+            ell(-5, -20, 10, 10, LIGHT),
             rrect(30, -46, 28, 26, 6, DANGER), ell(30, -48, 28, 5, LIGHT)]
 
 

@@ -26,7 +26,7 @@ from figure import (DARK, LIGHT, SKIN, WOOD, WOOD_DARK, Person, ell, line, look_
 
 BLUE = '#3b6fd9'
 PIPING = [line([-11, -44, -11, -4], BLUE, 1.4), line([14, -44, 14, -4], BLUE, 1.4), rect(-12, -30, 27, 2, BLUE),
-          dict(type='text', x=-2, y=-27, w=14, h=14, text='7', size=11, color=BLUE, bold=True)]
+          line([0, -26, 8, -26, 3, -15], BLUE, 2)]  # his number, 7
 LOOK = mission_look('baseballguy', SKIN[1], '#2b2b2b', LIGHT, LIGHT, shin=BLUE, extras=PIPING, shoes=DARK)
 
 IDLE, ESCAPE, DEATH, ENV = 150, 88, 72, 318

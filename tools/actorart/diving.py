@@ -27,7 +27,7 @@ A judge's clips (his container starts each at a random frame):
 import math
 
 from storycast import container, splash_child, tumble, upright, write
-from figure import (DANGER, DARK, LIGHT, METAL_DARK, SIT, SKIN, Person, clip, line, look_symbols,  # noqa: E402
+from figure import (DANGER, DARK, LIGHT, METAL_DARK, SIT, SKIN, Person, clip, ell, line, look_symbols,  # noqa: E402
                     mission_look, rect, rrect, shape_symbol)
 
 TRUNKS = [rect(-12, -8, 27, 13, '#3b6fd9'), rect(-12, -8, 27, 2, '#2f5ab8'), line([1, -6, 2, 4], LIGHT, 0.8)]
@@ -71,7 +71,9 @@ def chair():
 def card():
     """A score card held at its bottom edge at 0, 0."""
     return [rect(-9, -20, 18, 20, LIGHT), rect(-9, -20, 18, 20, 'none', stroke='#9a9a9a', strokeWidth=0.8),
-            dict(type='text', x=-9, y=-19, w=18, h=18, text='8', size=14, color=DANGER, bold=True, align='center')]
+            # his score, an 8
+            ell(-4, -17, 8, 7, 'none', stroke=DANGER, strokeWidth=2), ell(-4.5, -10.5, 9, 8, 'none', stroke=DANGER,
+                                                                          strokeWidth=2)]
 
 
 def diver_idle():
