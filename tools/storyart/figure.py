@@ -696,8 +696,11 @@ class Actor:
         return self
 
     def drive(self, f0, f1, fn):
-        """Over f0..f1 `fn(f, pose)` changes the pose (to ride in a boat)."""
+        """Over f0..f1 `fn(f, pose)` changes the pose (to ride in a boat);
+        poses worked out before are worked out again."""
         self.drivers.append((f0, f1, fn))
+        self._cache.clear()
+        self._joints.clear()
         return self
 
     def channel(self, k, f):
