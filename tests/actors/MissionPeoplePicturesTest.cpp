@@ -65,7 +65,7 @@ TEST(MissionPeople, Pictures) {
         {"target_boomguy_idle", "movieset_mission_backdrop", {1, 15, 30, 45, 55, 70, 80, 90, 100, 120}, 1.1},
         {"target_boomguy_escape_568", "movieset_mission_backdrop", {1, 3, 6, 10, 16, 24, 34, 46, 60, 79}, 1.1},
         {"target_boomguy_death_569", "movieset_mission_backdrop", {1, 3, 6, 9, 12, 15, 18, 21, 24, 60}, 1.1},
-        {"target_cowboy_idle_581", "movieset_mission_backdrop", {1, 30, 33, 35, 37, 45, 55, 62, 68, 100}},
+        {"target_cowboy_idle_581", "movieset_mission_backdrop", {1, 26, 29, 31, 33, 35, 45, 55, 62, 100}},
         {"target_cowboy_escape_584", "movieset_mission_backdrop", {1, 3, 6, 10, 16, 24, 40, 60, 90, 119}},
         {"target_cowboy_death_585", "movieset_mission_backdrop", {2, 3, 6, 9, 12, 15, 18, 21, 24, 60}},
         {"target_eatingcontestant_idle_600", "eatingContest_mission_backdrop", {2, 223, 230, 235, 240, 246, 252, 258, 263, 268}},

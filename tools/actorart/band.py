@@ -122,12 +122,12 @@ def clip_of(p, who, frames, note, extra=()):
 def idle(who):
     p = drummer() if who == 'Drummer' else player(LOOKS[who], FACING[who])
     if who == 'Drummer':
-        for i, f in enumerate(range(1, IDLE + 1, BEAT // 2)):
+        for i, f in enumerate(range(1, IDLE + 2, BEAT // 2)):  # to frame 97, which is frame 1 again
             hit = i % 2 == 0
             p.key(f, **p.reach('n', 22.0, -14.0 if hit else -28.0), **p.reach('f', -22.0, -28.0 if hit else -14.0),
                   neck=8.0 if hit else -4.0)
     else:
-        for i, f in enumerate(range(1, IDLE + 1, BEAT)):
+        for i, f in enumerate(range(1, IDLE + 2, BEAT)):  # to frame 97, which is frame 1 again
             down = i % 2 == 1
             p.key(f, neck=28.0 if down else -10.0, torso=10.0 if down else 2.0,
                   **p.reach('n', 18.0, -10.0 if down else -20.0))

@@ -47,7 +47,7 @@ POLE_GRIP = (12.0, -30.0)  # the boom operator's near hand, before his chest
 POLE_TILT = 48.0  # the pole leans this far right of upright
 HOVER = (16.0, 4.0)  # the cowboy's hand over his holster, in his torso's space
 AIM = (44.0, -36.0)  # and aiming at the camera
-DRAWS = (30, 82, 134, 182)
+DRAWS = (26, 74, 122, 168)  # each draw over by 40 frames later, before the loop
 
 
 def boomguy():
@@ -146,12 +146,12 @@ def cowboy_idle():
     draws = []
     for f in DRAWS:
         p.key(f, **p.reach('n', *HOVER), neck=-4.0)
-        p.key(f + 3, ease='in', **p.reach('n', HOVER[0] - 2, HOVER[1] + 2))
-        p.key(f + 7, ease='out', **p.reach('n', *AIM), neck=-8.0, torso=4.0)
-        p.key(f + 22, **p.reach('n', AIM[0], AIM[1] + 2), torso=4.0)
-        p.key(f + 30, **p.reach('n', HOVER[0] - 2, HOVER[1] + 2), torso=0.0)
-        p.key(f + 36, **p.reach('n', *HOVER), neck=-4.0)
-        draws.append((f + 4, f + 29))
+        p.key(f + 3, **p.reach('n', HOVER[0] - 2, HOVER[1] + 2))
+        p.key(f + 9, **p.reach('n', *AIM), neck=-8.0, torso=4.0)
+        p.key(f + 24, **p.reach('n', AIM[0], AIM[1] + 2), torso=4.0)
+        p.key(f + 32, **p.reach('n', HOVER[0] - 2, HOVER[1] + 2), torso=0.0)
+        p.key(f + 38, **p.reach('n', *HOVER), neck=-4.0)
+        draws.append((f + 4, f + 31))
     p.idle(1, COWBOY_IDLE, breaths=3, shifts=2, amount=0.8)
     cowboy_props(p, COWBOY_IDLE, draws)
     still_zone(p, 1, COWBOY_IDLE)
