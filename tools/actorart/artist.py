@@ -17,8 +17,8 @@ The kill zone `h` keeps still over all his body and head cover in the idle;
 running off, it goes with him.
 """
 from storycast import container, moving_zone, still_zone, write
-from figure import (AMBER, DANGER, DARK, END, LIGHT, SKIN, WOOD, WOOD_DARK, Person, ell, line,  # noqa: E402
-                    look_symbols, mission_look, poly, rect, rrect, shape_symbol)
+from figure import (AMBER, DANGER, LIGHT, SKIN, WOOD, WOOD_DARK, Person, ell, line, look_symbols,  # noqa: E402
+                    mission_look, poly, rect, shape_symbol)
 
 SPLASHES = [ell(-8, -36, 6, 5, '#3b6fd9'), ell(5, -22, 5, 4, DANGER), ell(-3, -12, 5, 4, AMBER),
             ell(8, -38, 3, 3, '#4caf6a')]

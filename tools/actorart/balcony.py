@@ -19,7 +19,8 @@ His clips:
   railing and down, lying from frame 24, the cup flying.
 """
 from storycast import container, upright, write
-from figure import LIGHT, SKIN, STEEL, Person, ell, line, look_symbols, mission_look, poly, rect, shape_symbol  # noqa: E402
+from figure import (LIGHT, SKIN, STEEL, Person, ell, line, look_symbols, mission_look, poly, rect,  # noqa: E402
+                    shape_symbol)
 
 ROBE = STEEL
 LAPELS = [poly([-9, -44, -2, -44, 2, -22, -3, -20], LIGHT), poly([9, -44, 2, -44, -2, -22, 3, -20], LIGHT),

@@ -20,10 +20,11 @@ the drummer the crowd. Each has:
   burnt clips show it as a child, `b`).
 """
 from storycast import container, restack, still_zone, write
-from figure import (BRASS, DANGER, DARK, DENIM, FIRE, LIGHT, METAL, METAL_DARK, SIT, SKIN, Person, clip, ell,  # noqa: E402
-                    line, look_symbols, mission_look, poly, rect, rrect, shape_symbol)
+from figure import (BRASS, DANGER, DARK, DENIM, FIRE, LIGHT, METAL, METAL_DARK, SIT, SKIN, Person, clip,  # noqa: E402
+                    ell, line, look_symbols, mission_look, poly, rect, rrect, shape_symbol)
 
-TEE = [ell(-6, -36, 16, 14, '#3a3f45'), poly([-2, -34, 2, -28, 6, -34, 2, -24], DANGER), line([-3, -26, 7, -26], '#9a9a9a', 1)]
+TEE = [ell(-6, -36, 16, 14, '#3a3f45'), poly([-2, -34, 2, -28, 6, -34, 2, -24], DANGER),
+       line([-3, -26, 7, -26], '#9a9a9a', 1)]
 GUITARIST = mission_look('bandGuitarist', SKIN[0], '#1a1a1a', DARK, '#2b2b2b', extras=TEE, hair_style='long',
                          forearm=SKIN[0], shoes=DARK)
 BASS = mission_look('bandBass', SKIN[1], '#5e3a24', '#46525e', DENIM, extras=TEE, hair_style='long', beard=True,
@@ -40,14 +41,15 @@ LYING = 24
 DOWN = 28  # burning, he lies from here
 BEAT = IDLE // 8  # half a headbang
 STOOL = 30.0  # the drummer's stool
-RISER = 111.0
-STICK_TURN = 30.0  # the sticks' turn from the forearms, in towards the drums  # the drum riser's height, from the drummer's feet down to the stage
+RISER = 111.0  # the drum riser's height, from the drummer's feet down to the stage
+STICK_TURN = 30.0  # the sticks' turn from the forearms, in towards the drums
 
 
 def guitar(color, neck):
     """A guitar on its strap, its body's waist at 0, 0, the neck running up
     and back (towards -x) `neck` long."""
-    return [line([-10, -14, -10 - neck * 0.86, -14 - neck * 0.5], '#3a2a20', 4), rect(-14 - neck * 0.86, -20 - neck * 0.5, 7, 10, DARK),
+    return [line([-10, -14, -10 - neck * 0.86, -14 - neck * 0.5], '#3a2a20', 4),
+            rect(-14 - neck * 0.86, -20 - neck * 0.5, 7, 10, DARK),
             poly([-12, -16, 4, -22, 14, -14, 16, -2, 6, 8, -8, 8, -16, 0], color), ell(-4, -9, 9, 9, DARK),
             line([-12, -8, 10, -6], LIGHT, 0.8), rect(6, -6, 5, 2, METAL), line([-18, -30, 8, 10], DARK, 1.6)]
 
@@ -67,7 +69,8 @@ def kit():
             rrect(-26, -56, 16, 12, 4, DANGER), rrect(10, -56, 16, 12, 4, DANGER),
             ell(-30, -44, 60, 44, LIGHT, stroke=DARK, strokeWidth=3), ell(-20, -34, 40, 24, DANGER, alpha=0.85),
             # the band's goat horns on the bass drum's head
-            poly([-4, -18, -10, -30, -16, -32, -12, -26, -8, -16], LIGHT), poly([4, -18, 10, -30, 16, -32, 12, -26, 8, -16], LIGHT),
+            poly([-4, -18, -10, -30, -16, -32, -12, -26, -8, -16], LIGHT),
+            poly([4, -18, 10, -30, 16, -32, 12, -26, 8, -16], LIGHT),
             ell(-5, -20, 10, 10, LIGHT),
             rrect(30, -46, 28, 26, 6, DANGER), ell(30, -48, 28, 5, LIGHT)]
 
@@ -97,7 +100,8 @@ def instrument(p, who, frames, fly=None):
     """The guitar on its strap over his chest, or the drummer's sticks."""
     if who == 'Drummer':
         p.hold('target_bandDrummer_stick', 1, frames, rot=STICK_TURN, name='instrument', fly=fly)
-        p.hold('target_bandDrummer_stick', 1, frames, hand='f', rot=-STICK_TURN, name='stick2', fly=fly and (fly[0], (-fly[1][0], fly[1][1], -fly[1][2]), fly[2], fly[3]))
+        mirrored = fly and (fly[0], (-fly[1][0], fly[1][1], -fly[1][2]), fly[2], fly[3])
+        p.hold('target_bandDrummer_stick', 1, frames, hand='f', rot=-STICK_TURN, name='stick2', fly=mirrored)
     else:
         p.hold('target_band%s_guitar' % who, 1, frames, hand='torso', dx=6, dy=-14, name='instrument', fly=fly)
 

@@ -21,8 +21,8 @@ His clips:
   down; he lies from frame 285.
 """
 from storycast import container, moving_zone, still_zone, upright, write
-from figure import (DARK, LIGHT, SKIN, WOOD, WOOD_DARK, Person, ell, line, look_symbols, mission_look, poly,  # noqa: E402
-                    rect, shape_symbol)
+from figure import (DARK, LIGHT, SKIN, WOOD, WOOD_DARK, Person, ell, line, look_symbols, mission_look,  # noqa: E402
+                    poly, rect, shape_symbol)
 
 BLUE = '#3b6fd9'
 PIPING = [line([-11, -44, -11, -4], BLUE, 1.4), line([14, -44, 14, -4], BLUE, 1.4), rect(-12, -30, 27, 2, BLUE),

@@ -24,8 +24,8 @@ His clips:
   aims again (the clip's script then sends him to "idle").
 """
 from storycast import container, upright, write
-from figure import (AMBER, BRASS, DARK, DENIM, LIGHT, METAL_DARK, SKIN, WOOD, WOOD_DARK, Person, clip, ell,  # noqa: E402
-                    line, look_symbols, mission_look, poly, rect, shape_symbol)
+from figure import (AMBER, BRASS, DARK, DENIM, LIGHT, METAL_DARK, SKIN, WOOD, WOOD_DARK, Person, clip,  # noqa: E402
+                    ell, line, look_symbols, mission_look, poly, rect, shape_symbol)
 
 GIRL = mission_look('carnivalgirl', SKIN[0], '#6b4e3a', '#c04dc9', SKIN[0], head='looks', skirt=DENIM,
                     forearm=SKIN[0], extras=[poly([-8, -44, 10, -44, 1, -36], '#a83fb0')], shoes=LIGHT)
@@ -52,7 +52,8 @@ def shooter():
 
 def rifle():
     """An air rifle held at its grip at 0, 0, the barrel along +x."""
-    return [poly([-16, 1, -2, -2, -2, 4, -16, 7], WOOD), rect(-2, -2.5, 30, 5, WOOD_DARK), rect(26, -1.5, 30, 3, METAL_DARK),
+    return [poly([-16, 1, -2, -2, -2, 4, -16, 7], WOOD), rect(-2, -2.5, 30, 5, WOOD_DARK),
+            rect(26, -1.5, 30, 3, METAL_DARK),
             rect(6, -5, 14, 3, DARK), line([2, 2.5, 4, 8], METAL_DARK, 1.2)]
 
 
@@ -72,7 +73,8 @@ def girl_idle():
     for f0 in (70, 190):
         for i, f in enumerate(range(f0, f0 + 24, 4)):
             together = i % 2 == 0
-            p.key(f, **p.reach('n', 14.0 if together else 16.0, -30.0), **p.reach('f', 12.0 if together else 6.0, -30.0))
+            p.key(f, **p.reach('n', 14.0 if together else 16.0, -30.0),
+                  **p.reach('f', 12.0 if together else 6.0, -30.0))
         p.key(f0 + 28, **p.reach('n', 10.0, -20.0), **p.reach('f', 6.0, -18.0))
     p.key(120, neck=4.0).key(140, neck=-4.0)
     p.idle(1, GIRL_IDLE, breaths=3, shifts=2)
@@ -105,8 +107,8 @@ def shooter_idle():
     p.idle(1, SHOOTER_IDLE, breaths=4, shifts=1, amount=0.6)
     hold_rifle(p, SHOOTER_IDLE)
     p.zone('h', 'target_zone_head', 1, SHOOTER_IDLE, on='head')
-    return p.clip(SHOOTER_IDLE, note='He aims his air rifle at the cans, swaying a little as he breathes; the kill zone '
-                                     'starts on his head.')
+    return p.clip(SHOOTER_IDLE, note='He aims his air rifle at the cans, swaying a little as he breathes; the '
+                                     'kill zone starts on his head.')
 
 
 def shooter_escape():

@@ -136,7 +136,8 @@ def microphone():
 
 def mic_stand():
     """The microphone's stand, empty, the floor at 0."""
-    return [line([0, 0, 0, -70], METAL_DARK, 3), line([-14, 0, 14, 0], METAL_DARK, 3), line([0, -70, 6, -78], METAL_DARK, 2),
+    return [line([0, 0, 0, -70], METAL_DARK, 3), line([-14, 0, 14, 0], METAL_DARK, 3),
+            line([0, -70, 6, -78], METAL_DARK, 2),
             ell(3, -82, 7, 6, '#2b2b2b')]
 
 
@@ -161,8 +162,9 @@ def host_idle():
     hold_mic(p, HOST_IDLE)
     still_zone(p, 1, HOST_IDLE)
     accident(p, HOST_IDLE)
-    return p.clip(HOST_IDLE, note='The host calls the contest into his microphone, gesturing; frames 213 to 495 loop, on '
-                                  'three rounds of his gestures. His accident zone is the microphone stand.')
+    return p.clip(HOST_IDLE, note='The host calls the contest into his microphone, gesturing; frames 213 to 495 '
+                                  'loop, on three rounds of his gestures. His accident zone is the microphone '
+                                  'stand.')
 
 
 def accident(p, frames):

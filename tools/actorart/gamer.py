@@ -16,8 +16,8 @@ His clips:
   frame 20, the pad flying.
 """
 from storycast import container, upright, write
-from figure import (DANGER, DARK, METAL, METAL_DARK, SIT, SKIN, Person, ell, line, look_symbols, mission_look,  # noqa: E402
-                    rect, rrect, shape_symbol)
+from figure import (DANGER, DARK, METAL, METAL_DARK, SIT, SKIN, Person, ell, line, look_symbols,  # noqa: E402
+                    mission_look, rect, rrect, shape_symbol)
 
 HOODIE = [rrect(-8, -20, 20, 11, 4, '#b2362b'), line([1, -43, 0, -33], '#f4f1e8', 0.9),
           line([6, -43, 7, -33], '#f4f1e8', 0.9)]
@@ -46,7 +46,8 @@ def chair():
     seat and the tall back behind him."""
     return [line([-16, -3, 16, -3], METAL_DARK, 3), ell(-19, -5, 5, 5, DARK), ell(14, -5, 5, 5, DARK),
             ell(-2.5, -5, 5, 5, DARK), rect(-2, -CHAIR + 4, 4, CHAIR - 6, METAL),
-            rrect(-22, -CHAIR - 62, 18, 62, 7, DARK), rect(-20, -CHAIR - 56, 4, 50, DANGER), rrect(-18, -CHAIR - 4, 34, 8, 4, DARK),
+            rrect(-22, -CHAIR - 62, 18, 62, 7, DARK), rect(-20, -CHAIR - 56, 4, 50, DANGER),
+            rrect(-18, -CHAIR - 4, 34, 8, 4, DARK),
             rect(-16, -CHAIR - 4, 30, 2, DANGER)]
 
 

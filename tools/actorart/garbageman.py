@@ -23,7 +23,7 @@ His clips (positions from his place on the step):
 - target_garbageman_death_221 (139): he falls back, lying from frame 24.
 """
 from storycast import container, moving_zone, still_zone, tumble, write
-from figure import (AMBER, DARK, LIGHT, METAL_DARK, SKIN, Person, clip, film, look_symbols, mission_look, poly,  # noqa: E402
+from figure import (AMBER, DARK, LIGHT, METAL_DARK, SKIN, Person, film, look_symbols, mission_look, poly,  # noqa: E402
                     rect, shape_symbol)
 
 BANDS = [rect(-12, -30, 27, 3, LIGHT), rect(-12, -20, 27, 3, LIGHT), rect(2, -44, 2, 40, '#c9862a')]

@@ -186,7 +186,8 @@ def crash():
             return 24 * u, -CENTRE - 30 * math.sin(math.pi * u), 35 * math.sin(3 * math.pi * u)
         if f <= 190:
             th = 2 * math.pi * (f - 40) / 150
-            return 24 + 70 * math.sin(th), -CENTRE - 70 + 70 * math.cos(th) - 30 * (1 - (f - 40) / 150), -math.degrees(th)
+            rise = -70 + 70 * math.cos(th) - 30 * (1 - (f - 40) / 150)
+            return 24 + 70 * math.sin(th), -CENTRE + rise, -math.degrees(th)
         if f <= 330:
             u = (f - 190) / 140
             return 24 + 180 * u, -CENTRE + 60 * u * u, 28 * math.sin(7 * math.pi * u)

@@ -59,7 +59,8 @@ def boomguy():
 def pole():
     """The boom pole held at 0, 0, running up to the microphone in its
     furry windshield at the top."""
-    return [line([0, 8, 0, -150], METAL, 3), line([0, 8, 0, -30], METAL_DARK, 3.6), line([0, -100, 0, -150], '#b8c2cc', 2.4),
+    return [line([0, 8, 0, -150], METAL, 3), line([0, 8, 0, -30], METAL_DARK, 3.6),
+            line([0, -100, 0, -150], '#b8c2cc', 2.4),
             line([0, -150, 6, -160], DARK, 2), rrect(0, -176, 28, 13, 6, '#5a5f66'),
             *[line([3 + 4 * i, -176, 2 + 4 * i, -179], '#5a5f66', 1.2) for i in range(7)],
             line([0, 0, -4, 20, -10, 40], DARK, 1.2)]
@@ -78,7 +79,8 @@ def hold_pole(p, frames, fly=None):
 
 def boom_idle():
     p = boomguy()
-    for f, dx, dy in ((1, 0, 0), (30, 0.6, -0.4), (55, 0.6, -0.4), (80, -0.4, 0.4), (100, -0.4, 0.4), (BOOM_IDLE, 0, 0)):
+    for f, dx, dy in ((1, 0, 0), (30, 0.6, -0.4), (55, 0.6, -0.4), (80, -0.4, 0.4), (100, -0.4, 0.4),
+                      (BOOM_IDLE, 0, 0)):
         p.key(f, **p.reach('n', POLE_GRIP[0] + dx, POLE_GRIP[1] + dy))
     p.idle(1, BOOM_IDLE, breaths=2, shifts=1)
     hold_pole(p, BOOM_IDLE)
@@ -122,7 +124,8 @@ def holster():
 
 def stetson():
     """A stetson, its band at 0, 0."""
-    return [ell(-20, -3, 40, 8, '#6b4e3a'), rrect(-11, -15, 22, 14, 5, '#6b4e3a'), poly([-7, -15, 0, -12, 7, -15], '#5e3a24'),
+    return [ell(-20, -3, 40, 8, '#6b4e3a'), rrect(-11, -15, 22, 14, 5, '#6b4e3a'),
+            poly([-7, -15, 0, -12, 7, -15], '#5e3a24'),
             rect(-11, -5, 22, 3, '#3a2a20')]
 
 

@@ -46,7 +46,8 @@ def sleeper(n):
 
 def party_hat():
     """A paper party hat, its brim at 0, 0."""
-    return [poly([-8, 0, 8, 0, 0, -20], '#3b6fd9'), line([-5, -6, 5, -6], AMBER, 1.4), line([-3, -12, 3, -12], AMBER, 1.4),
+    return [poly([-8, 0, 8, 0, 0, -20], '#3b6fd9'), line([-5, -6, 5, -6], AMBER, 1.4),
+            line([-3, -12, 3, -12], AMBER, 1.4),
             ell(-3, -23, 6, 6, '#e8d9a8'), line([-8, 0, -9, 6], '#9a9a9a', 0.6)]
 
 
@@ -107,8 +108,10 @@ def symbols():
     out = {}
     for n, look in SLEEPERS.items():
         out.update(look_symbols(look, 'A sleeper on the party boat'))
-    out['story_sleeper_hat'] = shape_symbol(party_hat(), 'A party hat, its brim at 0, 0; a plain clip, not the looks clip.')
-    out['story_zone_lying'] = shape_symbol([ell(-96, -30, 100, 30, DANGER, alpha=0)], 'Kill zone of a person lying down.')
+    out['story_sleeper_hat'] = shape_symbol(party_hat(), 'A party hat, its brim at 0, 0; a plain clip, not the looks '
+                                                          'clip.')
+    out['story_zone_lying'] = shape_symbol([ell(-96, -30, 100, 30, DANGER, alpha=0)],
+                                           'Kill zone of a person lying down.')
     out['target_passedout2_bottle'] = shape_symbol(bottle(), 'An empty bottle on the deck.')
     for n in SLEEPERS:
         death_name = DEATHS[n][0]
@@ -116,7 +119,8 @@ def symbols():
         out['target_passedout%d_react' % n] = react(n)
         out[death_name] = death(n)
         out['target_passedout%d_all' % n] = container(
-            ['target_passedout%d_idle' % n, 'target_passedout%d_react' % n, death_name], {1: 'idle', 2: 'react', 3: 'death'})
+            ['target_passedout%d_idle' % n, 'target_passedout%d_react' % n, death_name],
+            {1: 'idle', 2: 'react', 3: 'death'})
     return out
 
 

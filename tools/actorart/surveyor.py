@@ -23,8 +23,8 @@ Positions are in his own space (he stands at 0, 150 of the scene at scale
 import math
 
 from storycast import container, still_zone, tumble, write
-from figure import (AMBER, CONCRETE, DANGER, DARK, LIE, LIGHT, METAL, METAL_DARK, SKIN, SMOKE, Person, clip,  # noqa: E402
-                    ell, film, line, look_symbols, mission_look, rect, rrect, shape_symbol)
+from figure import (AMBER, CONCRETE, DANGER, DARK, LIE, LIGHT, METAL, METAL_DARK, SKIN, SMOKE, Person,  # noqa: E402
+                    clip, ell, film, line, look_symbols, mission_look, rect, rrect, shape_symbol)
 
 STRIPES = [rect(-12, -30, 27, 3, LIGHT), rect(-12, -18, 27, 3, LIGHT), rect(-12, -44, 5, 40, '#5c6b78'),
            line([2, -44, 2, -4], '#c9862a', 1)]
@@ -97,7 +97,8 @@ def rig_symbols():
         [line([TAG_WINCH[0], TAG_WINCH[1], TAG_WINCH[0] - 40, TAG_WINCH[1] + 90, TAG_WINCH[0] - 46, TAG_WINCH[1] + 190],
               DARK, 3), rect(TAG_WINCH[0] - 58, TAG_WINCH[1] + 186, 26, 18, DANGER)],
         'The cut tag line hanging from the winch.')
-    out['story_dust'] = shape_symbol([ell(-80, -40, 160, 80, SMOKE, alpha=0.5), ell(-40, -70, 90, 60, CONCRETE, alpha=0.5)])
+    out['story_dust'] = shape_symbol([ell(-80, -40, 160, 80, SMOKE, alpha=0.5),
+                                      ell(-40, -70, 90, 60, CONCRETE, alpha=0.5)])
     return out
 
 

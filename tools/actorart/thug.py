@@ -16,11 +16,11 @@ His clips (he faces right, three-quarter to the board):
   frame 24, the can flying.
 """
 from storycast import container, write
-from figure import (DANGER, DENIM, LIGHT, METAL, SKIN, Person, ell, line, look_symbols, mission_look, rect,  # noqa: E402
-                    rrect, shape_symbol)
+from figure import (DANGER, DENIM, LIGHT, METAL, SKIN, Person, ell, line, look_symbols, mission_look,  # noqa: E402
+                    rect, rrect, shape_symbol)
 
-HOODIE = [rrect(-8, -20, 20, 11, 4, '#2f4a37'), line([1, -43, 0, -34], '#2f4a37', 1.2), line([6, -43, 7, -34], '#2f4a37', 1.2),
-          rect(-12, -46, 27, 5, '#2f4a37')]
+HOODIE = [rrect(-8, -20, 20, 11, 4, '#2f4a37'), line([1, -43, 0, -34], '#2f4a37', 1.2),
+          line([6, -43, 7, -34], '#2f4a37', 1.2), rect(-12, -46, 27, 5, '#2f4a37')]
 LOOK = mission_look('thugspraypaint', SKIN[0], '#1a1a1a', '#3e5c45', DENIM, head='looks', extras=HOODIE,
                     shoes=LIGHT)
 
