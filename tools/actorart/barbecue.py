@@ -26,8 +26,8 @@ The friend's clips (he faces left, towards the grill):
 - target_bbqfriend_explode_565 (82): the blast throws him back to the right;
   he lands on his back at frame 22.
 """
-from storycast import container, moving_zone, still_zone, tumble, upright, write
-from figure import (AMBER, DANGER, DENIM, LIE, LIGHT, METAL, METAL_DARK, SKIN, Person, ell, film, line,  # noqa: E402
+from storycast import container, lands, moving_zone, still_zone, tumble, upright, write
+from figure import (AMBER, DANGER, DENIM, LIGHT, METAL, METAL_DARK, SKIN, Person, ell, film, line,  # noqa: E402
                     look_symbols, mission_look, poly, rect, rrect, shape_symbol)
 
 BUTTONS = [ell(x, y, 2.4, 2.4, '#c9d0d6') for x in (-2, 6) for y in (-38, -30, -22)]
@@ -102,12 +102,7 @@ def thrown(p, frames, way):
     flung = dict(sh_n=150.0, el_n=40.0, sh_f=130.0, el_f=50.0, hip_n=30.0, kn_n=50.0, hip_f=-10.0, kn_f=40.0,
                  neck=-20.0, torso=-10.0)
     p.pose_to(6, flung, ease='out')
-    lie = dict(LIE)
-    for k in ('hip_n', 'hip_f', 'sh_n', 'sh_f'):
-        lie[k] *= back
-    p.pose_to(LANDS, lie, ease='in')
-    p.blink_every = 0
-    p.key(LANDS - 3, eyes=1.0).key(LANDS, eyes=0.12)
+    lands(p, LANDS, back)
     p.hold('target_damage', LANDS - 2, frames, hand='torso', dx=2, dy=-22, name='damage')
     return p
 

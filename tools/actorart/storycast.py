@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'storyart'))
-from figure import LIGHT, TORSO, clip, ell, film, patch_library, poly  # noqa: E402
+from figure import LIE, LIGHT, TORSO, clip, ell, film, patch_library, poly  # noqa: E402
 
 CASTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'movie', 'casts_story.json')
 
@@ -87,6 +87,18 @@ def tumble(pose, x, y, turn, centre=62.0):
     the figure itself turns about its feet)."""
     a = math.radians(turn)
     pose.update(x=x - centre * math.sin(a), ground=y + centre * math.cos(a), turn=turn)
+
+
+def lands(p, f, side=-1):
+    """A person thrown through the air comes to lie on his back (`side`
+    -1, his limbs turned as a fall back turns them) at frame f, his eyes
+    shut."""
+    lie = dict(LIE)
+    for k in ('hip_n', 'hip_f', 'sh_n', 'sh_f'):
+        lie[k] *= side
+    p.pose_to(f, lie, ease='in')
+    p.blink_every = 0
+    p.key(f - 3, eyes=1.0).key(f, eyes=0.12)
 
 
 def splash_symbol():

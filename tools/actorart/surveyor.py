@@ -22,8 +22,8 @@ Positions are in his own space (he stands at 0, 150 of the scene at scale
 """
 import math
 
-from storycast import container, still_zone, tumble, write
-from figure import (AMBER, CONCRETE, DANGER, DARK, LIE, LIGHT, METAL, METAL_DARK, SKIN, SMOKE, Person,  # noqa: E402
+from storycast import container, lands, still_zone, tumble, write
+from figure import (AMBER, CONCRETE, DANGER, DARK, LIGHT, METAL, METAL_DARK, SKIN, SMOKE, Person,  # noqa: E402
                     clip, ell, film, line, look_symbols, mission_look, rect, rrect, shape_symbol)
 
 STRIPES = [rect(-12, -30, 27, 3, LIGHT), rect(-12, -18, 27, 3, LIGHT), rect(-12, -44, 5, 40, '#5c6b78'),
@@ -186,12 +186,7 @@ def environment_kill():
     p.drive(1, ENV, lambda f, pose: tumble(pose, *path(f)))
     p.key(IMPACT, **SIGHTING).key(IMPACT + 4, ease='out', torso=-20.0, neck=-24.0, sh_n=150.0, el_n=30.0, sh_f=120.0,
                                  el_f=40.0, hip_n=30.0, kn_n=40.0, hip_f=-10.0, kn_f=30.0)
-    lie = dict(LIE)
-    for k in ('hip_n', 'hip_f', 'sh_n', 'sh_f'):
-        lie[k] *= -1
-    p.pose_to(DOWN, lie, ease='in')
-    p.blink_every = 0
-    p.key(DOWN - 3, eyes=1.0).key(DOWN, eyes=0.12)
+    lands(p, DOWN)
     kit(p, ENV, hat_fly=(IMPACT + 1, (-200, -2, -140), 26, 60), board_fly=(IMPACT + 1, (-120, -2, 100), 22, 40))
     p.hold('target_damage', DOWN, ENV, hand='torso', dx=2, dy=-22, name='damage')
     swing_keys = [dict(frame=f, x=BALL_PIVOT[0], y=BALL_PIVOT[1], rotation=round(swing_angle(f), 2), tween=True)
