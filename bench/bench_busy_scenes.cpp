@@ -8,8 +8,9 @@
 //   sounds and hit attempts (the player's health is topped up and the rule
 //   left out, so the mission goes on).
 // BM_SceneFrameDraw/<scene>: drawing a frame of a drawn set (the wrecking
-//   ball's demolition site, the office building, the other two wanted
-//   layouts) the same way.
+//   ball's demolition site, the office building, the train station's
+//   travellers, the movie set's two men at full size, the eating contest's
+//   four people, the band, the other two wanted layouts) the same way.
 // Logic: timelines, tweens, the camera and marker sync, the pan handler and
 // the bullet's flight; no drawing. Draw: drawing that frame at 1136 x 640.
 
@@ -132,6 +133,10 @@ BENCHMARK(BM_SiloFrameLogic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SiloFrameDraw)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SceneFrameDraw, wreckingBall, BusyScene{"wreckingBall_mission"})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SceneFrameDraw, office, BusyScene{"office_mission"})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFrameDraw, trainstation, BusyScene{"trainstation_mission"})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFrameDraw, movieset, BusyScene{"movieset_mission"})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFrameDraw, eatingContest, BusyScene{"eatingContest_mission"})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFrameDraw, metalConcert, BusyScene{"metalConcert_mission"})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SceneFrameDraw, wantedInstaCorner, BusyScene{"wanted_mission", 1})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SceneFrameDraw, wantedPondPark, BusyScene{"wanted_mission", 2})->Unit(benchmark::kMillisecond);
 

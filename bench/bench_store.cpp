@@ -13,16 +13,24 @@
 // BM_StoreGrantedGoldPurchase: a purchased update from the store to its
 // finish: verification, the ledger, the grant, the save with its fsyncs and
 // the celebration's request. Goal: at most 5 ms wall; CPU time reported too.
+// BM_StartWithHeldPurchases: a new game started to the hub on a data folder
+// whose store file holds 3,000 purchases an earlier run finished and never
+// consumed: the sandbox store reports them all at the start, the game
+// consumes each (granting nothing) and the file is written once. Goal: well
+// under a second.
 // BM_LaunchLinkDecide: reading and deciding a 2,048-character link of 500
 // parts. Goal: at most 50 us.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "GameBench.h"
 #include "platform/display/Stage.h"
+#include "platform/ext/store/DesktopStore.h"
 #include "platform/ext/store/PurchaseEvent.h"
 #include "platform/ext/store/StoreDouble.h"
 #include "platform/ext/store/StoreServices.h"
@@ -161,6 +169,50 @@ void BM_StoreGrantedGoldPurchase(benchmark::State& state) {
         state.SkipWithError("not every purchase was granted");
 }
 BENCHMARK(BM_StoreGrantedGoldPurchase)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A store file of `count` finished purchases of the first gold product.
+std::string heldPurchasesFile(int count) {
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = 1; i <= count; ++i) {
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016x", i);
+        list.push_back({{"transactionId", "sandbox-" + std::to_string(i) + "-" + hex},
+                        {"productId", "com.vantrel.lgs.goldbars"},
+                        {"quantity", 1},
+                        {"finished", true}});
+    }
+    return nlohmann::json{{"version", 1}, {"nextSerial", count + 1}, {"transactions", list}}.dump(2);
+}
+
+void BM_StartWithHeldPurchases(benchmark::State& state) {
+    constexpr int kHeld = 3000;
+    const auto library = game_bench::loadLibrary();
+    const auto registry = game_bench::gameRegistry();
+    const std::string held = heldPurchasesFile(kHeld);
+    std::unique_ptr<game_bench::TempFolder> folder;
+    std::unique_ptr<platform::Player> player;
+    for (auto _ : state) {
+        state.PauseTiming();
+        player.reset();
+        folder = std::make_unique<game_bench::TempFolder>();
+        const std::string file = folder->str() + "/" + platform::DesktopStore::kFileName;
+        std::ofstream(file) << held;
+        state.ResumeTiming();
+        player = game_bench::makePlayer(library, registry, folder->str());
+        game_bench::runToHub(*player);
+        player->advanceFrames(2);
+        state.PauseTiming();
+        std::ifstream in(file);
+        const std::size_t left = nlohmann::json::parse(in)["transactions"].size();
+        if (left != 0) {
+            state.SkipWithError(("the purchases were not consumed: " + std::to_string(left) + " left").c_str());
+            break;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["purchases"] = kHeld;
+}
+BENCHMARK(BM_StartWithHeldPurchases)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LaunchLinkDecide(benchmark::State& state) {
     std::string link = "example://";

@@ -7,6 +7,7 @@ namespace longshot {
 std::vector<platform::PlainClip> actorClips() {
     using namespace platform::moves;
     return {
+        {"genericTarget_death_weaponlayer", {stop(110)}},
         {"genericTarget_holder_walk_498", {stop(1)}},
         {"obj_wreckingball_292", {stop(1)}},
         {"story_juggling_swords_fall", {stop(40)}},

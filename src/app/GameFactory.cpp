@@ -106,10 +106,28 @@ Environment GameFactory::environment(const CommandLine& commandLine) const {
 }
 
 std::unique_ptr<Player> GameFactory::makePlayer(const CommandLine& commandLine, uint64_t defaultSeed) const {
+    return makePlayer(commandLine, defaultSeed, environment(commandLine));
+}
+
+DataFolderLock GameFactory::holdDataFolder(const std::string& dataDir) {
+    if (dataDir.empty()) return {};
+    DataFolderLock lock = DataFolderLock::take(dataDir);
+    if (lock.state() == DataFolderLock::State::InUse)
+        throw HostError(HostError::kFolderInUse, "longshot: the data folder " + dataDir +
+                                                     " is in use by another running game; close that game first, "
+                                                     "or start this one with another --data-dir");
+    if (lock.state() == DataFolderLock::State::Failed)
+        Log::warning("the data folder " + dataDir + " cannot be held for this game (" + lock.problem() +
+                     "); a second game on it would not be stopped");
+    return lock;
+}
+
+std::unique_ptr<Player> GameFactory::makePlayer(const CommandLine& commandLine, uint64_t defaultSeed,
+                                                Environment environment) const {
     Player::Options options;
     options.seed = commandLine.seed.value_or(defaultSeed);
     options.strict = commandLine.strict;
-    options.environment = environment(commandLine);
+    options.environment = std::move(environment);
 
     std::shared_ptr<SymbolLibrary> movie;
     try {

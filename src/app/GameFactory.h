@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/device/Environment.h"
+#include "platform/storage/DataFolderLock.h"
 
 namespace platform {
 
@@ -55,6 +56,16 @@ public:
     // Throws HostError (exit 1) when the library does not load.
     // `defaultSeed` is used without --seed.
     std::unique_ptr<Player> makePlayer(const CommandLine& commandLine, uint64_t defaultSeed) const;
+    // The same in an environment made beforehand.
+    std::unique_ptr<Player> makePlayer(const CommandLine& commandLine, uint64_t defaultSeed,
+                                       Environment environment) const;
+
+    // What a host does before its movie touches the data folder: holds the
+    // folder for the run. Throws HostError (exit 5) when another running
+    // game holds it; a lock that cannot be taken for another reason is
+    // logged and the run goes on (its saves then report what fails). No data
+    // folder: nothing to hold.
+    static DataFolderLock holdDataFolder(const std::string& dataDir);
 
     // The start sequence of both hosts: the application becomes active, the
     // launch (or --invoke link) is delivered, and the root is built.

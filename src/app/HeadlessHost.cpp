@@ -20,7 +20,10 @@ int HeadlessHost::run(const CommandLine& commandLine, const GameFactory& factory
         std::vector<ScriptRunner::Command> commands;
         if (commandLine.scriptFile) commands = ScriptRunner::load(*commandLine.scriptFile);
 
-        std::unique_ptr<Player> player = factory.makePlayer(commandLine, 1);
+        // The data folder is held before the movie reads any of it, until the player is gone.
+        Environment environment = factory.environment(commandLine);
+        const DataFolderLock dataFolder = GameFactory::holdDataFolder(environment.dataDir);
+        std::unique_ptr<Player> player = factory.makePlayer(commandLine, 1, std::move(environment));
         player->runtime().service<SoundSystem>().useBackend(std::make_unique<SilentAudioBackend>());
         ScriptRunner runner(*player, commandLine.platform != CommandLine::Platform::Desktop, commandLine.strict,
                             commandLine.scriptFile.value_or("script"));

@@ -14,6 +14,7 @@ public:
     static constexpr int kUsage = 2;          // bad option, config, script line or output file
     static constexpr int kNoInstance = 3;     // a script path names no display object
     static constexpr int kUncaughtError = 4;  // --strict: the movie raised an uncaught error
+    static constexpr int kFolderInUse = 5;    // another running game holds the data folder
 
     HostError(int exitCode, const std::string& message);
     int exitCode() const { return exitCode_; }

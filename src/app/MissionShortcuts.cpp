@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/genericTarget.h"
@@ -37,43 +39,73 @@ MovieClip* childClip(const DisplayObjectContainer* parent, const std::string& na
     return parent ? parent->childOrNull<MovieClip>(name) : nullptr;
 }
 
-// The zone of `actor` that `zone` names, or null when the actor has none.
-DisplayObject* zoneOf(MovieClip& actor, const std::string& zone) {
-    MovieClip* state = childClip(&actor, "s");
-    if (!state) return nullptr;
-    if (zone == "body") return state->getChildByName("h");
-    if (zone == "accident") return state->getChildByName("h2");
-    // The head zone exists on generic persons, under the body's head.
-    if (dynamic_cast<longshot::genericTarget*>(&actor))
-        if (MovieClip* head = childClip(childClip(state, "s2"), "head"))
-            if (DisplayObject* h = head->getChildByName("h")) return h;
-    return state->getChildByName("h");
-}
-
-struct Aim {
-    MainTimeline& main;
-    MovieClip& holder;
-    MovieClip& camera;
-    Rectangle bounds;
-    DisplayObject& zone;
-    // Where a moving actor's zone will be when the bullet lands, from here.
-    Point lead{0, 0};
+// What an aim reads, looked up afresh at each reading and never kept across
+// a frame: a pan plays frames, and in them a timed move or a reaction may
+// send the actor to another state, whose clip replaces the zone (the old
+// one is destroyed, or held off the scene), and the mission may end.
+class Aim {
+public:
+    Aim(MainTimeline& main, std::string actor, std::string zone)
+        : main_(main), actor_(std::move(actor)), zone_(std::move(zone)) {}
 
     // Where the camera must stand for the bullet to land on the zone's
     // centre: the shot starts at the camera centre in the holder's space and
     // drifts by the wind and drops by the distance.
     Point wanted() const {
         const Point centre = zoneCentre();
-        return {centre.x + lead.x - main.windCompXValue, centre.y + lead.y + holder.y() - main.distanceCompYValue};
+        return {centre.x + lead.x - main_.windCompXValue,
+                centre.y + lead.y + holder().y() - main_.distanceCompYValue};
     }
     Point zoneCentre() const {
-        const Rectangle r = zone.getBounds(&holder);
+        const Rectangle r = zone().getBounds(&holder());
         return {r.x + r.width / 2, r.y + r.height / 2};
     }
+    Rectangle bounds() const { return view().missionRectangle; }
     bool reachable(Point p) const {
-        return p.x >= bounds.x && p.x <= bounds.right() && p.y >= bounds.y && p.y <= bounds.bottom();
+        const Rectangle b = bounds();
+        return p.x >= b.x && p.x <= b.right() && p.y >= b.y && p.y <= b.bottom();
     }
-    Point at() const { return {camera.x(), camera.y()}; }
+    MovieClip& camera() const { return *view().vcam; }
+    Point at() const { return {camera().x(), camera().y()}; }
+    // Where the actor itself stands in the scene: its walk or run, without
+    // what its clip does in place.
+    Point pace() const {
+        const MovieClip& a = actor();
+        return {a.x(), a.y()};
+    }
+
+    // Where a moving actor's zone will be when the bullet lands, from here.
+    Point lead{0, 0};
+
+private:
+    MissionShortcuts::Refused refused(const std::string& why) const {
+        return MissionShortcuts::Refused("aim " + actor_ + ": " + why);
+    }
+    MovieClip& holder() const {
+        MovieClip* holder = main_.missionLive ? main_.missionHolder() : nullptr;
+        if (!holder) throw refused("the mission ended");
+        return *holder;
+    }
+    longshot::scene_holder_208& view() const {
+        auto* view =
+            main_.missionLive ? dynamic_cast<longshot::scene_holder_208*>(main_.scene_holder.get()) : nullptr;
+        if (!view || !view->vcam) throw refused("the mission ended");
+        return *view;
+    }
+    MovieClip& actor() const {
+        MovieClip* actor = childClip(&holder(), actor_);
+        if (!actor) throw refused("no actor of that name in the scene");
+        return *actor;
+    }
+    DisplayObject& zone() const {
+        DisplayObject* zone = MissionShortcuts::zoneOf(actor(), zone_);
+        if (!zone) throw refused("the actor has no " + zone_ + " zone");
+        return *zone;
+    }
+
+    MainTimeline& main_;
+    const std::string actor_;
+    const std::string zone_;
 };
 
 double clampTo(double v, double limit) { return std::max(-limit, std::min(limit, v)); }
@@ -110,6 +142,18 @@ Point stepOntoCamera(Player& player, const MovieClip& camera, Point grip, Point 
 bool onEdge(double v, double low, double high) { return v <= low || v >= high; }
 
 }  // namespace
+
+DisplayObject* MissionShortcuts::zoneOf(MovieClip& actor, const std::string& zone) {
+    MovieClip* state = childClip(&actor, "s");
+    if (!state) return nullptr;
+    if (zone == "body") return state->getChildByName("h");
+    if (zone == "accident") return state->getChildByName("h2");
+    // The head zone exists on generic persons, under the body's head.
+    if (dynamic_cast<longshot::genericTarget*>(&actor))
+        if (MovieClip* head = childClip(childClip(state, "s2"), "head"))
+            if (DisplayObject* h = head->getChildByName("h")) return h;
+    return state->getChildByName("h");
+}
 
 MissionShortcuts::Start MissionShortcuts::catalogueStart(const MainTimeline& main, const std::string& label) {
     Start start;
@@ -242,13 +286,7 @@ void MissionShortcuts::aim(Player& player, const Hand& hand, const std::string& 
     if (!holder || !main->missionLive) throw Refused("aim " + actorName + ": no mission is running");
     if (zoneName != "head" && zoneName != "body" && zoneName != "accident")
         throw Refused("aim " + actorName + ": unknown zone '" + zoneName + "' (head, body or accident)");
-    MovieClip* actor = childClip(holder, actorName);
-    if (!actor) throw Refused("aim: no actor named '" + actorName + "' in the scene");
-    DisplayObject* zone = zoneOf(*actor, zoneName);
-    if (!zone) throw Refused("aim " + actorName + ": the actor has no " + zoneName + " zone");
-    auto& view = longshot::scene_holder_208::of(main->scene_holder.get());
-    MovieClip& camera = *view.vcam;
-    Aim aim{*main, *holder, camera, view.missionRectangle, *zone};
+    Aim aim(*main, actorName, zoneName);
 
     // Each pan measures how far the camera followed the pointer and how far
     // the aim point moved meanwhile (the sway carries the scene), and
@@ -260,7 +298,7 @@ void MissionShortcuts::aim(Player& player, const Hand& hand, const std::string& 
         if (!aim.reachable(want))
             throw Refused("aim " + actorName + ": the " + zoneName + " zone lies outside the pan bounds");
         const Point before = aim.at();
-        const Point zoneBefore = aim.zoneCentre();
+        const Point paceBefore = aim.pace();
         const Point error{want.x - before.x, want.y - before.y};
         if (std::fabs(error.x) <= kClose && std::fabs(error.y) <= kClose) return;
 
@@ -268,6 +306,7 @@ void MissionShortcuts::aim(Player& player, const Hand& hand, const std::string& 
         // and lead the aim point by its last drift.
         const double limitX = pan == 0 ? 40 : kMaxStepX;
         const double limitY = pan == 0 ? 40 : kMaxStepY;
+        MovieClip& camera = aim.camera();
         const Point grip = gripOn(player, camera);
         const Point step = stepOntoCamera(
             player, camera, grip,
@@ -284,18 +323,21 @@ void MissionShortcuts::aim(Player& player, const Hand& hand, const std::string& 
             throw Refused("aim " + actorName + ": the camera does not follow the pointer");
         // A pan stopped by a bound moved less than the pointer asked: it
         // says nothing about the gain.
-        const Rectangle b = aim.bounds.normalized();
+        const Rectangle b = aim.bounds().normalized();
         if (std::fabs(step.x) > 1 && std::fabs(moved.x) > 1e-6 && !onEdge(after.x, b.left(), b.right()))
             gain.x = moved.x / step.x;
         if (std::fabs(step.y) > 1 && std::fabs(moved.y) > 1e-6 && !onEdge(after.y, b.top(), b.bottom()))
             gain.y = moved.y / step.y;
         const Point wantNow = aim.wanted();
         drift = {wantNow.x - want.x, wantNow.y - want.y};
-        // A walking actor is led by its pace over the frame of the tap and
-        // the bullet's flight (each pan plays two frames).
-        const Point zoneNow = aim.zoneCentre();
+        // A walking actor is led by its pace (the actor's own move through
+        // the scene) over the frame of the tap and the bullet's flight (each
+        // pan plays two frames). What its clip does in place, a breath or a
+        // nod that comes back where it started, is not carried on over a
+        // flight that may last seconds.
+        const Point paceNow = aim.pace();
         const double framesAhead = 1 + main->bulletTravelTime * player.stage().frameRate();
-        aim.lead = {(zoneNow.x - zoneBefore.x) / 2 * framesAhead, (zoneNow.y - zoneBefore.y) / 2 * framesAhead};
+        aim.lead = {(paceNow.x - paceBefore.x) / 2 * framesAhead, (paceNow.y - paceBefore.y) / 2 * framesAhead};
     }
     throw Refused("aim " + actorName + ": the camera did not settle on the " + zoneName + " zone");
 }

@@ -11,6 +11,8 @@ class MainTimeline;
 
 namespace platform {
 
+class DisplayObject;
+class MovieClip;
 class Player;
 
 // Developer shortcuts into the missions, shared by headless scripts (with
@@ -79,9 +81,14 @@ public:
     // bullet's impact point (the camera centre plus the wind drift and the
     // drop) lies on the centre of the actor's zone: "head" (the head zone of
     // a generic person, else the kill zone), "body" (the kill zone `h`) or
-    // "accident" (`h2`). Refused for an unknown actor or zone, a zone outside
-    // the pan bounds, or a camera that does not follow the pointer.
+    // "accident" (`h2`), the zone the actor has at each reading (a move
+    // during the pan may give it another). Refused for an unknown actor or
+    // zone, a zone outside the pan bounds, a camera that does not follow the
+    // pointer, or a mission that ends during the pan.
     static void aim(Player& player, const Hand& hand, const std::string& actor, const std::string& zone = "head");
+    // The zone of `actor` that `aim` takes for `zone` ("head", "body" or
+    // "accident"), or null when the actor has none.
+    static DisplayObject* zoneOf(MovieClip& actor, const std::string& zone);
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -58,12 +59,17 @@ int WindowHost::run(const CommandLine& commandLine, const GameFactory& factory, 
         err << noDisplayMessage("DISPLAY and WAYLAND_DISPLAY are not set") << '\n';
         return HostError::kUsage;
     }
+    const auto showInstead = hooks.showMessage;  // `hooks` goes to the host
     try {
         // A bad script stops the run before the window opens.
         std::vector<ScriptRunner::Command> commands;
         if (commandLine.scriptFile) commands = ScriptRunner::load(*commandLine.scriptFile);
 
-        std::unique_ptr<Player> player = factory.makePlayer(commandLine, std::random_device{}());
+        // The data folder is held before the movie reads any of it, until the player is gone.
+        Environment environment = factory.environment(commandLine);
+        const DataFolderLock dataFolder = GameFactory::holdDataFolder(environment.dataDir);
+        std::unique_ptr<Player> player =
+            factory.makePlayer(commandLine, std::random_device{}(), std::move(environment));
         WindowHost host(commandLine, std::move(player), std::move(hooks));
         // The script plays on the virtual clock before the window takes over
         // (to start in a given screen, e.g. a mission with --dev).
@@ -93,11 +99,26 @@ int WindowHost::run(const CommandLine& commandLine, const GameFactory& factory, 
         return code;
     } catch (const HostError& e) {
         err << e.what() << '\n';
+        // A game started from the desktop has no terminal to show stderr.
+        if (e.exitCode() == HostError::kFolderInUse) showMessage(e.what(), showInstead);
         return e.exitCode();
     } catch (const std::exception& e) {
         err << "longshot: " << e.what() << '\n';
         return HostError::kFailed;
     }
+}
+
+void WindowHost::showMessage(const std::string& hostError, const std::function<void(const std::string&)>& show) {
+    std::string text = hostError;
+    if (text.starts_with("longshot: ")) text.erase(0, 10);
+    if (!text.empty()) text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
+    if (show) {
+        show(text);
+        return;
+    }
+    std::string why;
+    if (const SdlCalls* sdl = SdlCalls::load(why))
+        sdl->ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Longshot", text.c_str(), nullptr);
 }
 
 WindowHost::WindowHost(const CommandLine& commandLine, std::unique_ptr<Player> player, Hooks hooks)

@@ -42,6 +42,8 @@ public:
     struct Hooks {
         // Each time a frame is drawn, just before it is shown.
         std::function<void(WindowHost&)> frameDrawn;
+        // In place of the message box that says why the game cannot start.
+        std::function<void(const std::string&)> showMessage;
     };
 
     // Returns the exit code; failures are printed to `err`.
@@ -67,6 +69,9 @@ public:
 
 private:
     WindowHost(const CommandLine& commandLine, std::unique_ptr<Player> player, Hooks hooks);
+
+    // Says why the game cannot start in a message box, or through `show`.
+    static void showMessage(const std::string& hostError, const std::function<void(const std::string&)>& show);
 
     void open();
     int loop();

@@ -386,14 +386,15 @@ public:
     // The energy refill's video: its reward, or its close without one.
     void rewardedVideoFinished_refillEnergy(platform::Event& event);
     void rewardedVideoClosed_refillEnergy(platform::Event& event);
-    // Opens an https address (anything else is refused with a log line);
-    // true only when the page reached a browser.
-    bool openSecurePage(const std::string& address);
+    // Hands an https address to the browser (anything else is refused with a
+    // log line) without waiting; `answer`, when given, learns in a later
+    // frame whether the page reached a browser.
+    void openSecurePage(const std::string& address, std::function<void(bool handedOver)> answer = {});
     // The maker's page at `path` ("/support", ...) from the settings; empty
     // (and a log line) when no maker address is set.
     std::string makerPageAddress(const std::string& path);
-    // Opens makerPageAddress(path); true only when the page reached a browser.
-    bool openMakerPage(const std::string& path);
+    // Opens makerPageAddress(path); a page that does not open is logged.
+    void openMakerPage(const std::string& path);
     void askForNotificationPermission();
     platform::NamedChild<platform::MovieClip> bonusPopup_mc{this, "bonusPopup_mc"};
     // sounds:
@@ -1237,7 +1238,8 @@ public:
     void fb_popup_reward();
     void insta_popup_reward();
     void twitter_popup_reward();
-    bool sendToUrl(const std::string& url);
+    // Opens a page of ours (see openSecurePage).
+    void sendToUrl(const std::string& url, std::function<void(bool handedOver)> answer = {});
     unsigned giveRewardTimeout = 0;
     void giveDailyReward();
     void simulateDailyBonus();

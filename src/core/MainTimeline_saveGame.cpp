@@ -3,6 +3,7 @@
 #include "core/MainTimeline.h"
 
 #include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "classes/Weapon.h"
@@ -39,6 +40,15 @@ void MainTimeline::tellIfSaveFailed() {
     genericPopup("saveFailed", 0, why);
 }
 
+namespace {
+
+// A rifle's entry of wpnSavesArray.
+Value packedRifle(const Weapon& wpn) {
+    return Value::array({wpn.owned, wpn.equipped, wpn.stock_lvl, wpn.frame_lvl, wpn.scope_lvl, wpn.mag_lvl});
+}
+
+}  // namespace
+
 void MainTimeline::saveWeapons() {
     setCrashTags("saveWeapons");
     // The same Array stays in place: the saved record shares it.
@@ -46,11 +56,8 @@ void MainTimeline::saveWeapons() {
     platform::ValueArray& saves = wpnSavesArray.asArray();
     saves.clear();
     if (!wpnObjectArray) return;
-    for (const auto& wpn : *wpnObjectArray) {
-        if (!wpn) continue;
-        saves.push(Value::array(
-            {wpn->owned, wpn->equipped, wpn->stock_lvl, wpn->frame_lvl, wpn->scope_lvl, wpn->mag_lvl}));
-    }
+    for (const auto& wpn : *wpnObjectArray)
+        if (wpn) saves.push(packedRifle(*wpn));
 }
 
 void MainTimeline::loadLocal() {
@@ -59,6 +66,9 @@ void MainTimeline::loadLocal() {
     SaveLoad::load(*this);
     loadWeapons();
     loadDealerLevels();
+    // A daily bonus whose calendar was shown but not collected before the
+    // game ended is still due: the hub offers it again.
+    if (_dailyBonusRewardDue) _giveDailyBonus = true;
 }
 
 namespace {
@@ -76,9 +86,29 @@ int keptLevel(int level, const std::string& what, int highest) {
     return kept;
 }
 
-int savedPartLevel(const Value& stored, std::size_t rifle, const char* part) {
-    const std::string what = "wpnSavesArray[" + std::to_string(rifle) + "]." + part;
-    return keptLevel(savedInt(stored, what), what, kHighestPartLevel);
+// The parts' places in a rifle's entry of wpnSavesArray, after owned and equipped.
+struct RiflePart {
+    const char* name;
+    int Weapon::*level;
+};
+constexpr RiflePart kRifleParts[] = {
+    {"stock_lvl", &Weapon::stock_lvl}, {"frame_lvl", &Weapon::frame_lvl},
+    {"scope_lvl", &Weapon::scope_lvl}, {"mag_lvl", &Weapon::mag_lvl}};
+constexpr std::size_t kFirstPartIndex = 2;
+
+// Sets the rifle's part levels from its saved entry. A level that had to be
+// repaired (no number: the rifle's catalogue level; outside 1 to 4: the
+// nearest) is written back into the entry, so that the next save, also the
+// one of leaving the foreground, stores what was loaded.
+void loadPartLevels(Weapon& wpn, const Value& entry, std::size_t rifle) {
+    for (std::size_t i = 0; i < std::size(kRifleParts); ++i) {
+        const RiflePart& part = kRifleParts[i];
+        const std::string what = "wpnSavesArray[" + std::to_string(rifle) + "]." + part.name;
+        const Value stored = entry.at(kFirstPartIndex + i);
+        const int level = keptLevel(savedInt(stored, what, wpn.*part.level), what, kHighestPartLevel);
+        wpn.*part.level = level;
+        if (!stored.isNumber() || stored.asNumber() != level) entry.set(kFirstPartIndex + i, Value(level));
+    }
 }
 
 }  // namespace
@@ -104,20 +134,19 @@ void MainTimeline::loadWeapons() {
         wpnInArrayEquippedID = 0;
     }
     for (std::size_t i = 0; i < n; ++i) {
-        const Value& entry = saves[i];
+        const Value entry = saves[i];
+        Weapon* wpn = (*wpnObjectArray)[i].get();
         if (!entry.isArray()) {
             SaveLoad::repaired("wpnSavesArray entry " + std::to_string(i) + " holds " +
                                Value::kindName(entry.kind()) + ", not an Array; that rifle keeps its catalogue state");
+            // The next save writes that state in its place.
+            if (wpn) wpnSavesArray.set(i, packedRifle(*wpn));
             continue;
         }
-        if (!(*wpnObjectArray)[i]) continue;
-        Weapon& wpn = *(*wpnObjectArray)[i];
-        wpn.owned = platform::Convert::coerceToBoolean(entry.at(0));
-        wpn.equipped = platform::Convert::coerceToBoolean(entry.at(1));
-        wpn.stock_lvl = savedPartLevel(entry.at(2), i, "stock_lvl");
-        wpn.frame_lvl = savedPartLevel(entry.at(3), i, "frame_lvl");
-        wpn.scope_lvl = savedPartLevel(entry.at(4), i, "scope_lvl");
-        wpn.mag_lvl = savedPartLevel(entry.at(5), i, "mag_lvl");
+        if (!wpn) continue;
+        wpn->owned = platform::Convert::coerceToBoolean(entry.at(0));
+        wpn->equipped = platform::Convert::coerceToBoolean(entry.at(1));
+        loadPartLevels(*wpn, entry, i);
     }
     // A damaged save can name a rifle the catalogue does not have.
     if (rifles > 0 && (wpnInArrayEquippedID < 0 || std::size_t(wpnInArrayEquippedID) >= rifles)) {

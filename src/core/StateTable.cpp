@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/MainTimeline.h"
+#include "core/NaN.h"
 #include "core/SaveLoad.h"
 #include "platform/player/Log.h"
 #include "platform/value/Convert.h"
@@ -58,6 +59,12 @@ void warnKept(const StateField& field, const Value& stored, const char* wanted) 
                        "; keeping the default");
 }
 
+// The default's entry at `index` as the fallback of a damaged entry of an int list.
+int defaultEntry(const Value& defaults, std::size_t index) {
+    const Value entry = defaults.isArray() ? defaults.at(index) : Value();
+    return entry.isNumber() && std::isfinite(entry.asNumber()) ? wholeInt(entry.asNumber()) : 0;
+}
+
 void loadValue(const StateField& field, Value& target, const Value& stored) {
     switch (field.coercion) {
     case Load::AsKind: target = stored; return;
@@ -69,10 +76,12 @@ void loadValue(const StateField& field, Value& target, const Value& stored) {
             warnKept(field, stored, "an Array");
             return;
         }
-        // Each entry becomes a whole number within the int range, in place.
+        // Each entry becomes a whole number within the int range, in place,
+        // so that the next save writes what was loaded.
         for (std::size_t i = 0; i < stored.asArray().size(); ++i) {
             const Value entry = stored.at(i);
-            const int whole = savedInt(entry, std::string(field.name) + "[" + std::to_string(i) + "]");
+            const int whole = savedInt(entry, std::string(field.name) + "[" + std::to_string(i) + "]",
+                                       defaultEntry(target, i));
             if (!entry.isNumber() || entry.toNumber() != whole) stored.set(i, Value(whole));
         }
         target = stored;
@@ -81,10 +90,20 @@ void loadValue(const StateField& field, Value& target, const Value& stored) {
         if (stored.isObject()) target = stored; else warnKept(field, stored, "an Object");
         return;
     case Load::Number:
-        if (stored.isNumber()) target = stored; else warnKept(field, stored, "a Number");
+        if (stored.isUndefined()) warnKept(field, stored, "a Number");
+        else if (const std::optional<double> number = savedNumber(stored, field.name, target)) target = *number;
         return;
     case Load::OppositeBoolean: target = stored; return;
     }
+}
+
+// A number field's load: 0 (NaN for a Number) when the save lacks it, else
+// savedNumber of what is stored, the field's value kept in place of one that
+// holds no number.
+template <class T>
+std::optional<double> storedNumber(const StateField& field, const Value& stored, T current) {
+    if (stored.isUndefined()) return std::is_same_v<T, double> ? NaN : 0.0;
+    return savedNumber(stored, field.name, Value(current));
 }
 
 }  // namespace
@@ -99,11 +118,25 @@ int wholeInt(double number) {
     return static_cast<int>(whole);
 }
 
-int savedInt(const Value& stored, std::string_view what) {
-    const double number = Convert::coerceToNumber(stored);
-    const int whole = wholeInt(number);
-    if (!std::isnan(number) && std::trunc(number) != whole)
-        SaveLoad::repaired(std::string(what) + " holds " + Convert::numberToString(number) +
+std::optional<double> savedNumber(const Value& stored, std::string_view what, const Value& kept) {
+    double number = NaN;
+    if (stored.isNumber()) number = stored.asNumber();
+    // A blank text would read as 0: only a text with a digit counts.
+    else if (stored.isString() && stored.asString().find_first_of("0123456789") != std::string::npos)
+        number = Convert::stringToNumber(stored.asString());
+    if (std::isfinite(number)) return number;
+    const std::string held = stored.isNumber() ? Convert::numberToString(number) : Value::kindName(stored.kind());
+    SaveLoad::repaired(std::string(what) + " holds " + held + ", not a finite number; keeping " +
+                       Convert::numberToString(kept.toNumber()));
+    return std::nullopt;
+}
+
+int savedInt(const Value& stored, std::string_view what, int fallback) {
+    const std::optional<double> number = savedNumber(stored, what, Value(fallback));
+    if (!number) return fallback;
+    const int whole = wholeInt(*number);
+    if (std::trunc(*number) != whole)
+        SaveLoad::repaired(std::string(what) + " holds " + Convert::numberToString(*number) +
                            ", beyond the int range; loaded as " + std::to_string(whole));
     return whole;
 }
@@ -133,11 +166,12 @@ void StateField::load(MainTimeline& root, const Value& stored) const {
             if constexpr (std::is_same_v<M, std::monostate>) {
                 // Written for older versions of the game; nothing reads it.
             } else if constexpr (std::is_same_v<M, int MainTimeline::*>) {
-                root.*member = savedInt(stored, name);
+                root.*member = stored.isUndefined() ? 0 : savedInt(stored, name, root.*member);
             } else if constexpr (std::is_same_v<M, uint32_t MainTimeline::*>) {
-                root.*member = Convert::coerceToUint(stored);
+                if (const auto number = storedNumber(*this, stored, root.*member))
+                    root.*member = Convert::toUint32(*number);
             } else if constexpr (std::is_same_v<M, double MainTimeline::*>) {
-                root.*member = Convert::coerceToNumber(stored);
+                if (const auto number = storedNumber(*this, stored, root.*member)) root.*member = *number;
             } else if constexpr (std::is_same_v<M, bool MainTimeline::*>) {
                 if (coercion == Load::OppositeBoolean) root.*member = stored.isBool() && !stored.toBoolean();
                 else root.*member = Convert::coerceToBoolean(stored);

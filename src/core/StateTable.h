@@ -26,19 +26,24 @@ struct StateField {
                                 double MainTimeline::*, bool MainTimeline::*, std::string MainTimeline::*,
                                 std::optional<std::string> MainTimeline::*, Value MainTimeline::*>;
 
-    // How a stored value becomes the field's value on load.
+    // How a stored value becomes the field's value on load. A number field
+    // (int, uint, Number) takes savedNumber of it (savedInt for an int): a
+    // stored value that holds no finite number leaves the field as it is,
+    // its default, as a repair; one not stored at all gives 0 (NaN for a
+    // Number), as an older save that lacks the field.
     enum class Load {
-        // The conversion of the field's kind: savedInt (int() kept within the
-        // int range), uint(), Number(), Boolean(), String() (null stays
-        // null); a Value field takes what is stored.
+        // The conversion of the field's kind: the number rule above, Boolean(),
+        // String() (null stays null); a Value field takes what is stored.
         AsKind,
         // A Value field the game cannot do without: a stored value of another
         // kind (or none) leaves the field as it is, with a warning.
         Array,
         // An Array of ints (counts or levels per dealer): as Array, and each
-        // entry becomes savedInt of itself.
+        // entry becomes savedInt of itself, in place; an entry that holds no
+        // finite number takes the default's entry at its index (else 0).
         IntArray,
         Object,
+        // A Value field holding a Number: savedNumber of what is stored.
         Number,
         // A Boolean field saved as its opposite: true only when the stored
         // value is the Boolean false (anything else, or nothing, gives false).
@@ -74,9 +79,16 @@ const StateField& stateField(std::string_view name);
 // The one checked way a number becomes an int: its whole part, kept within
 // the int range (beyond it, the nearest end); not a number gives 0.
 int wholeInt(double number);
-// wholeInt of int() of a value read from the saved game. A number beyond the
-// int range is a repair of the save, reported with `what` (SaveLoad::repaired).
-// Every int the game reads from a save goes through here.
-int savedInt(const Value& stored, std::string_view what);
+
+// A number read from the saved game: a finite Number, or a text that reads as
+// one (older saves hold "gold": "35"). Anything else (a text that does not
+// read as a number or is blank, null, undefined, a Boolean, an Array, an
+// Object, NaN, +-Infinity) gives nothing and is a repair of the save
+// (SaveLoad::repaired), reported with `what` and the value `kept` in its place.
+// Every number the game reads from a save goes through here.
+std::optional<double> savedNumber(const Value& stored, std::string_view what, const Value& kept);
+// wholeInt of savedNumber; `fallback` when there is none. A number beyond the
+// int range is a repair too.
+int savedInt(const Value& stored, std::string_view what, int fallback);
 
 }  // namespace longshot

@@ -19,6 +19,7 @@ std::vector<platform::PlainClip> missionClips() {
         {"ScopeLine", {stop(1)}},
         {"shoot_btn_376", {stop(1)}},
         {"shoot_btn_graphics_377", {stop(1)}},
+        {"ui_missionObjective_notes", {stop(1)}},
     };
 }
 

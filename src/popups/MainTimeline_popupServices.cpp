@@ -11,12 +11,14 @@
 
 namespace longshot {
 
-bool MainTimeline::openSecurePage(const std::string& address) {
+void MainTimeline::openSecurePage(const std::string& address, std::function<void(bool handedOver)> answer) {
     if (address.rfind("https://", 0) != 0) {
         platform::Log::warning("page not opened: not an https address: '" + address + "'");
-        return false;
+        // Answered as the browser answers: in a later frame.
+        if (answer) platform::Runtime::current().post(platform::Callback([answer] { answer(false); }));
+        return;
     }
-    return platform::navigateToURL(platform::URLRequest(address));
+    platform::navigateToURL(platform::URLRequest(address), "", std::move(answer));
 }
 
 std::string MainTimeline::makerPageAddress(const std::string& path) {
@@ -28,9 +30,9 @@ std::string MainTimeline::makerPageAddress(const std::string& path) {
     return maker + path;
 }
 
-bool MainTimeline::openMakerPage(const std::string& path) {
+void MainTimeline::openMakerPage(const std::string& path) {
     const std::string address = makerPageAddress(path);
-    return !address.empty() && openSecurePage(address);
+    if (!address.empty()) openSecurePage(address);
 }
 
 void MainTimeline::askForNotificationPermission() {

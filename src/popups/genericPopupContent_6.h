@@ -149,6 +149,11 @@ public:
     double goldPrice = NaN;
     // "rateGame": the review page the answer "yes" opens.
     std::string rateUrl;
+    // "acceptTOFPP": the number of the latest page handed to the browser
+    // (an answer about an earlier one changes no notice) and the time-out
+    // that shows the page's address while the browser is slow to answer.
+    unsigned termsPageOpening = 0;
+    unsigned termsPageSlowTimeout = 0;
     // The developer panel's bounds of the first two dealers' progress.
     int totalMissionsCap = 0;
     int totalMissionsCap2 = 0;
@@ -218,6 +223,10 @@ public:
 
 private:
     std::string kindShown() const;
+    // The terms popup's notice line, while the terms popup shows.
+    void showTermsNotice(const std::string& text);
+    // Shows `text` in the terms popup's notice if `opening` is the latest page.
+    void termsPageNotice(unsigned opening, std::string text);
     // The developer panel's repeats: one starts with a press, each step
     // tests its bound first.
     void holdRepeat(platform::Event& event, void (genericPopupContent_6::*step)(platform::Event&));

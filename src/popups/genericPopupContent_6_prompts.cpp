@@ -7,6 +7,7 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/net/Browser.h"
 #include "platform/net/URLRequest.h"
+#include "platform/time/TimerFunctions.h"
 #include "popups/genericPopupContent_6.h"
 #include "popups/genericPopupHolder_4.h"
 
@@ -18,6 +19,17 @@ namespace popup_prompts {
 
 // The progress count of the second rating prompt.
 constexpr int kSecondRatingPromptProgress = 30;
+
+// How long the terms popup waits for the browser's answer before it shows
+// the page's address too: an opener that started a browser in the
+// foreground may never answer while that browser runs.
+constexpr double kTermsPageSlowMs = 3000;
+
+// The terms popup's notices about a page handed to the browser.
+constexpr const char* kTermsPageOpening = "Opening the page in your browser...";
+constexpr const char* kTermsPageSlow = "Still opening the page. If it does not show, read it at:\n";
+constexpr const char* kTermsPageFailed = "No browser could open the page. Read it at:\n";
+constexpr const char* kTermsPageMissing = "This page is not available right now.";
 
 }  // namespace popup_prompts
 
@@ -33,11 +45,11 @@ void genericPopupContent_6::updateGame(platform::Event&) {
     root.setCrashTags("popup: updateGame");
     root.playSound("generalButtonTap");
     if (root.platform == "iOS") {
-        // The page goes to the opener before the exit is asked for, and the
-        // game ends only when the store page was handed over.
-        if (platform::navigateToURL(platform::URLRequest(root.appStoreLink)))
-            platform::NativeApplication::nativeApplication().exit(0);
-        else root.log("update: the store page did not open; the game stays on the update prompt");
+        // The game ends only once the store page was handed over.
+        platform::navigateToURL(platform::URLRequest(root.appStoreLink), "", [](bool handedOver) {
+            if (handedOver) platform::NativeApplication::nativeApplication().exit(0);
+            else MainTimeline::root().log("update: the store page did not open; the game stays on the update prompt");
+        });
     } else if (root.platform == "Android") {
         platform::navigateToURL(platform::URLRequest(root.googlePlayStoreLink.toString()));
     }
@@ -52,6 +64,9 @@ void genericPopupContent_6::frameAcceptTOFPP() {
     pp_btn->addEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::goLink);
     cleanUpPopup = [this] {
         MainTimeline::root().setCrashTags("popup: acceptTOFPP - cleanUpPopup");
+        // A browser's later answer no longer speaks to this popup.
+        ++termsPageOpening;
+        platform::clearTimeout(termsPageSlowTimeout);
         if (confirm_btn)
             confirm_btn->removeEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::acceptTOFPP);
         if (tos_btn) tos_btn->removeEventListener(MouseEvent::CLICK, this, &genericPopupContent_6::goLink);
@@ -80,18 +95,40 @@ void genericPopupContent_6::goLink(platform::Event& event) {
     if (event.currentTarget() == tos_btn.get()) path = "/terms-of-service";
     else if (event.currentTarget() == pp_btn.get()) path = "/privacy-policy";
     else return;
-    // The page goes to the opener first: an exit honoured at once would lose
-    // it. The game ends only for a page that reached a browser; otherwise it
-    // stays on the terms and shows where the page is.
     const std::string address = root.makerPageAddress(path);
-    if (!address.empty() && root.openSecurePage(address)) {
-        platform::NativeApplication::nativeApplication().exit(0);
+    if (address.empty()) {
+        showTermsNotice(popup_prompts::kTermsPageMissing);
         return;
     }
-    if (txt) {
-        txt->setText(address.empty() ? std::string("This page is not available right now.")
-                                     : "No browser could open the page. Read it at:\n" + address);
-    }
+    // The game ends once the page reached a browser, where the player reads
+    // it. Until the browser answers, the popup says that the page is being
+    // opened, and where it is when the answer is slow; when no browser took
+    // it, the game stays on the terms and says where the page is.
+    const unsigned opening = ++termsPageOpening;
+    showTermsNotice(popup_prompts::kTermsPageOpening);
+    platform::clearTimeout(termsPageSlowTimeout);
+    termsPageSlowTimeout = platform::setTimeout(this, &genericPopupContent_6::termsPageNotice,
+                                                popup_prompts::kTermsPageSlowMs, opening,
+                                                std::string(popup_prompts::kTermsPageSlow) + address);
+    root.openSecurePage(address, [this, life = lifeToken(), opening, address](bool handedOver) {
+        if (handedOver) {
+            // Not once the terms were accepted meanwhile: the game has moved on.
+            if (!MainTimeline::root().termsAndppAccepted) platform::NativeApplication::nativeApplication().exit(0);
+            return;
+        }
+        if (life.expired() || opening != termsPageOpening) return;
+        platform::clearTimeout(termsPageSlowTimeout);
+        showTermsNotice(popup_prompts::kTermsPageFailed + address);
+    });
+}
+
+void genericPopupContent_6::termsPageNotice(unsigned opening, std::string text) {
+    // Only the latest page's notice counts.
+    if (opening == termsPageOpening) showTermsNotice(text);
+}
+
+void genericPopupContent_6::showTermsNotice(const std::string& text) {
+    if (kindShown() == "acceptTOFPP" && txt) txt->setText(text);
 }
 
 // ---- "rateGame" ---------------------------------------------------------------

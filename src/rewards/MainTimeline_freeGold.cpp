@@ -40,8 +40,11 @@ void visitSocialPage(MainTimeline& root, const SocialPage& page) {
     root.giveRewardTimeout = platform::setTimeout(&root, page.rewardStep, kRewardStepDelayMs);
     // The gold is the tap's, not the visit's: a page that does not open
     // keeps it, and the log says so.
-    if (!root.sendToUrl(platform::Runtime::current().settings().getString(page.setting, "")))
-        root.log(std::string(page.action) + ": the page did not open; the gold stays paid");
+    root.sendToUrl(platform::Runtime::current().settings().getString(page.setting, ""),
+                   [action = std::string(page.action)](bool handedOver) {
+                       if (!handedOver)
+                           MainTimeline::root().log(action + ": the page did not open; the gold stays paid");
+                   });
 }
 
 void thankForVisit(MainTimeline& root, const char* step, const char* successEvent, const std::string& kind,
@@ -86,9 +89,8 @@ void MainTimeline::twitter_popup_reward() {
 }
 
 // Opens a page of ours in the browser; only https addresses leave the game.
-// True when it reached a browser.
-bool MainTimeline::sendToUrl(const std::string& url) {
-    return openSecurePage(url);
+void MainTimeline::sendToUrl(const std::string& url, std::function<void(bool handedOver)> answer) {
+    openSecurePage(url, std::move(answer));
 }
 
 }  // namespace longshot

@@ -70,11 +70,14 @@ LaunchLinkReader::Decision LaunchLinkReader::decide(const std::string& link, con
     d.actsNow = mayActOn(facts);
     if (!d.actsNow) return d;
 
+    const bool pageOver = !facts.pageOver.empty();
     if (!scene.empty() || !frame.empty()) {
         if (scene != "Game" || !jumpLabelAllowed(frame))
             d.refusals.push_back("deepLink refused: scene " + scene + " frame " + frame);
-        else if (frame == facts.currentLabel)
+        else if (frame == facts.currentLabel && !pageOver)
             d.refusals.push_back("deepLink refused: frame " + frame + " is already shown");
+        else if (frame == facts.currentLabel)
+            d.closePage = true;
         else
             d.jumpLabel = frame;
     }
@@ -87,7 +90,13 @@ LaunchLinkReader::Decision LaunchLinkReader::decide(const std::string& link, con
         else
             d.popup = popup;
     }
-    if (!store.empty()) d.openStore = true;
+    if (!store.empty()) {
+        // The gold page stays shown unless another part of the link closes it.
+        const bool goldStays = facts.pageOver == "gold" && !d.closePage && !d.jumpLabel && !d.popup;
+        if (goldStays) d.refusals.push_back("deepLink refused: the store's gold page is already shown");
+        else d.openStore = true;
+    }
+    if (pageOver && (d.jumpLabel || d.popup || d.openStore)) d.closePage = true;
     return d;
 }
 

@@ -44,6 +44,9 @@ public:
         bool offer2Running = false;
         bool blockingPopup = false;             // "update" or "acceptTOFPP" shown or waiting
         std::vector<std::string> popupsAsked;  // the popup kinds shown or waiting
+        // The page laid over that frame, "" for none: "gold", "packages" or
+        // "freeGold" of the store, "profile" or "credits".
+        std::string pageOver;
     };
 
     struct Decision {
@@ -51,6 +54,9 @@ public:
         std::optional<std::string> jumpLabel;    // a frame label of scene "Game"
         std::optional<std::string> popup;        // a popup kind
         bool openStore = false;                  // the gold page
+        // The page laid over the frame is closed as its BACK closes it,
+        // before the rest: whatever the link does lands on the bare screen.
+        bool closePage = false;
         bool actsNow = false;                    // false: logged and dropped
         std::vector<std::string> refusals;       // "deepLink refused: <field> <value>"
     };
@@ -63,8 +69,11 @@ public:
     static bool popupAllowed(const std::string& kind, const Facts& facts);
     // True when the game stands where links may act.
     static bool mayActOn(const Facts& facts);
-    // A jump to the frame already shown, or a popup kind already shown or
-    // waiting, is refused: the link then changes nothing of either.
+    // A jump to the frame already shown, a popup kind already shown or
+    // waiting, or the gold page while it is shown, is refused: the link then
+    // changes nothing of either. With a page laid over the frame, a link
+    // that acts closes that page first (a jump to the frame under it only
+    // closes the page), so it goes only where the player could by hand.
     static Decision decide(const std::string& link, const Facts& facts);
 };
 

@@ -3,6 +3,7 @@
 #include "core/MainTimeline.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/display/Stage.h"
 #include "platform/device/InvokeEvent.h"
 #include "platform/device/Trace.h"
+#include "platform/events/MouseEvent.h"
 #include "platform/ext/leaderboard/GameCenter.h"
 #include "platform/ext/leaderboard/GameCenterErrorEvent.h"
 #include "platform/ext/leaderboard/GameCenterEvent.h"
@@ -49,6 +51,46 @@ void leaveForLaunchLink(MainTimeline& main) {
     const std::string shown = main.currentFrameLabel().value_or("");
     if (shown == "safehouse") main.cleanUpSafehouse();
     else if (shown == "worldMap") main.cleanUpCityView();
+}
+
+// The pages laid over the hub, the map and the rifle shop, topmost first.
+// Each rests on its frame 1 while closed and is left by its BACK button.
+struct PageOverScreen {
+    const char* overlay;  // its instance name on the main timeline
+    const char* back;     // its BACK button
+    const char* name;     // the page's name where its frame has no label
+};
+constexpr std::array<PageOverScreen, 3> kPagesOverScreen = {{
+    {"screen_credits", "back_btn", "credits"},
+    {"screen_iAP", "exit_btn", "store"},
+    {"screen_profile", "backWorld_btn", "profile"},
+}};
+
+platform::MovieClip* openOverlay(const MainTimeline& main, const PageOverScreen& page) {
+    auto* overlay = dynamic_cast<platform::MovieClip*>(main.getChildByName(page.overlay));
+    return overlay && overlay->currentFrame() > 1 ? overlay : nullptr;
+}
+
+// The topmost open page ("gold", "packages", "freeGold", "profile",
+// "credits"), or "" when the screen lies bare.
+std::string pageOverScreen(const MainTimeline& main) {
+    for (const PageOverScreen& page : kPagesOverScreen)
+        if (platform::MovieClip* overlay = openOverlay(main, page))
+            return overlay->currentFrameLabel().value_or(page.name);
+    return "";
+}
+
+// Presses the BACK of each open page, as the player's tap would; true when
+// the screen lies bare after it.
+bool closePagesOverScreen(MainTimeline& main) {
+    for (const PageOverScreen& page : kPagesOverScreen) {
+        platform::MovieClip* overlay = openOverlay(main, page);
+        platform::DisplayObject* back = overlay ? overlay->getChildByName(page.back) : nullptr;
+        if (!back) continue;
+        platform::MouseEvent click(platform::MouseEvent::CLICK);
+        back->dispatchEvent(click);
+    }
+    return pageOverScreen(main).empty();
 }
 
 }  // namespace services
@@ -323,6 +365,7 @@ LaunchLinkReader::Facts MainTimeline::launchLinkFacts() {
     for (const PopupRequest& request : queue.waiting()) facts.popupsAsked.push_back(request.kind);
     for (const std::string& kind : facts.popupsAsked)
         if (PopupQueue::isBlocking(kind)) facts.blockingPopup = true;
+    facts.pageOver = services::pageOverScreen(*this);
     return facts;
 }
 
@@ -359,6 +402,13 @@ void MainTimeline::actOnLaunchLink(const std::string& link) {
     if (!d.actsNow) {
         if (!d.parts.empty()) log("deepLink dropped: the game cannot follow a link here");
         return;
+    }
+    if (d.closePage) {
+        log("deepLink: the " + services::pageOverScreen(*this) + " page closes first");
+        if (!services::closePagesOverScreen(*this)) {
+            log("deepLink dropped: the page over the screen did not close");
+            return;
+        }
     }
     if (d.jumpLabel) {
         services::leaveForLaunchLink(*this);

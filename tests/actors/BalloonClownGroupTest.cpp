@@ -46,14 +46,15 @@ void standInForTheMissionHolder(actor_tests::ActorRig& rig) {
     ASSERT_EQ(rig.main().missionHolder(), rig.scene.get());
 }
 
+// The clown on the right, the children to his left facing him.
 void placeGroup(actor_tests::ActorRig& rig) {
-    int x = -300;
+    int x = 300;
     for (const Member& m : group()) {
         rig.record(m.name);
         auto actor = rig.placeSpecial(m.container, m.name);
         actor->setX(x);
         actor->setY(120);
-        x += 100;
+        x -= 100;
     }
 }
 

@@ -12,19 +12,29 @@ namespace {
 
 using actor_tests::ActorRig;
 
-const std::vector<std::string> kDeathClips = {
-    "target_generic_death_stand001_329",     "target_generic_death_stand002_513",
-    "target_generic_death_stand003_324",     "target_generic_death_run001_524",
-    "target_generic_sittingside_death_521",  "target_generic_death_taichi_518",
-    "target_generic_death_DJ_519",           "target_generic_death_golfer_520",
-    "target_generic_death_juggler_514",      "target_generic_death_basketballer_522",
-    "target_guard_rifle_deathstand",         "target_guard_rifle_deathcrouch_516",
-    "target_guard_rifle_deathcrouch_front_517", "target_generic_death_hotdogstand_342",
-    "target_instagram_death_627",            "target_drinkingbeer_death_591"};
+struct DeathClip {
+    std::string name;
+    double shotAt = 0;  // the body's turn when shot: a person bent over his work falls from there
+};
+
+const std::vector<DeathClip> kDeathClips = {
+    {"target_generic_death_stand001_329"},     {"target_generic_death_stand002_513"},
+    {"target_generic_death_stand003_324"},     {"target_generic_death_run001_524"},
+    {"target_generic_sittingside_death_521"},  {"target_generic_death_taichi_518"},
+    {"target_generic_death_DJ_519"},           {"target_generic_death_golfer_520"},
+    {"target_generic_death_juggler_514"},      {"target_generic_death_basketballer_522"},
+    {"target_guard_rifle_deathstand"},         {"target_guard_rifle_deathcrouch_516"},
+    {"target_guard_rifle_deathcrouch_front_517"}, {"target_generic_death_hotdogstand_342"},
+    {"target_instagram_death_627"},            {"target_drinkingbeer_death_591"},
+    {"target_captor_death", 3},                {"target_hostage_death"},
+    {"target_hostageStand_executed_623"},      {"target_engineerturbine_death_608", 5},
+    {"target_lawnmower_death_645", 10},        {"target_junkmechanic_death_641", 34},
+    {"target_photographer_death_669", 12},     {"target_metalsheetguy_death"},
+    {"target_balloonclown_death_263"}};
 
 TEST(DeathClips, TheFigureFallsOverSeveralFramesAndLiesThereToTheEnd) {
     ActorRig rig;
-    for (const std::string& name : kDeathClips) {
+    for (const auto& [name, shotAt] : kDeathClips) {
         SCOPED_TRACE(name);
         auto clip = std::dynamic_pointer_cast<platform::MovieClip>(platform::Runtime::current().createSymbol(name));
         ASSERT_TRUE(clip);
@@ -33,7 +43,7 @@ TEST(DeathClips, TheFigureFallsOverSeveralFramesAndLiesThereToTheEnd) {
             clip->gotoAndStop(frame);
             return std::abs(clip->child("body").rotation());
         };
-        EXPECT_LT(angleAt(1), 1) << "upright when shot";
+        EXPECT_NEAR(angleAt(1), shotAt, 1) << "upright (or bent as he stood) when shot";
         int falling = 0;
         int lyingFrom = 0;
         for (int frame = 2; frame <= clip->totalFrames() && !lyingFrom; ++frame) {

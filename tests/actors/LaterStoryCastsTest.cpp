@@ -45,6 +45,25 @@ TEST(LaterStoryCasts, EveryStateOfALooksContainerShowsItsLooks) {
     }
 }
 
+// The sunbather and the man behind his mower do not run off: startled, they
+// keep a kill zone, and it lies on the head they show.
+TEST(LaterStoryCasts, StartledWithoutRunningTheyKeepAKillZoneOnTheirHead) {
+    for (const char* container : {"target_sunbather_all", "target_lawnmover_all"}) {
+        SCOPED_TRACE(container);
+        ActorRig rig;
+        rig.record("T1");
+        auto actor = rig.placeSpecial(container, "T1");
+        actor->gotoAndStop("react");
+        MovieClip& react = stateClip(*actor);
+        ASSERT_TRUE(react.getChildByName("h"));
+        ASSERT_TRUE(react.getChildByName("head"));
+        const platform::Rectangle zone = react.child("h").getBounds(&react);
+        const platform::Rectangle head = react.child("head").getBounds(&react);
+        EXPECT_NEAR(zone.x + zone.width / 2, head.x + head.width / 2, 1);
+        EXPECT_NEAR(zone.y + zone.height / 2, head.y + head.height / 2, 1);
+    }
+}
+
 TEST(LaterStoryCasts, EscapesEndOnTheirLastFrameWithTheRecordEscapedAndNoKillZone) {
     struct Case {
         const char* container;

@@ -190,3 +190,137 @@ TEST(ActorsBarDrinker, TheBarSceneRegistersHimAsItsOnlyTarget) {
     EXPECT_EQ(drinker->x(), -171);
     EXPECT_EQ(drinker->y(), 119);
 }
+
+namespace {
+
+// `inner` lies within `outer`, give or take `slack` px.
+::testing::AssertionResult covers(const platform::Rectangle& outer, const platform::Rectangle& inner, double slack) {
+    if (inner.left() >= outer.left() - slack && inner.right() <= outer.right() + slack &&
+        inner.top() >= outer.top() - slack && inner.bottom() <= outer.bottom() + slack)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << inner.x << ", " << inner.y << ", " << inner.width << " x "
+                                         << inner.height << ") is not within (" << outer.x << ", " << outer.y
+                                         << ", " << outer.width << " x " << outer.height << ")";
+}
+
+}  // namespace
+
+TEST(ActorsBarDrinker, SittingOnHisStoolHisKillZoneCoversHisBodyAndHeadOnEveryFrame) {
+    ActorRig rig;
+    for (const char* name : {"target_drinkingbeer_idle", "target_drinkingbeer_alert_590"}) {
+        SCOPED_TRACE(name);
+        auto state = std::dynamic_pointer_cast<MovieClip>(platform::Runtime::current().createSymbol(name));
+        ASSERT_TRUE(state);
+        rig.scene->addChild(state);
+        // The alert's last frame sends its container back to idle.
+        for (int frame = 1; frame < state->totalFrames(); ++frame) {
+            SCOPED_TRACE(frame);
+            state->gotoAndStop(frame);
+            const platform::Rectangle zone = clip(*state, "h").getBounds(state.get());
+            const platform::Rectangle body = clip(*state, "body").getBounds(state.get());
+            const platform::Rectangle stool = clip(*state, "stool").getBounds(state.get());
+            ASSERT_TRUE(covers(zone, body, 0.5));
+            ASSERT_TRUE(covers(zone, clip(*state, "head").getBounds(state.get()), 0.5));
+            // Seated: his hips rest on the cushion, not over or in it.
+            ASSERT_NEAR(body.bottom(), stool.top(), 3);
+            ASSERT_GT(body.right(), stool.left());
+            ASSERT_LT(body.left(), stool.right());
+        }
+        rig.scene->removeChild(state.get());
+    }
+}
+
+TEST(ActorsBarDrinker, ShotHeLiesOnTheFloorAndHisGlassLiesBesideHim) {
+    ActorRig rig;
+    auto death =
+        std::dynamic_pointer_cast<MovieClip>(platform::Runtime::current().createSymbol("target_drinkingbeer_death_591"));
+    ASSERT_TRUE(death);
+    rig.scene->addChild(death);
+    death->gotoAndStop(1);
+    const platform::Rectangle inHand = clip(*death, "glass").getBounds(death.get());
+    EXPECT_LT(inHand.bottom(), -60) << "the glass is in his hand, at his chest";
+    death->gotoAndStop(death->totalFrames());
+    const platform::Rectangle body = clip(*death, "body").getBounds(death.get());
+    const platform::Rectangle glass = clip(*death, "glass").getBounds(death.get());
+    EXPECT_NEAR(body.bottom(), 0, 2) << "on the floor, neither over nor under it";
+    EXPECT_GT(body.width, body.height) << "lying";
+    EXPECT_NEAR(glass.bottom(), 0, 2) << "the glass has fallen to the floor";
+    EXPECT_FALSE(glass.intersects(body)) << "beside him, not on him";
+}
+
+namespace {
+
+// The child of `parent` made from `symbol`.
+platform::DisplayObject* childOfSymbol(MovieClip& parent, const std::string& symbol) {
+    for (const auto& c : parent.children())
+        if (c->className() == symbol) return c.get();
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(ActorsHotdogSeller, BehindHisStandHeTurnsHisSausagesDucksOutOfSightPeeksOverItAndFallsBesideIt) {
+    ActorRig rig;
+    rig.record("T1");
+    auto seller = rig.placeSpecial("target_hotdog_all_338", "T1");
+    platform::DisplayObject* stand = childOfSymbol(*seller, "target_hotdog_stand");
+    ASSERT_TRUE(stand);
+    const platform::Rectangle box = stand->getBounds(seller.get());
+    const auto bounds = [&](const char* name) { return clip(*seller, "s").child(name).getBounds(seller.get()); };
+
+    MovieClip& idle = clip(*seller, "s");
+    for (int frame = 1; frame <= idle.totalFrames(); ++frame) {
+        SCOPED_TRACE(frame);
+        idle.gotoAndStop(frame);
+        ASSERT_TRUE(covers(bounds("h"), bounds("body"), 0.5));
+        ASSERT_TRUE(covers(bounds("h"), bounds("head"), 0.5));
+        ASSERT_LT(bounds("head").bottom(), box.top()) << "his head over the counter";
+        ASSERT_TRUE(bounds("tongs").intersects(box)) << "the tongs at his grill";
+    }
+
+    seller->gotoAndStop("react");
+    MovieClip& flight = clip(*seller, "s");
+    for (int frame = 12; frame <= 90; ++frame) {
+        SCOPED_TRACE(frame);
+        flight.gotoAndStop(frame);
+        for (const char* part : {"head", "hat"})
+            ASSERT_TRUE(covers(box, bounds(part), 0)) << part << " hidden behind the stand";
+    }
+    for (int frame = 104; frame < flight.totalFrames(); ++frame) {
+        flight.gotoAndStop(frame);
+        EXPECT_LT(bounds("head").top(), box.top() - 8) << "frame " << frame << ": he peeks over the counter";
+    }
+
+    seller->gotoAndStop("death");
+    MovieClip& death = clip(*seller, "s");
+    death.gotoAndStop(death.totalFrames());
+    EXPECT_NEAR(bounds("body").bottom(), 0, 2) << "on the ground";
+    EXPECT_LT(bounds("head").right(), box.left()) << "beside his stand, not behind it";
+}
+
+TEST(ActorsCafePoser, SheHoldsHerPhoneUpItsFlashOnItAndShotItLiesOnTheFloorBesideHer) {
+    ActorRig rig;
+    rig.record("T1");
+    auto poser = rig.placeSpecial("target_instagram_all", "T1");
+    const auto bounds = [&](const char* name) { return clip(*poser, "s").child(name).getBounds(poser.get()); };
+    MovieClip& idle = clip(*poser, "s");
+    int flashes = 0;
+    for (int frame = 1; frame <= idle.totalFrames(); ++frame) {
+        SCOPED_TRACE(frame);
+        idle.gotoAndStop(frame);
+        ASSERT_LT(bounds("phone").bottom(), bounds("body").top()) << "held up over her shoulders";
+        if (!idle.getChildByName("flash")) continue;
+        ++flashes;
+        ASSERT_TRUE(bounds("flash").intersects(bounds("phone")));
+    }
+    EXPECT_GT(flashes, 0) << "she takes her pictures";
+
+    poser->gotoAndStop("death");
+    MovieClip& death = clip(*poser, "s");
+    death.gotoAndStop(death.totalFrames());
+    const platform::Rectangle body = bounds("body");
+    const platform::Rectangle phone = bounds("phone");
+    EXPECT_NEAR(body.bottom(), 0, 2) << "on the floor";
+    EXPECT_NEAR(phone.bottom(), 0, 2) << "the phone has fallen to the floor";
+    EXPECT_FALSE(phone.intersects(body)) << "beside her, not on her";
+}

@@ -423,7 +423,8 @@ TEST(StoryCasts, TheJetpackCrashPlaysToItsEndWithoutAFlag) {
     pilot->gotoAndStop("death2");
     MovieClip& crash = clip(*pilot, "s");
     EXPECT_EQ(rig.main().checkResultsTime, 423 * 20) << "the poll waits for the whole crash";
-    EXPECT_EQ(clip(crash, "h").width(), clip(crash, "head").width());
+    EXPECT_DOUBLE_EQ(clip(crash, "h").width(), clip(crash, "head").width()) << "his kill zone shrinks to his head";
+    EXPECT_DOUBLE_EQ(clip(crash, "h").height(), clip(crash, "head").height());
     rig.p.advanceFrames(430);
     EXPECT_EQ(crash.currentFrame(), 423);
     EXPECT_FALSE(rig.flag("T1", "isDead2"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "platform/value/ValueObject.h"
 #include "SampleRoot.h"
 #include "support/TempDir.h"
+#include "support/ProgramRun.h"
 #include "support/ReadFile.h"
 
 using namespace platform;
@@ -270,6 +272,33 @@ TEST(HeadlessBinary, ANormalRunPrintsNothingAndDevSaysItIsOffline) {
     EXPECT_EQ(dev.code, 0) << dev.err;
     EXPECT_NE(dev.out.find("the game runs offline"), std::string::npos) << dev.out;
     EXPECT_EQ(dev.err.find("URLLoader"), std::string::npos) << dev.err;
+}
+
+// A game holds its data folder while it runs: a second game on the folder
+// stops with exit code 5 and says why; once the holder is killed (no chance
+// to clean up), the folder is free for the next game.
+TEST(HeadlessBinary, AKilledGameLeavesItsDataFolderFree) {
+    testing_support::TempDir dir;
+    const std::string d = dir.str();
+    const std::string data = d + "/data";
+    ASSERT_EQ(::mkfifo((d + "/started").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((d + "/never-read").c_str(), 0644), 0);
+    std::ofstream(d + "/hold.txt") << "wait 100\ntree " << d << "/started\ntree " << d << "/never-read\n";
+    std::filesystem::create_directories(d + "/holder");
+    testing_support::ProgramRun holder(LONGSHOT_BINARY, {"--headless", "--data-dir", data, "--script", d + "/hold.txt"},
+                                       d + "/holder");
+    ASSERT_TRUE(holder.readPipe(d + "/started")) << holder.wait().err;
+
+    const Process refused = runBinary("--headless --run-ms 100 --data-dir " + data, d);
+    EXPECT_EQ(refused.code, 5);
+    EXPECT_EQ(refused.err, "longshot: the data folder " + data +
+                               " is in use by another running game; close that game first, or start this one with "
+                               "another --data-dir\n");
+
+    holder.kill();
+    const Process next = runBinary("--headless --run-ms 100 --data-dir " + data, d);
+    EXPECT_EQ(next.code, 0) << next.err;
+    EXPECT_EQ(next.err, "");
 }
 
 TEST(HeadlessBinary, TheEndOfARunSavesAsClosingTheWindowDoes) {

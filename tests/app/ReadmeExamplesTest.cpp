@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/player/SourcePaths.h"
 #include "support/TempDir.h"
 #include "support/ReadFile.h"
@@ -78,6 +80,41 @@ TEST(ReadmeExamples, EveryHeadlessExampleRunsAsWritten) {
     }
     // The scripts' screenshots were written.
     EXPECT_TRUE(fs::exists(work / "out" / "screens" / "06-zoom.png"));
+}
+
+// The shop road plays a new player; its commands, run as the README gives
+// them, play it again on the same folder as they did the first time.
+TEST(ReadmeExamples, TheShopRoadPlaysAgainAsWritten) {
+    const std::string readme = testing_support::readFile(repositoryDir() / "README.md");
+    const std::size_t paragraph = readme.rfind("\n\n", readme.find("--script docs/shop-road.txt"));
+    const std::string text = readme.substr(paragraph, readme.find("\n\n", paragraph + 2) - paragraph);
+    std::vector<std::string> commands;
+    const std::regex span(R"(`((?:rm -rf |mkdir -p |\./build/longshot --headless)[^`]*)`)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), span); it != std::sregex_iterator(); ++it)
+        commands.push_back((*it)[1]);
+    ASSERT_FALSE(commands.empty());
+
+    testing_support::TempDir dir;
+    const fs::path work = dir.path();
+    fs::create_directories(work / "build");
+    fs::create_symlink(LONGSHOT_BINARY, work / "build" / "longshot");
+    fs::create_symlink(repositoryDir() / "docs", work / "docs");
+    for (const int run : {1, 2}) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        for (std::string command : commands) {
+            // The README's folder, here under the test's own.
+            command = std::regex_replace(command, std::regex(R"(/tmp/shop-road)"), (work / "shop-road").string());
+            if (command.starts_with("rm ")) {
+                ASSERT_EQ(command, "rm -rf " + (work / "shop-road").string());
+            }
+            std::string err;
+            ASSERT_EQ(runShell(command, work, err), 0) << command << "\n" << err;
+        }
+        const nlohmann::json hub = nlohmann::json::parse(testing_support::readFile(work / "out/shop/road-hub.json"));
+        EXPECT_EQ(hub.value("gold", -1), 923);
+        EXPECT_EQ(hub.value("money", -1), 0);
+        EXPECT_EQ(hub.value("scopeID", ""), "The Professional");
+    }
 }
 
 // The scripts under docs/ write their pictures and files into out/ (not

@@ -4,13 +4,13 @@
 // file and the store's transaction file.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -19,10 +19,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/player/SourcePaths.h"
+#include "support/ProgramRun.h"
 #include "support/ReadFile.h"
 #include "support/TempDir.h"
-
-extern char** environ;
 
 namespace store_runs {
 
@@ -32,34 +31,11 @@ using nlohmann::json;
 const std::string kGoldBars = "com.vantrel.lgs.goldbars";
 const std::string kCard = "root.screen_iAP.holder_menu.iap_gold1";
 
-struct Exit {
-    int code = -1;
-    std::string err;
-};
+using Exit = testing_support::ProgramRun::Exit;
 
 // The program with these arguments, run in `dir`; its output goes to files there.
 Exit runLongshot(const std::vector<std::string>& arguments, const fs::path& dir) {
-    std::vector<std::string> words = {LONGSHOT_BINARY};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-
-    const std::string out = (dir / "stdout.txt").string(), err = (dir / "stderr.txt").string();
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addchdir_np(&files, dir.c_str());
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    Exit exit;
-    if (spawned != 0) return exit;
-    int status = 0;
-    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) exit.code = WEXITSTATUS(status);
-    exit.err = testing_support::readFile(err);
-    return exit;
+    return testing_support::ProgramRun::run(LONGSHOT_BINARY, arguments, dir);
 }
 
 json readJson(const fs::path& file) {
@@ -235,6 +211,95 @@ TEST(StoreRuns, PurchasesOnTheSandboxStoreAreGrantedOnceOrRefusedWithANotice) {
         EXPECT_EQ(popupOnScreen(readJson(out / "hub-tree.json")), "");
         EXPECT_EQ(openTransactions(data / "store-transactions.json"), 0);
     }
+}
+
+// Every file of a folder by name, with its bytes.
+std::map<std::string, std::string> folderContents(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        files[entry.path().filename().string()] = testing_support::readFile(entry.path());
+    return files;
+}
+
+bool holdsTempFiles(const fs::path& folder) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().find(".tmp-") != std::string::npos) return true;
+    return false;
+}
+
+// Returns once no save of a game that waits is still being finished in the
+// background (its temp file renamed into place), woken by the folder's changes.
+void waitForSavesInto(const fs::path& folder) {
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(::inotify_add_watch(watch, folder.c_str(), IN_MOVED_FROM | IN_DELETE), 0);
+    alignas(inotify_event) char events[4096];
+    while (holdsTempFiles(folder))
+        if (::read(watch, events, sizeof events) <= 0) break;
+    ::close(watch);
+}
+
+// A double launch: a second game started on the folder of a game that is
+// buying refuses to run and touches nothing, and every purchase of the first
+// stays. The first game waits, its saves on the disk, at a named pipe while
+// the second one starts.
+TEST(StoreRuns, ASecondGameOnTheFolderRefusesAndTheFirstKeepsEveryPurchase) {
+    testing_support::TempDir dir;
+    const fs::path data = dir.path() / "data", out = dir.path() / "out";
+    fs::create_directories(out);
+    const fs::path paused = dir.path() / "paused", resumed = dir.path() / "resumed";
+    ASSERT_EQ(::mkfifo(paused.c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo(resumed.c_str(), 0644), 0);
+    const std::string buy = "tap " + kCard + "\nwait 1500\ntap root.genericPopup1.genericPopupContent.celebration.btn\n"
+                            "wait 1000\n";
+    std::ofstream(dir.path() / "first.txt") << "wait 700\n"
+                                               "tap root.genericPopup1.genericPopupContent.confirm_btn\n"
+                                               "wait 400\n"
+                                               "tap root.btn_skip\n"
+                                               "wait 1000\n"
+                                               "state " << (out / "before.json").string() << "\n"
+                                               "tap root.player_bar.iap_btn\n"
+                                               "wait 600\n"
+                                            << buy << buy
+                                            << "deactivate\n"
+                                               "tree " << paused.string() << "\n"
+                                               "tree " << resumed.string() << "\n"
+                                               "activate\n"
+                                            << buy << buy << "state " << (out / "end.json").string() << "\n";
+    std::ofstream(dir.path() / "second.txt") << "wait 1500\ntap root.player_bar.iap_btn\nwait 600\n" << buy;
+    auto arguments = [&](const char* script) {
+        return std::vector<std::string>{"--headless", "--dev",  "--store", "approve", "--data-dir", data.string(),
+                                        "--script",   (dir.path() / script).string()};
+    };
+
+    const fs::path firstDir = dir.path() / "first", secondDir = dir.path() / "second";
+    fs::create_directories(firstDir);
+    fs::create_directories(secondDir);
+    testing_support::ProgramRun first(LONGSHOT_BINARY, arguments("first.txt"), firstDir);
+    ASSERT_TRUE(first.readPipe(paused)) << "the first game reached its pause: " << first.wait().err;
+
+    waitForSavesInto(data);
+    const std::map<std::string, std::string> before = folderContents(data);
+    const Exit second = runLongshot(arguments("second.txt"), secondDir);
+    EXPECT_EQ(second.code, 5);
+    EXPECT_NE(second.err.find("the data folder " + data.string() + " is in use by another running game"),
+              std::string::npos)
+        << second.err;
+    EXPECT_EQ(testing_support::readFile(secondDir / "stdout.txt"), "") << "the second game never started";
+    EXPECT_EQ(folderContents(data), before) << "the second game touched no file";
+
+    ASSERT_TRUE(first.readPipe(resumed));
+    const Exit firstEnd = first.wait();
+    ASSERT_EQ(firstEnd.code, 0) << firstEnd.err;
+    EXPECT_EQ(firstEnd.err, "");
+    const int gold = readJson(out / "before.json").value("gold", -1);
+    const json end = readJson(out / "end.json");
+    EXPECT_EQ(end.value("gold", -1), gold + 4 * 20);
+    const std::vector<std::string> ledger = ledgerOf(end);
+    EXPECT_EQ(ledger.size(), 4u);
+    const json saved = readJson(data / "LGS_1.json");
+    EXPECT_EQ(saved.value("gold", -1), gold + 4 * 20) << "every purchase is in the saved game";
+    EXPECT_EQ(ledgerOf(saved), ledger);
+    EXPECT_EQ(readJson(data / "store-transactions.json")["transactions"], json::array());
 }
 
 // The offer series of the docs as its head comment runs it: a saved game at

@@ -29,6 +29,7 @@
 #include "platform/ext/video/DesktopRewardedVideo.h"
 #include "platform/ext/video/IronSource.h"
 #include "platform/ext/video/VideoServices.h"
+#include "platform/storage/DataFolderLock.h"
 #include "SampleRoot.h"
 #include "support/TempDir.h"
 #include "support/TestPlayer.h"
@@ -74,6 +75,31 @@ TEST(WindowHostDisplay, WithoutADisplayItNamesTheWaysOut) {
     EXPECT_NE(message.find("xvfb-run"), std::string::npos) << message;
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
     EXPECT_TRUE(SampleRoot::journal().empty()) << "the movie never started";
+}
+
+// Started from the desktop, the game has no terminal: a data folder held by
+// another running game is said in a message as well, before any window opens
+// or any file of the folder is touched.
+TEST(WindowHostDisplay, AFolderInUseIsSaidInAMessageAndNothingStarts) {
+    EnvOverride env({{"SDL_VIDEODRIVER", std::string("dummy")}});
+    testing_support::TempDir dir;
+    const DataFolderLock otherGame = DataFolderLock::take(dir.path());
+    ASSERT_EQ(otherGame.state(), DataFolderLock::State::Held);
+    std::vector<std::string> messages;
+    WindowHost::Hooks hooks;
+    hooks.showMessage = [&](const std::string& text) { messages.push_back(text); };
+    std::ostringstream err;
+    const int code = WindowHost::run(app_test::commandLine({"--data-dir", dir.str(), "--run-ms", "100"}),
+                                     app_test::sampleFactory(), err, hooks);
+    EXPECT_EQ(code, 5);
+    const std::string why = "he data folder " + dir.str() + " is in use by another running game";
+    EXPECT_NE(err.str().find("longshot: t" + why), std::string::npos) << err.str();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("T" + why, 0), 0u) << messages[0];
+    EXPECT_TRUE(SampleRoot::journal().empty()) << "the movie never started";
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) files.push_back(entry.path().filename());
+    EXPECT_EQ(files, std::vector<std::string>{DataFolderLock::kFileName});
 }
 
 const char* kStoreMovie = R"({"symbols":{"MainTimeline":{"frames":1}}})";

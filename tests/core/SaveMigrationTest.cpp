@@ -250,12 +250,12 @@ TEST(SaveWeapons, EntriesOfTheWrongShape) {
 
     m.loadWeapons();
 
-    EXPECT_EQ(state(rifle(m, 0)), "[true,true,3,2,1,1]") << "missing levels become level 1";
+    EXPECT_EQ(state(rifle(m, 0)), "[true,true,3,2,1,1]") << "missing levels keep the catalogue's level 1";
     EXPECT_EQ(state(rifle(m, 1)), catalogued[0]);
     EXPECT_EQ(state(rifle(m, 2)), catalogued[1]);
     EXPECT_EQ(state(rifle(m, 3)), catalogued[2]);
     EXPECT_EQ(state(rifle(m, 4)), catalogued[3]);
-    EXPECT_EQ(state(rifle(m, 5)), "[true,false,1,4,2,1]") << "levels stay within 1 to 4";
+    EXPECT_EQ(state(rifle(m, 5)), "[true,false,1,4,1,1]") << "levels stay within 1 to 4; a list is no level";
     for (const char* entry : {"entry 1 ", "entry 2 ", "entry 3 ", "entry 4 "})
         EXPECT_TRUE(log.mentions(entry)) << entry << "\n" << log.text();
 }

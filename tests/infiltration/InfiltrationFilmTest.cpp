@@ -13,6 +13,7 @@
 #include "infiltration/InfiltrationScript.h"
 #include "infiltration/Vcam_infiltration_397.h"
 #include "platform/render/Renderer.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ struct FilmRig {
     size_t picture(int f) {
         rig.movie()->gotoAndStop(f);
         renderer->render(rig.game.stage());
-        if (const char* folder = std::getenv("LONGSHOT_INFILTRATION_FILM"))
-            renderer->writePng(std::string(folder) + "/film-" + std::to_string(f) + ".png");
+        if (const std::string folder = testing_support::pictureFolder("LONGSHOT_INFILTRATION_FILM"); !folder.empty())
+            renderer->writePng(folder + "/film-" + std::to_string(f) + ".png");
         // Every other pixel of every other row: enough for a spark or a blink.
         std::string pixels;
         pixels.reserve(size_t(renderer->width() / 2) * size_t(renderer->height() / 2) * 4);

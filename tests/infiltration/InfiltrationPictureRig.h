@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -9,6 +8,7 @@
 
 #include "infiltration/InfiltrationRig.h"
 #include "platform/render/Renderer.h"
+#include "support/Screenshot.h"
 
 namespace testing_support {
 
@@ -22,8 +22,8 @@ struct InfiltrationPictureRig {
 
     void shoot(const std::string& name) {
         renderer->render(rig.game.stage());
-        if (const char* folder = std::getenv("LONGSHOT_INFILTRATION_PNG")) {
-            EXPECT_TRUE(renderer->writePng(std::string(folder) + "/" + name + ".png"));
+        if (const std::string folder = pictureFolder("LONGSHOT_INFILTRATION_PNG"); !folder.empty()) {
+            EXPECT_TRUE(renderer->writePng(folder + "/" + name + ".png"));
         }
     }
     // The fill of a button, between its edge and its caption.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "app/MissionShortcuts.h"
 #include "core/MainTimeline.h"
 #include "mission/scope/scene_holder_208.h"
+#include "platform/time/TimerFunctions.h"
 #include "support/GameTestPlayer.h"
 #include "support/ReadFile.h"
 #include "support/TempDir.h"
@@ -261,6 +264,102 @@ TEST(MissionShortcuts, AimsAtTheWantedTargetFromTheStartViewWhateverTheLayout) {
         EXPECT_TRUE(m.ObjectTargets.get("T1").get("isDead").toBoolean());
     }
     EXPECT_GE(aimed, 8);
+}
+
+// A pan plays frames, and in them the game goes on: a timed move sends the
+// actor to another state, whose clip takes the place of the one the aim
+// started on, zone and all (the old one is gone, or, held elsewhere, off the
+// scene); or the mission is left. The aim follows the zone the actor has now,
+// or says the mission ended; it never reads a zone that left.
+TEST(MissionShortcuts, AimFollowsTheZoneTheActorHasNowWhileThePanPlaysOn) {
+    using Kept = std::shared_ptr<platform::Object>;
+    auto moveOnTheSpot = [](MainTimeline& m, platform::MovieClip& actor) {
+        m.moveTarget(actor.name(), int(actor.x()), int(actor.y()), "walk", "idle2");
+    };
+    struct Case {
+        const char* how;
+        std::function<void(MainTimeline&, platform::MovieClip&, Kept&)> during;  // 30 ms into the aim
+        bool oldStateGone;
+        const char* refusal;  // null: the aim lands on the live zone
+    };
+    const std::vector<Case> cases = {
+        {"a move on the spot, through the walk to another idle",
+         [&](MainTimeline& m, platform::MovieClip& actor, Kept&) { moveOnTheSpot(m, actor); }, true, nullptr},
+        {"the same with the old state clip held elsewhere",
+         [&](MainTimeline& m, platform::MovieClip& actor, Kept& kept) {
+             kept = actor.getChildByName("s")->shared_from_this();
+             moveOnTheSpot(m, actor);
+         },
+         false, nullptr},
+        {"the mission left", [](MainTimeline& m, platform::MovieClip&, Kept&) { m.leaveMission(); }, true,
+         "mission ended"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        GameTestPlayer p;
+        p.mission("wanted_mission");
+        p.advanceMs(3400);
+        MainTimeline& m = p.main();
+        ASSERT_TRUE(m.missionLive);
+        platform::MovieClip& actor = *m.requireMissionHolder().getChildByName("T1")->asMovieClip();
+        const std::weak_ptr<const void> firstState = actor.getChildByName("s")->lifeToken();
+        Kept kept;
+        platform::setTimeout([&] { c.during(m, actor, kept); }, 30);
+        if (c.refusal) {
+            try {
+                p.aim("T1");
+                ADD_FAILURE() << "aimed";
+            } catch (const MissionShortcuts::Refused& refused) {
+                EXPECT_NE(std::string(refused.what()).find(c.refusal), std::string::npos) << refused.what();
+            }
+        } else {
+            EXPECT_NO_THROW(p.aim("T1"));
+            platform::MovieClip& s2 = actor.child<platform::MovieClip>("s").child<platform::MovieClip>("s2");
+            const platform::Rectangle r =
+                s2.child<platform::MovieClip>("head").child("h").getBounds(&m.requireMissionHolder());
+            const platform::Point impact = impactPoint(m);
+            EXPECT_NEAR(impact.x, r.x + r.width / 2, 0.5);
+            EXPECT_NEAR(impact.y, r.y + r.height / 2, 0.5);
+        }
+        EXPECT_EQ(firstState.expired(), c.oldStateGone);
+    }
+}
+
+// At the restaurant's distance a shot flies for seconds while the seated
+// target breathes and looks about in his seat: the aim does not carry that
+// sway on over the flight as if he were walking, so a shot fired at any
+// moment of his idle hits his head.
+TEST(MissionShortcuts, AimDoesNotLeadAnIdlesSwayOverALongFlight) {
+    for (const double atMs : {3000.0, 3300.0, 3600.0, 3900.0, 4200.0}) {
+        SCOPED_TRACE(atMs);
+        GameTestPlayer p;
+        p.mission("restaurant_mission");
+        MainTimeline& m = p.main();
+        p.advanceMs(atMs);
+        ASSERT_GT(m.bulletTravelTime, 1) << "a long flight";
+        p.aim("T3");
+        p.tap("root.fire_btn");
+        p.advanceMs(m.bulletTravelTime * 1000 + 100);
+        EXPECT_TRUE(m.ObjectTargets.get("T3").get("isDead").toBoolean());
+    }
+}
+
+// The car salesman starts his walk at 5 s: an aim begun just before pans on
+// while his state clip, and the head zone in it, is replaced by the walk's.
+// The aim follows the new zone and the shot kills him.
+TEST(MissionShortcuts, AimFollowsTheZoneWhenTheActorChangesStateMeanwhile) {
+    GameTestPlayer p;
+    p.runToHub();
+    p.startMission({.label = "carSalesman_mission", .distance = 0, .wind = 0});
+    MainTimeline& m = p.main();
+    platform::MovieClip& actor = *m.requireMissionHolder().getChildByName("T1")->asMovieClip();
+    p.advanceMs(4980);
+    ASSERT_EQ(actor.currentFrameLabel().value_or(""), "idle");
+    p.aim("T1");
+    ASSERT_EQ(actor.currentFrameLabel().value_or(""), "walk") << "the walk began during the aim";
+    p.tap("root.fire_btn");
+    p.advanceMs(m.bulletTravelTime * 1000 + 100);
+    EXPECT_TRUE(m.ObjectTargets.get("T1").get("isDead").toBoolean());
 }
 
 // A mission entered by its label pays what the catalogue says for a win.

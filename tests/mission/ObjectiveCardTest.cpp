@@ -33,6 +33,16 @@ std::vector<ArtShape> cardTexts(const MovieClip& card) {
     return texts;
 }
 
+// The texts the card shows: its own and those of the clips on it (the
+// generic card's notes), the card's first.
+std::vector<ArtShape> shownTexts(const MovieClip& card) {
+    std::vector<ArtShape> texts = cardTexts(card);
+    for (int i = 0; i < card.numChildren(); ++i)
+        if (const auto* clip = dynamic_cast<const MovieClip*>(card.getChildAt(i)); clip && clip->visible())
+            for (const ArtShape& t : cardTexts(*clip)) texts.push_back(t);
+    return texts;
+}
+
 std::vector<std::string> strings(const std::vector<ArtShape>& texts) {
     std::vector<std::string> out;
     for (const ArtShape& t : texts) out.push_back(t.text);
@@ -158,6 +168,28 @@ TEST(ObjectiveCard, HostageAndWantedScenesShowTheirCards) {
     }
 }
 
+// A mission the generic card shows whose scene is lost otherwise than by the
+// person getting away says how, under the card's line; the others keep the
+// plain note.
+TEST(ObjectiveCard, TheGenericCardSaysHowItsSceneIsLost) {
+    struct Case {
+        const char* label;
+        const char* note;
+    };
+    for (const Case& c : {Case{"motorGarage_mission", "Don't hit the mechanics"},
+                          Case{"helipad_mission", "He flies off at 40 s"}, Case{"dj_mission", "Then take the shot"},
+                          Case{"wanted_mission", "Then take the shot"}}) {
+        SCOPED_TRACE(c.label);
+        GameTestPlayer p;
+        MovieClip& card = enter(p, c.label);
+        ASSERT_EQ(p.main().missionObjectiveInfoID, "generic");
+        const std::vector<std::string> texts = strings(shownTexts(card));
+        ASSERT_GE(texts.size(), 3u);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "Find the person shown"), texts.end());
+        EXPECT_EQ(texts.back(), c.note);
+    }
+}
+
 TEST(ObjectiveCard, TheJetpackCardSaysToSabotageTheJetpack) {
     GameTestPlayer p;
     MovieClip& card = enter(p, "jetpack_mission");
@@ -168,8 +200,8 @@ TEST(ObjectiveCard, TheJetpackCardSaysToSabotageTheJetpack) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Shooting the man fails"), texts.end());
 }
 
-// Every text of every card frame is laid out inside its own box (nothing is
-// clipped) and every box lies on the card.
+// Every text of every card frame (and of the generic card's notes) is laid
+// out inside its own box (nothing is clipped) and every box lies on the card.
 TEST(ObjectiveCard, EveryTextFitsItsBoxOnTheCard) {
     GameTestPlayer p;
     enterStillMission(p);
@@ -181,7 +213,18 @@ TEST(ObjectiveCard, EveryTextFitsItsBoxOnTheCard) {
         SCOPED_TRACE(card.currentFrameLabel().value_or(std::to_string(frame)));
         const platform::Rectangle body = cardBody(card);
         ASSERT_GT(body.width, 0) << "the card's body";
-        for (const ArtShape& t : cardTexts(card)) {
+        std::vector<ArtShape> texts = cardTexts(card);
+        // The generic card's notes, every frame of them, in the card's space.
+        if (auto* notes = card.childOrNull<MovieClip>("notes"))
+            for (int note = 1; note <= notes->totalFrames(); ++note) {
+                notes->gotoAndStop(note);
+                for (ArtShape t : cardTexts(*notes)) {
+                    t.x += notes->x();
+                    t.y += notes->y();
+                    texts.push_back(t);
+                }
+            }
+        for (const ArtShape& t : texts) {
             platform::TextLayoutKey key;
             key.text = t.text;
             key.size = t.textSize;
@@ -216,5 +259,37 @@ TEST(ObjectiveCard, EveryHatAndFaceOfThePortraitStaysOnTheCard) {
             EXPECT_LE(r.bottom(), body.bottom());
             EXPECT_LE(r.right(), body.right());
         }
+    }
+}
+
+// Every card's picture lies in its tile: the shapes drawn after the tile and
+// before the card's lines (the person, the ring, the props) stay inside the
+// tile's box, at most over its border line, whatever the pose.
+TEST(ObjectiveCard, EveryPictureLiesInItsTile) {
+    GameTestPlayer p;
+    enterStillMission(p);
+    MovieClip& card = *p.main().ui_missionObjective;
+    for (int frame = 2; frame <= card.totalFrames(); ++frame) {
+        card.gotoAndStop(frame);
+        SCOPED_TRACE(card.currentFrameLabel().value_or(std::to_string(frame)));
+        std::vector<ArtShape> shapes;
+        card.forEachOwnShape([&](const ArtShape& s) { shapes.push_back(s); });
+        // The card's body is its first rounded rectangle, the tile the second.
+        std::vector<size_t> rounded;
+        for (size_t i = 0; i < shapes.size(); ++i)
+            if (shapes[i].kind == ArtShape::Kind::RoundRect) rounded.push_back(i);
+        ASSERT_GE(rounded.size(), 2u) << "the body and the tile";
+        const ArtShape& tile = shapes[rounded[1]];
+        const double border = tile.strokeWidth / 2;
+        int drawn = 0;
+        for (size_t i = rounded[1] + 1; i < shapes.size() && shapes[i].kind != ArtShape::Kind::Text; ++i) {
+            const ArtShape::Box b = shapes[i].bounds();
+            EXPECT_GE(b.left, tile.x - border) << "shape " << i << " leaves the tile at the left";
+            EXPECT_LE(b.right, tile.x + tile.width + border) << "shape " << i << " leaves the tile at the right";
+            EXPECT_GE(b.top, tile.y - border) << "shape " << i << " leaves the tile at the top";
+            EXPECT_LE(b.bottom, tile.y + tile.height + border) << "shape " << i << " leaves the tile at the bottom";
+            ++drawn;
+        }
+        EXPECT_GT(drawn, 0) << "the tile shows a picture";
     }
 }

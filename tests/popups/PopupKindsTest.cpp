@@ -174,7 +174,10 @@ TEST(PopupKinds, SettingsSwitchesSaveAtOnce) {
         EXPECT_TRUE(m.vibrationOff);
         p.advanceFrames(8);
         EXPECT_EQ(content.btn_sound->currentFrameInTimeline(), 14) << "the slide to off ends and stops";
-        // Support and privacy leave the popup open.
+        // Support and privacy leave the popup open (the page goes to a
+        // stand-in, never to the desktop's browser).
+        std::vector<std::string> opened;
+        recordPages(p, opened);
         p.tap(std::string(kContent) + "support_btn");
         p.tap(std::string(kContent) + "restore_btn");
         EXPECT_EQ(kindOnScreen(p), "settings");

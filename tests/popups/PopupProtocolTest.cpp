@@ -158,6 +158,7 @@ TEST(PopupProtocol, UpdateOpensTheStorePageOfThePlatform) {
         m.genericPopup("update", 0);
         p.tap("root.genericPopup1.genericPopupContent.btn");
         EXPECT_EQ(opened, c.opened) << c.platform;
+        p.advanceFrames(1);  // the browser's answer
         EXPECT_EQ(platform::NativeApplication::nativeApplication().exitRequested(), c.exits) << c.platform;
         EXPECT_EQ(kindOnScreen(p), "update") << "the update prompt stays";
     }

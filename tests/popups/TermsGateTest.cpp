@@ -82,6 +82,8 @@ TEST(TermsGate, LinksOpenTheMakersPagesAndEndTheGameOnlyWhenTheyOpened) {
         EXPECT_EQ(content->txt->text(), "");
         p.tap(c.button);
         EXPECT_EQ(opened, std::vector<std::string>{c.page});
+        EXPECT_FALSE(platform::NativeApplication::nativeApplication().exitRequested()) << "the browser answers later";
+        p.advanceFrames(1);
         EXPECT_EQ(platform::NativeApplication::nativeApplication().exitRequested(), c.browserTakesIt);
         EXPECT_FALSE(p.main().termsAndppAccepted);
         p.advanceFrames(30);
@@ -89,7 +91,7 @@ TEST(TermsGate, LinksOpenTheMakersPagesAndEndTheGameOnlyWhenTheyOpened) {
         EXPECT_EQ(p.root().currentFrameInTimeline(), 32) << "the start-up frame still holds";
         const std::string notice = content->txt->text();
         if (c.browserTakesIt) {
-            EXPECT_EQ(notice, "");
+            EXPECT_EQ(notice, "Opening the page in your browser...") << "until the game has ended";
         } else {
             EXPECT_NE(notice.find(c.page), std::string::npos) << notice;
             // Still answerable: accepting plays on to the hub.

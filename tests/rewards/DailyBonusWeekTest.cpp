@@ -207,3 +207,31 @@ TEST(DailyBonusWeek, AFailingTimeHostCountsNoDay) {
         EXPECT_EQ(week.main().money, money);
     }
 }
+
+// The calendar offered and the game closed on it: the day's reward is still
+// due, so the next start the same day offers it again; it pays once, and a
+// third start pays nothing more.
+TEST(DailyBonusWeek, ACalendarLeftOpenWhenTheGameClosedIsOfferedAgainAndPaysOnce) {
+    for (const TimeHost host : {TimeHost::Answers, TimeHost::None}) {
+        SCOPED_TRACE(host == TimeHost::Answers ? "weekday of the time service" : "no time host: the device's weekday");
+        BonusWeek week(host);
+        week.start();
+        week.restartAfter(1);
+        ASSERT_EQ(kindOnScreen(week.player()), "dailyBonus");
+        const int money = week.main().money;
+
+        week.restartAfter(0);  // closed on the calendar, started again the same day
+        ASSERT_EQ(kindOnScreen(week.player()), "dailyBonus") << "offered again";
+        EXPECT_EQ(week.main()._consecutiveDaysPlaying, 1);
+        EXPECT_EQ(week.main().money, money);
+        week.player().tap("root.genericPopup1.genericPopupContent.collect_btn");
+        week.player().advanceMs(3000);
+        EXPECT_EQ(kindOnScreen(week.player()), "");
+        EXPECT_EQ(week.main().money, money + 500);
+
+        week.restartAfter(0);
+        EXPECT_NE(kindOnScreen(week.player()), "dailyBonus");
+        EXPECT_EQ(week.main().money, money + 500) << "paid once";
+        EXPECT_FALSE(week.saved().get("_dailyBonusRewardDue").toBoolean());
+    }
+}

@@ -4,14 +4,18 @@
 // are written when LONGSHOT_SCREENSHOTS names a folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "classes/Weapon.h"
 #include "core/MainTimeline.h"
+#include "platform/player/SourcePaths.h"
 #include "platform/render/Renderer.h"
 #include "support/GameTestPlayer.h"
 #include "support/ScreenAudit.h"
 #include "support/Screenshot.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -26,6 +30,26 @@ void look(GameTestPlayer& p, const std::string& name) {
     if (!folder.empty()) {
         EXPECT_TRUE(testing_support::writeScreenshot(p, folder, name)) << name;
     }
+}
+
+// The README runs the picture tests through ctest, which starts each test in
+// build/tests: a relative folder is the one under the checkout, made if missing.
+TEST(PictureFolder, ARelativeFolderIsTheOneUnderTheCheckoutWhereverTheTestRuns) {
+    const std::filesystem::path checkout = std::filesystem::path(platform::sourceAssetDir()).parent_path();
+    const bool hadOut = std::filesystem::exists(checkout / "out");
+    testing_support::TempDir elsewhere;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(elsewhere.path());
+    const std::string relative = "out/picture-folder-test-" + elsewhere.path().filename().string();
+    ::setenv("LONGSHOT_PICTURE_FOLDER_TEST", relative.c_str(), 1);
+    const std::string folder = testing_support::pictureFolder("LONGSHOT_PICTURE_FOLDER_TEST");
+    ::unsetenv("LONGSHOT_PICTURE_FOLDER_TEST");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(folder, (checkout / relative).string());
+    EXPECT_TRUE(std::filesystem::is_directory(checkout / relative));
+    std::filesystem::remove(checkout / relative);
+    if (!hadOut) std::filesystem::remove(checkout / "out");
+    EXPECT_EQ(testing_support::pictureFolder("LONGSHOT_PICTURE_FOLDER_TEST"), "") << "not set: no pictures";
 }
 
 TEST(RewardScreenshots, ChestOfferRevealAndSummary) {

@@ -1,11 +1,12 @@
 // Every mission scene is drawn wherever the scope can look: staged, the
 // camera panned to the centre and its eight limits at the widest and the
 // narrowest zoom, the scope's round view shows the scene's art, not the empty
-// stage behind it; and every actor the scene registers stands in front of
-// drawn art. The empty stage is a backdrop of the test's own under the scope
-// view, drawn in two colours in turn: a pixel that changes with it shows what
-// lies behind the scene. The scope's black, which no scene art uses, counts
-// as empty too: a black square over the edge of a scene hides nothing.
+// stage behind it; every actor the scene registers stands in front of drawn
+// art; and where the player aims at an actor's head, he sees that actor. The
+// empty stage is a backdrop of the test's own under the scope view, drawn in
+// two colours in turn: a pixel that changes with it shows what lies behind
+// the scene. The scope's black, which no scene art uses, counts as empty
+// too: a black square over the edge of a scene hides nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,11 +24,11 @@
 #include "core/MainTimeline.h"
 #include "mission/scope/VirtualCamera.h"
 #include "mission/scope/scene_holder_208.h"
-#include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
-#include "platform/render/Renderer.h"
+#include "platform/geom/ColorTransform.h"
 #include "platform/value/ValueArray.h"
 #include "scenes/MissionScenes.h"
+#include "support/EmptyStageProbe.h"
 #include "support/GameTestPlayer.h"
 #include "support/Screenshot.h"
 
@@ -47,16 +48,8 @@ constexpr int kHeight = int(platform::Stage::kHeight * kScale);
 constexpr double kViewX = 568, kViewY = 320, kViewRadius = 280;
 // The zoom wheel's dragger at the top (widest view) and the bottom of its track.
 constexpr double kWheelTop = -312, kWheelBottom = -152;
-// The two colours of the empty stage.
-constexpr uint32_t kEmptyA = 0xff00ff, kEmptyB = 0x00ff00;
-// A pixel shows the empty stage when it moves with its colour (by this much
-// of 255 in the channel that changes most): 30 % or more of it shows
-// through, or 10 % over a patch two pixels wide and high (art drawn faintly
-// over nothing). The seam between two shapes that meet inside a pixel lets
-// at most a quarter through along a line one pixel wide, so it does not count.
-constexpr int kShowsThrough = 77, kShowsFaintly = 26;
-// The share of the round view (or of an actor's box) allowed to show it:
-// anti-aliased edges, nothing more.
+// The share of the round view (or of an actor's box) allowed to show the
+// empty stage: anti-aliased edges, nothing more.
 constexpr double kViewShare = 0.002, kActorShare = 0.02;
 
 // One staging: a scene's label and, for the wanted scene, its layout.
@@ -93,7 +86,7 @@ std::string stagingName(const Staging& staging) {
 // scope view on the stage, over a backdrop of the test's own.
 class SceneView {
 public:
-    explicit SceneView(const Staging& staging) : player_(), renderer_(kWidth, kHeight) {
+    explicit SceneView(const Staging& staging) {
         player_.runToHub();
         MainTimeline& main = player_.main();
         if (staging.layout >= 0) MissionShortcuts::prepareWantedFixture(main, staging.layout);
@@ -104,8 +97,7 @@ public:
         player_.advanceFrames(2);
         for (const auto& child : main.children())
             if (child->name() != "scene_holder") child->setVisible(false);
-        empty_ = std::make_shared<platform::Shape>();
-        main.addChildAt(empty_, 0);
+        probe_ = std::make_unique<testing_support::EmptyStageProbe>(player_.stage(), main, kWidth, kHeight);
         main.setScaleX(kScale);
         main.setScaleY(kScale);
     }
@@ -116,6 +108,7 @@ public:
     longshot::VirtualCamera& camera() {
         return dynamic_cast<longshot::VirtualCamera&>(*longshot::scene_holder_208::of(main().scene_holder.get()).vcam);
     }
+    testing_support::EmptyStageProbe& probe() { return *probe_; }
 
     // The zoom wheel's dragger at `wheelY`, as a drag leaves it.
     void zoom(double wheelY) {
@@ -129,41 +122,14 @@ public:
         camera().updateStage();
     }
 
-    // Draws the stage over the empty stage of each colour; true at each
-    // pixel where the empty stage shows through.
-    std::vector<bool> emptyPixels() {
-        paint(kEmptyA);
-        std::vector<uint32_t> first(std::size_t(kWidth) * kHeight);
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) first[std::size_t(y) * kWidth + x] = renderer_.pixel(x, y);
-        paint(kEmptyB);
-        std::vector<int> through(first.size());
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                const uint32_t a = first[std::size_t(y) * kWidth + x], b = renderer_.pixel(x, y);
-                int most = 0;
-                for (int shift : {0, 8, 16})
-                    most = std::max(most, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
-                const bool scopeBlack = (a & 0xffffff) == 0 && (b & 0xffffff) == 0;
-                through[std::size_t(y) * kWidth + x] = scopeBlack ? 255 : most;
-            }
-        const auto at = [&](int x, int y) {
-            return x < kWidth && y < kHeight ? through[std::size_t(y) * kWidth + x] : 0;
-        };
-        std::vector<bool> out(first.size());
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                const bool faintPatch = std::min({at(x, y), at(x + 1, y), at(x, y + 1), at(x + 1, y + 1)}) >= kShowsFaintly;
-                out[std::size_t(y) * kWidth + x] = at(x, y) >= kShowsThrough || faintPatch;
-            }
-        return out;
-    }
+    // True at each pixel where the empty stage (or the scope's black) shows through.
+    std::vector<bool> emptyPixels() { return probe_->emptyPixels(true); }
 
     // Writes the current view, whole, when screenshots are wanted.
     void keep(const std::string& name) {
         const std::string folder = testing_support::screenshotFolder();
         if (folder.empty()) return;
-        paint(kEmptyA);
+        probe_->paint(testing_support::EmptyStageProbe::kEmptyA);
         main().setScaleX(1);
         main().setScaleY(1);
         testing_support::writeScreenshot(player_, folder, name);
@@ -172,32 +138,13 @@ public:
     }
 
 private:
-    void paint(uint32_t color) {
-        platform::Graphics& g = empty_->graphics();
-        g.clear();
-        g.beginFill(color);
-        g.drawRect(0, 0, platform::Stage::kWidth, platform::Stage::kHeight);
-        g.endFill();
-        renderer_.render(player_.stage());
-    }
-
     GameTestPlayer player_;
-    platform::Renderer renderer_;
-    std::shared_ptr<platform::Shape> empty_;
+    std::unique_ptr<testing_support::EmptyStageProbe> probe_;
 };
 
 // The share of the pixels in the round view that show the empty stage.
 double emptyShareOfView(const std::vector<bool>& empty) {
-    const double cx = kViewX * kScale, cy = kViewY * kScale, r = kViewRadius * kScale;
-    int inside = 0, shown = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-            if (dx * dx + dy * dy > r * r) continue;
-            ++inside;
-            if (empty[std::size_t(y) * kWidth + x]) ++shown;
-        }
-    return inside ? double(shown) / inside : 0;
+    return testing_support::emptyShare(empty, kWidth, kHeight, kViewX * kScale, kViewY * kScale, kViewRadius * kScale);
 }
 
 class SceneCoverage : public testing::TestWithParam<Staging> {};
@@ -256,6 +203,100 @@ TEST_P(SceneCoverage, EveryActorStandsBeforeDrawnArt) {
         EXPECT_LE(double(shown) / inside, kActorShare)
             << actor->name() << " (box " << box.x << ", " << box.y << ", " << box.width << " x " << box.height
             << "): " << 100.0 * shown / inside << " % of its box shows the empty stage behind it";
+    }
+}
+
+// The people a scene hides by its own rule at its start, where the player
+// cannot see them yet (`layout`: the wanted scene's layout, else -1).
+struct HiddenAtStart {
+    const char* label;
+    int layout;
+    const char* actor;
+    const char* reason;
+};
+const std::vector<HiddenAtStart>& hiddenAtStart() {
+    static const std::vector<HiddenAtStart> table = {
+        {"spydrone2_mission", -1, "T1", "the drone takes off from behind the promenade wall and rises into view"},
+        // The wanted layouts' entry places, whose rows send their people
+        // into the square after a random delay.
+        {"wanted_mission", 0, "T6", "waits beyond the picture's right edge until he walks in"},
+        {"wanted_mission", 0, "T7", "waits beyond the picture's right edge until he walks in"},
+        {"wanted_mission", 0, "T9", "waits beyond the picture's left edge until he walks in"},
+        {"wanted_mission", 0, "T10", "waits beyond the picture's left edge until he walks in"},
+        {"wanted_mission", 0, "T11", "waits beyond the picture's left edge until he walks in"},
+        {"wanted_mission", 2, "T2", "waits beyond the picture's right edge until he walks in"},
+        {"wanted_mission", 2, "T7", "waits beyond the picture's right edge until he walks in"},
+    };
+    return table;
+}
+
+const HiddenAtStart* hiddenAtStartRow(const Staging& staging, const std::string& actor) {
+    for (const HiddenAtStart& row : hiddenAtStart())
+        if (staging.label == row.label && staging.layout == row.layout && actor == row.actor) return &row;
+    return nullptr;
+}
+
+// The zone a player aims at: the head zone of a person (a drawn head's own
+// zone, also where the kill zone is the whole body), else the kill zone.
+DisplayObject* headZone(platform::MovieClip& actor) {
+    if (auto* state = actor.childOrNull<platform::MovieClip>("s"))
+        if (auto* head = state->childOrNull<platform::MovieClip>("head"))
+            if (DisplayObject* zone = head->getChildByName("h")) return zone;
+    return MissionShortcuts::zoneOf(actor, "head");
+}
+
+// Where the player aims at a person he sees that person: at the scene's
+// start and at the deepest zoom, the camera on each actor's head zone (an
+// actor without one: its kill zone), the pixel under the zone's centre is the
+// actor's own drawing. The actor is drawn in one flat colour and then in
+// another: the pixel moves with it unless a booth, a wall or another person
+// lies over it.
+TEST_P(SceneCoverage, EveryActorsHeadZoneLiesOnItsOwnDrawing) {
+    // The pixel must move by this much of 255 in the channel that changes
+    // most: 30 % of the actor shows (through glass, say), nothing less.
+    constexpr int kSeen = 77;
+    SceneView view(GetParam());
+    MainTimeline& main = view.main();
+    view.zoom(kWheelBottom);
+    ASSERT_TRUE(main.targetArray.isArray());
+    std::vector<std::string> names;
+    for (const platform::Value& name : main.targetArray.asArray()) names.push_back(name.toString());
+    ASSERT_FALSE(names.empty()) << "the scene registers no actor";
+    for (const HiddenAtStart& row : hiddenAtStart()) {
+        if (GetParam().label != row.label || GetParam().layout != row.layout) continue;
+        EXPECT_NE(std::find(names.begin(), names.end(), row.actor), names.end())
+            << row.actor << " of the table of people hidden at the start is not in the scene";
+    }
+    auto& probe = view.probe();
+    for (const std::string& name : names) {
+        auto* actor = dynamic_cast<platform::MovieClip*>(view.holder().getChildByName(name));
+        ASSERT_NE(actor, nullptr) << name << " is registered but not in the scene";
+        DisplayObject* zone = headZone(*actor);
+        ASSERT_NE(zone, nullptr) << name << " has neither a head nor a kill zone";
+        const platform::Rectangle r = zone->getBounds(&view.holder());
+        view.look(r.x + r.width / 2, r.y + r.height / 2);
+        const platform::Rectangle onStage = zone->getBounds(&view.player().stage());
+        const int x = int(onStage.x + onStage.width / 2), y = int(onStage.y + onStage.height / 2);
+        const platform::ColorTransform own = actor->colorTransform();
+        const auto pixelWithActorIn = [&](uint32_t rgb) {
+            platform::ColorTransform flat = own;
+            flat.setColor(rgb);
+            actor->setColorTransform(flat);
+            probe.paint(testing_support::EmptyStageProbe::kEmptyA);
+            return probe.renderer().pixel(x, y);
+        };
+        const uint32_t first = pixelWithActorIn(testing_support::EmptyStageProbe::kEmptyA);
+        const uint32_t second = pixelWithActorIn(testing_support::EmptyStageProbe::kEmptyB);
+        actor->setColorTransform(own);
+        const bool seen = testing_support::channelDifference(first, second) >= kSeen;
+        if (const HiddenAtStart* row = hiddenAtStartRow(GetParam(), name)) {
+            // A row of the table must still be true.
+            EXPECT_FALSE(seen) << name << " is seen at the start, though the table says it " << row->reason;
+        } else {
+            EXPECT_TRUE(seen) << name << ": something else is drawn over the centre of its head zone ("
+                              << r.x + r.width / 2 << ", " << r.y + r.height / 2 << ")";
+        }
+        view.keep(stagingName(GetParam()) + "-head-" + name + ".png");
     }
 }
 

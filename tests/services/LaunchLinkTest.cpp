@@ -6,8 +6,12 @@
 
 #include "core/MainTimeline.h"
 #include "platform/device/NativeApplication.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/ext/store/PurchaseEvent.h"
 #include "platform/ext/store/StoreDouble.h"
 #include "platform/ext/store/StoreServices.h"
+#include "platform/ext/store/TransactionState.h"
+#include "platform/player/InputRouter.h"
 #include "popups/PopupQueue.h"
 #include "popups/genericPopupHolder_4.h"
 #include "services/LaunchLinkReader.h"
@@ -139,6 +143,44 @@ TEST(LaunchLinkReader, TheFrameShownAndAPopupAlreadyAskedAreNotAskedAgain) {
     }
 }
 
+TEST(LaunchLinkReader, APageOverTheFrameIsClosedFirstOnlyWhenTheLinkActs) {
+    struct Case {
+        const char* page;  // laid over the hub
+        const char* link;
+        const char* jump;  // "" for none
+        const char* popup;
+        bool store;
+        bool closePage;
+        size_t refusals;
+    };
+    const std::vector<Case> cases = {
+        {"gold", "example://?scene=Game?frame=worldMap", "worldMap", "", false, true, 0},
+        {"freeGold", "example://?scene=Game?frame=weapons", "weapons", "", false, true, 0},
+        // The hub lies under the page: the link only closes the page.
+        {"packages", "example://?scene=Game?frame=safehouse", "", "", false, true, 0},
+        {"profile", "example://?popup=settings", "", "settings", false, true, 0},
+        {"packages", "example://?iap=x", "", "", true, true, 0},
+        {"gold", "example://?iap=x", "", "", false, false, 1},  // the gold page is shown
+        {"gold", "example://?scene=Game?frame=worldMap?iap=x", "worldMap", "", true, true, 0},
+        {"credits", "example://?popup=debug", "", "", false, false, 1},
+        {"gold", "example://?scene=Game?frame=loadMission", "", "", false, false, 1},
+        {"gold", "", "", "", false, false, 0},
+        {"", "example://?scene=Game?frame=worldMap", "worldMap", "", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.link) + " under " + c.page);
+        LaunchLinkReader::Facts facts = onHub();
+        facts.pageOver = c.page;
+        const auto d = LaunchLinkReader::decide(c.link, facts);
+        EXPECT_TRUE(d.actsNow);
+        EXPECT_EQ(d.jumpLabel.value_or(""), c.jump);
+        EXPECT_EQ(d.popup.value_or(""), c.popup);
+        EXPECT_EQ(d.openStore, c.store);
+        EXPECT_EQ(d.closePage, c.closePage);
+        EXPECT_EQ(d.refusals.size(), c.refusals);
+    }
+}
+
 TEST(LaunchLinks, ALinkToTheScreenShownLeavesItAsItIs) {
     GameTestPlayer player;
     player.runToHub();
@@ -216,4 +258,149 @@ TEST(LaunchLinks, AStoreLinkOpensTheGoldPageAndNeverBuys) {
     player.runtime().service<platform::NativeApplication>().invoke({"example://?popup=goldReward"});
     player.advanceFrames(1);
     EXPECT_EQ(m.popupContent, before);
+}
+
+namespace {
+
+// The game at its hub, its store a scripted double that lists every product.
+struct PageUnderLink {
+    std::shared_ptr<platform::StoreDouble> store = std::make_shared<platform::StoreDouble>();
+    GameTestPlayer player;
+
+    PageUnderLink() {
+        for (const char* suffix : {"goldbars", "pileofbars", "caseofgold1", "bagofgold", "trunkofgold",
+                                   "vaultofgold", "specialoffer", "specialoffer2", "packages1", "packages2",
+                                   "packages3", "packages4"}) {
+            const std::string id = std::string("com.vantrel.lgs.") + suffix;
+            store->script.products.push_back({id, id, 0.99, "$0.99"});
+        }
+        player.runtime().service<platform::StoreServices>().setBackend(store);
+        player.runToHub();
+        main().loadInAppBilling();
+        player.advanceFrames(3);
+    }
+    longshot::MainTimeline& main() { return player.main(); }
+    void follow(const std::string& link) {
+        player.runtime().service<platform::NativeApplication>().invoke({link});
+        player.advanceFrames(50);
+    }
+    std::string frameLabel() { return main().currentFrameLabel().value_or(std::to_string(main().currentFrame())); }
+    int purchasesAsked() const {
+        int n = 0;
+        for (const std::string& call : store->calls()) n += call.rfind("makePurchase", 0) == 0;
+        return n;
+    }
+};
+
+}  // namespace
+
+// A link followed while a page lies over the hub: the page closes as its BACK
+// closes it, then the link acts on the bare screen; the page is left idle and
+// unwired, a press where the store's first gold card stood reaches the screen
+// the player sees, and that screen's own way back answers.
+TEST(LaunchLinks, ALinkOnAPageOverTheScreenClosesItAsItsBackDoesFirst) {
+    struct Case {
+        const char* how;
+        std::vector<const char*> taps;  // open the page from the hub
+        const char* overlay;            // the page's clip on the main timeline
+        const char* back;               // its BACK button
+        const char* link;
+        const char* lands;              // the main timeline's frame after the link
+        const char* wayBack;            // that screen's own way back to the hub ("" on the hub)
+        const char* popupLeft = "";     // a popup under the page, which stays as popups do
+    };
+    const std::vector<Case> cases = {
+        {"the gold page, a link to the map", {"root.player_bar.iap_btn"}, "screen_iAP", "exit_btn",
+         "example://?scene=Game?frame=worldMap", "worldMap", "root.btn_safehouse"},
+        {"the packages page, a link to the rifle shop", {"root.player_bar.iap_btn", "root.screen_iAP.packages_btn"},
+         "screen_iAP", "exit_btn", "example://?scene=Game?frame=weapons", "weapons",
+         "root.screens_weapons.backWorld_btn"},
+        {"the free-gold page, a link to the hub under it",
+         {"root.player_bar.iap_btn", "root.screen_iAP.freeGold_btn"}, "screen_iAP", "exit_btn",
+         "example://?scene=Game?frame=safehouse", "safehouse", ""},
+        {"the packages page, a link to the gold page", {"root.player_bar.iap_btn", "root.screen_iAP.packages_btn"},
+         "screen_iAP", "exit_btn", "example://?iap=x", "safehouse", ""},
+        {"the profile, a link to the map", {"root.player_bar.profile_btn"}, "screen_profile", "backWorld_btn",
+         "example://?scene=Game?frame=worldMap", "worldMap", "root.btn_safehouse"},
+        {"the credits over the settings, a link to the map",
+         {"root.settings_btn", "root.genericPopup1.genericPopupContent.credits_btn"}, "screen_credits", "back_btn",
+         "example://?scene=Game?frame=worldMap", "worldMap", "root.btn_safehouse", "settings"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        PageUnderLink game;
+        longshot::MainTimeline& m = game.main();
+        for (const char* tap : c.taps) {
+            game.player.tap(tap);
+            game.player.advanceFrames(30);
+        }
+        auto& overlay = game.player.get<platform::MovieClip>(std::string("root.") + c.overlay);
+        ASSERT_GT(overlay.currentFrame(), 1) << "the page is open";
+        auto back = overlay.getChildByName(c.back)->shared_from_this();
+        const bool goldLink = std::string(c.link).find("iap=") != std::string::npos;
+        game.follow(c.link);
+
+        EXPECT_EQ(game.frameLabel(), c.lands);
+        if (goldLink) {
+            EXPECT_EQ(overlay.currentFrameLabel().value_or(""), "gold") << "the store opens anew on its gold page";
+            game.player.tap(std::string("root.") + c.overlay + "." + c.back);
+            game.player.advanceFrames(2);
+        }
+        EXPECT_EQ(overlay.currentFrame(), 1) << "the page is closed";
+        EXPECT_FALSE(std::dynamic_pointer_cast<platform::EventDispatcher>(back)->hasEventListener(
+            platform::MouseEvent::CLICK))
+            << "its BACK is unwired";
+        EXPECT_EQ(game.player.find(std::string("root.") + c.overlay + ".holder_menu.iap_gold1"), nullptr);
+        // A press where the first gold card's price stands on the gold page
+        // reaches the screen the player sees, never the closed store.
+        for (const platform::DisplayObject* o = game.player.runtime().input().pick(168, 558); o; o = o->parent())
+            EXPECT_NE(o, m.screen_iAP.get()) << "reaches " << o->name();
+        EXPECT_EQ(game.purchasesAsked(), 0);
+
+        const auto& popups = longshot::PopupQueue::current();
+        EXPECT_EQ(popups.shown() ? popups.shown()->kind : "", c.popupLeft);
+        if (*c.popupLeft) {
+            m.genericPopup1->closeThisWindowFunction();
+            game.player.advanceFrames(60);
+        }
+        // The screen's own way back lands on the hub, whose buttons answer.
+        if (*c.wayBack) {
+            game.player.tap(c.wayBack);
+            game.player.advanceFrames(30);
+        }
+        ASSERT_EQ(game.frameLabel(), "safehouse");
+        game.player.tap("root.btn_citymap");
+        game.player.advanceFrames(30);
+        EXPECT_EQ(game.frameLabel(), "worldMap");
+    }
+}
+
+// A purchase asked on the gold page and answered after a link closed the
+// page is granted once, with its celebration, on the screen the link showed.
+TEST(LaunchLinks, APurchaseLeftWaitingByALinkIsGrantedOnce) {
+    PageUnderLink game;
+    longshot::MainTimeline& m = game.main();
+    game.player.tap("root.player_bar.iap_btn");
+    game.player.advanceFrames(30);
+    game.store->script.purchases.push_back(
+        {platform::StoreDouble::Step::update(platform::TransactionState::DEFERRED)});
+    game.player.tap("root.screen_iAP.holder_menu.iap_gold1");
+    game.player.advanceFrames(3);
+    ASSERT_TRUE(m.iAPPurchaseInProgress);
+    const int gold = m.gold;
+
+    game.follow("example://?scene=Game?frame=worldMap");
+    EXPECT_EQ(game.frameLabel(), "worldMap");
+    EXPECT_EQ(m.screen_iAP->currentFrame(), 1);
+    // The store's answer, then the same answer again.
+    for (int i = 0; i < 2; ++i) {
+        const platform::Purchase bought{"com.vantrel.lgs.goldbars", platform::TransactionState::PURCHASED, 1, "late-1"};
+        game.store->emit(std::make_shared<platform::PurchaseEvent>(platform::PurchaseEvent::PURCHASES_UPDATED,
+                                                                   std::vector<platform::Purchase>{bought}));
+        game.player.advanceFrames(3);
+    }
+    EXPECT_EQ(m.gold, gold + 20);
+    EXPECT_EQ(m.popupContent, "bought_gold");
+    EXPECT_EQ(game.purchasesAsked(), 1);
+    EXPECT_EQ(game.frameLabel(), "worldMap");
 }

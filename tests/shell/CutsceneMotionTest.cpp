@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,35 +10,18 @@
 #include "platform/display/TextField.h"
 #include "platform/render/Renderer.h"
 #include "shell/CutsceneSupport.h"
-#include "support/GameTestPlayer.h"
+#include "support/Screenshot.h"
 
 namespace longshot {
 namespace {
 
-using testing_support::GameTestPlayer;
-
 // The story films as the player sees them, drawn by the game's renderer.
 // With LONGSHOT_CUTSCENE_PNG=<folder> the pictures that did not move are
 // written there.
-struct FilmCase {
-    const char* label;
-    int progress;  // the story progress at which the film is due
-};
-
-void PrintTo(const FilmCase& c, std::ostream* os) { *os << c.label; }
-
 constexpr int kStep = 5;         // frames between two pictures (a tenth of a second)
 constexpr int kFirstFrame = 50;  // the film's first second may open from black
 constexpr int kGrid = 2;          // every second pixel of every second row is compared
 constexpr int kMovedPixels = 40;  // of those
-
-// A game on the hub that has just jumped to the film due at `progress`.
-std::unique_ptr<GameTestPlayer> gameOnFilm(int progress) {
-    auto p = std::make_unique<GameTestPlayer>();
-    p->runToHub();
-    cutscene_tests::playDueCutscene(*p, progress);
-    return p;
-}
 
 // The stage as drawn now, sampled on a grid.
 std::vector<uint32_t> picture(platform::Renderer& renderer, platform::Stage& stage) {
@@ -81,12 +63,12 @@ void collectCaptions(const platform::DisplayObject& object, std::vector<std::str
         for (int i = 0; i < container->numChildren(); ++i) collectCaptions(*container->getChildAt(i), out);
 }
 
-class CutsceneMotion : public testing::TestWithParam<FilmCase> {};
+class CutsceneMotion : public testing::TestWithParam<cutscene_tests::FilmCase> {};
 
 TEST_P(CutsceneMotion, TheFilmMovesFromItsFirstSecondsToItsEndWithoutCaptions) {
     // Made before the movie starts: text measures with the renderer's fonts.
     platform::Renderer renderer;
-    auto p = gameOnFilm(GetParam().progress);
+    auto p = cutscene_tests::gameOnFilm(GetParam().progress);
     ASSERT_EQ(p->main().currentFrameLabel().value_or(""), GetParam().label);
     platform::MovieClip& film = *p->main().cutscene;
     const int last = film.totalFrames() - 1;  // the end action leaves on the last frame
@@ -96,15 +78,15 @@ TEST_P(CutsceneMotion, TheFilmMovesFromItsFirstSecondsToItsEndWithoutCaptions) {
     std::vector<int> still;
     std::vector<std::string> captions;
     int steps = 0;
-    const char* folder = std::getenv("LONGSHOT_CUTSCENE_PNG");
+    const std::string folder = testing_support::pictureFolder("LONGSHOT_CUTSCENE_PNG");
     while (film.currentFrame() + kStep <= last) {
         p->advanceFrames(kStep);
         std::vector<uint32_t> now = picture(renderer, p->stage());
         ++steps;
         if (moved(before, now) < kMovedPixels) {
             still.push_back(film.currentFrame());
-            if (folder)
-                renderer.writePng(std::string(folder) + "/" + GetParam().label + "-still-" +
+            if (!folder.empty())
+                renderer.writePng(folder + "/" + GetParam().label + "-still-" +
                                   std::to_string(film.currentFrame()) + ".png");
         }
         collectCaptions(film, captions);
@@ -118,11 +100,9 @@ TEST_P(CutsceneMotion, TheFilmMovesFromItsFirstSecondsToItsEndWithoutCaptions) {
     EXPECT_TRUE(captions.empty()) << captions.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(StoryFilms, CutsceneMotion,
-                         testing::Values(FilmCase{"cutscene_intro", 0}, FilmCase{"cutscene_2", 20},
-                                         FilmCase{"cutscene_3", 30}),
-                         [](const testing::TestParamInfo<FilmCase>& film) {
-                             return std::string(film.param.label).substr(9);
+INSTANTIATE_TEST_SUITE_P(StoryFilms, CutsceneMotion, testing::ValuesIn(cutscene_tests::storyFilms()),
+                         [](const testing::TestParamInfo<cutscene_tests::FilmCase>& film) {
+                             return cutscene_tests::filmTestName(film.param);
                          });
 
 }  // namespace

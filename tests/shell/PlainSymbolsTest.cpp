@@ -15,6 +15,7 @@
 #include "platform/player/Player.h"
 #include "platform/player/Random.h"
 #include "platform/player/Runtime.h"
+#include "platform/render/Renderer.h"
 #include "shell/symbols/anim_btnshine_9.h"
 #include "shell/symbols/anim_policeLights_344.h"
 #include "shell/symbols/btn_citymap_169.h"
@@ -65,6 +66,7 @@ public:
     }
     void run(int frames) { player_.advanceFrames(frames); }
     platform::Runtime& runtime() { return player_.runtime(); }
+    platform::Stage& stage() { return player_.stage(); }
 
 private:
     platform::Player player_;
@@ -425,6 +427,24 @@ TEST(PlainSymbolsTest, ClassesWithoutScriptsAndTheHubButton) {
     rig.run(3);
     EXPECT_EQ(button->currentFrame(), 2);
     EXPECT_FALSE(button->isPlaying());
+}
+
+// Shane wears one cap: the map button's icon of him and his portrait on the
+// board draw it in the same colour (at the crown of his head in each drawing:
+// 24, 13 of the icon, 100, 80 of the portrait).
+TEST(PlainSymbolsTest, ShaneWearsOneCapOnTheMapButtonAndOnHisPortrait) {
+    SymbolRig rig;
+    auto icon = rig.show("plain_mapIcon");
+    icon->gotoAndStop("shane");
+    auto portrait = rig.show("anim_dealer2_106");
+    portrait->setX(100);
+    platform::Renderer renderer;
+    renderer.render(rig.stage());
+    const auto colourAt = [&](const MovieClip& clip, platform::Point local) {
+        const platform::Point p = clip.localToGlobal(local);
+        return renderer.pixel(int(p.x), int(p.y)) & 0xffffff;
+    };
+    EXPECT_EQ(colourAt(*icon, {24, 13}), colourAt(*portrait, {100, 80}));
 }
 
 }  // namespace

@@ -279,6 +279,8 @@ const std::vector<Deliberate>& deliberate() {
          "the store's cards are a strip dragged sideways; the next card peeks in at the screen's edge"},
         {ScreenFinding::Kind::OutsideTheStage, "root1.screens_weapons.holder_menu.", "", {},
          "the arsenal's rifles are a strip dragged sideways; the next rifle peeks in at the screen's edge"},
+        {ScreenFinding::Kind::Covered, "root1.scene_holder.", "root1.reticle_holder", {},
+         "a sign in a mission's scene is seen through the scope: the crosshair and the round view's rim lie over it"},
         {ScreenFinding::Kind::Covered, "root1.", "root1.buck", popups,
          "bucks won fly over the screen to the player bar, under the popups"},
         {ScreenFinding::Kind::Covered, "root1.", "root1.gold", popups,

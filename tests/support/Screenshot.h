@@ -1,18 +1,32 @@
 #pragma once
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/player/Player.h"
+#include "platform/player/SourcePaths.h"
 #include "platform/render/Renderer.h"
 
 namespace testing_support {
 
-// The folder named by LONGSHOT_SCREENSHOTS, or "" when screenshots are not wanted.
-inline std::string screenshotFolder() {
-    const char* folder = std::getenv("LONGSHOT_SCREENSHOTS");
-    return folder ? std::string(folder) : std::string();
+// The folder for pictures named by the environment variable `variable`, or ""
+// when it is not set. A relative folder is taken from the checkout's root,
+// where the README's commands are run (ctest runs each test in build/tests),
+// and is made when it is missing.
+inline std::string pictureFolder(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (!value || !*value) return "";
+    std::filesystem::path folder(value);
+    if (folder.is_relative()) folder = std::filesystem::path(platform::sourceAssetDir()).parent_path() / folder;
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder.string();
 }
+
+// The folder named by LONGSHOT_SCREENSHOTS, or "" when screenshots are not wanted.
+inline std::string screenshotFolder() { return pictureFolder("LONGSHOT_SCREENSHOTS"); }
 
 // Draws the player's stage as the headless runner's `screenshot` does and
 // writes it to FOLDER/name; false when it cannot be written.

@@ -376,7 +376,7 @@ def shipyard():
 
 # ---------------------------------------------------------------- frame 30
 HUB = (-20, -20)          # the rotor's hub in the holder
-HEAD = (18, -55)          # the engineer's head (feet at (18, -45), 12 units tall)
+HEAD = (18, -55.5)        # the engineer's head (feet at (18, -45), 12 units tall)
 COVER = [(14, 29), (64, 79), (114, 129)]  # frames a blade lies over his head
 
 
@@ -392,10 +392,15 @@ def wind_turbine():
             poly([-1200, 460, -500, 400, 200, 440, 900, 390, 1200, 420, 1200, 800, -1200, 800], "#4f7258"),
             # the tower
             poly([-24, -5, 40, -5, 62, 800, -46, 800], "#e9edf0"), poly([20, -5, 40, -5, 62, 800, 30, 800], "#c9d0d6")]
-    props = [  # the nacelle he stands on, with its hatch and a railing
-        rrect(-70, -45, 140, 42, 10, "#f4f1e8"), rect(-70, -14, 140, 11, "#c9d0d6"),
-        rect(40, -47, 16, 3, "#6e747a"), *railing(-60, 64, -53, 8, 16, "#8a8f94", 1.2),
-        rect(60, -40, 6, 20, "#c9d0d6")]
+    props = [  # on the nacelle's roof: a railing, the weather mast he works on, the open hatch's lid
+        *railing(-60, 64, -53, 8, 16, "#8a8f94", 1.2),
+        line([21.5, -45, 21.5, -56], "#6e747a", 0.7), line([19.5, -56, 23.5, -56], "#6e747a", 0.4),
+        *[circle(x, -56.4, 0.6, "#8a8f94") for x in (19.3, 23.7)], poly([21.5, -57.5, 24, -57, 21.5, -56.6], DANGER),
+        rect(54.5, -53, 1.5, 8, "#6e747a")]
+    # the nacelle itself, in front of him: he stands on its roof and climbs
+    # down through its hatch
+    nacelle = [rrect(-70, -45, 140, 42, 10, "#f4f1e8"), rect(-70, -14, 140, 11, "#c9d0d6"),
+               rect(40, -45.6, 15, 1.2, "#50555a"), rect(60, -40, 6, 20, "#c9d0d6")]
     # the rotor: three blades about the hub, a third of a turn every 50 frames
     blade = [poly([-13, 0, 13, 0, 6, -380, -2, -386, -6, -380], "#f4f1e8"), poly([4, 0, 13, 0, 6, -380], "#c9d0d6")]
     blades = {"_note": "Three rotor blades about the hub.", "art": [{"shapes": blade}],
@@ -429,7 +434,8 @@ def wind_turbine():
     EXTRA_SYMBOLS.update(extra)
     front = [band(560, 800, "#3e5c45"), *[ellipse(x, 520, 260, 90, "#2f4a35") for x in range(-1200, 1200, 300)]]
     return [layer("backdrop", "Wind farm on the hills; the turbine's tower.", back),
-            layer("props", "The nacelle the engineer stands on.", props),
+            layer("props", "The nacelle's roof: railing, weather mast, the hatch's lid.", props),
+            layer("props2", "The nacelle the engineer stands on, in front of him.", nacelle),
             layer("rotor", None, None, name="turbine_holder", symbol="windTurbine_mission_rotor", x=HUB[0], y=HUB[1],
                   _symbol=("windTurbine_mission_rotor", rotor)),
             layer("foreground", "Hedges at the foot of the hills.", front)]
@@ -500,7 +506,7 @@ def tightrope():
             *building(-1200, -60, 780, 860, "#3f5266", (8, 8, 50, 60)),
             rect(-1200, -64, 780, 6, "#5c7590"),
             *building(440, -82, 760, 880, "#2e3b4a", (7, 8, 50, 60)),
-            line(rope, LIGHT, 2),
+            line(rope, LIGHT, 0.6),
             rect(-436, -70, 8, 30, "#50555a"), rect(444, -90, 8, 30, "#50555a")]
     props = [rect(-900, -120, 80, 60, "#50555a"), rect(-880, -160, 20, 40, "#6e747a")]  # a roof vent
     front_left = [rect(-430, -62, 10, 20, "#6e747a")]  # the rope's anchor post
@@ -512,6 +518,21 @@ def tightrope():
 
 
 # ---------------------------------------------------------------- frame 40
+def wreck():
+    """The wreck the mechanic works on (he stands at -31, 69 at scale 0.2,
+    facing left): its nose just left of him, its open engine bay at his
+    hands, its bonnet raised over it."""
+    body, rust, glass = "#8a6d4a", "#6b4e3a", "#2a3440"
+    return [poly([-37, 64, -37, 56, -52, 54.5, -58, 46, -80, 46, -86, 53.5, -97, 54, -97, 64], body),
+            poly([-57, 47.5, -53, 53.5, -66, 53.5, -66, 47.5], glass, 0.85),
+            poly([-68, 47.5, -79, 47.5, -84, 53.5, -68, 53.5], glass, 0.85),
+            rect(-97, 58, 60, 1.2, rust), ellipse(-92, 55, 8, 4, rust, 0.8), ellipse(-70, 59, 10, 3, rust, 0.7),
+            rect(-51, 55.3, 13, 2.6, "#2b2b2b"), rect(-49, 54.2, 7, 2.2, "#50555a"), rect(-41, 54.6, 2.5, 1.6, DANGER),
+            poly([-52.5, 55, -51, 54.2, -43.5, 41.6, -45, 41.2], body), line([-50, 55, -44.5, 43.5], rust, 0.6),
+            circle(-46, 63.5, 3.6, DARK), circle(-88, 63.5, 3.6, DARK), circle(-46, 63.5, 1.5, "#6e747a"),
+            circle(-88, 63.5, 1.5, "#6e747a"), rect(-38, 60, 1.5, 3, "#f2a93b")]
+
+
 @scene(40, "junkyard_mission")
 def junkyard():
     back = [sky("#3f5266", "#8fa3b8", -20),
@@ -522,12 +543,11 @@ def junkyard():
             # the crane with its magnet
             line([150, 60, 150, -460, 600, -400], "#f2a93b", 12), line([600, -400, 600, -200], DARK, 2), rect(570, -200, 60, 20, "#3a3f45"),
             band(-30, 800, "#6e6a60"), *[line([x, 10, x + 50, 12], "#5d5a52", 3) for x in range(-1200, 1200, 130)]]
-    props = [*car(-160, 72, 170, "#8a6d4a", "#50555a"), rect(-180, 16, 70, 10, "#3a3f45"),  # the wreck he works on, bonnet up
-             rrect(90, 40, 40, 32, 4, "#3a3f45"), rrect(120, 50, 36, 22, 4, DARK)]
+    props = [*wreck(), rrect(90, 40, 40, 32, 4, "#3a3f45"), rrect(120, 50, 36, 22, 4, DARK)]
     front = [band(200, 800, "#50555a"), *[line([x, 120, x, 200], "#6e747a", 4) for x in range(-1200, 1200, 60)],
              line([-1200, 130, 1200, 130], "#6e747a", 3), line([-1200, 165, 1200, 165], "#6e747a", 3)]
     return [layer("backdrop", "A junkyard: piles of wrecked cars and a crane with its magnet.", back),
-            layer("props", "The wreck the mechanic works on, tyres.", props),
+            layer("props", "The wreck the mechanic works on, its bonnet up; tyres.", props),
             layer("foreground", "The yard's chain-link fence.", front)]
 
 
@@ -726,16 +746,21 @@ def party_boat():
             # the boat: hull, upper deck with the sleeper, main deck
             poly([-700, 140, 700, 140, 620, 300, -620, 300], LIGHT), rect(-700, 140, 1400, 16, DANGER),
             rect(-400, -10, 500, 60, "#c9d0d6"), rect(-400, -16, 500, 8, "#8a8f94"),
-            *[rect(x, 0, 40, 24, "#5ad1e6", 0.6) for x in range(-380, 100, 70)],
+            *[rect(x, 6, 40, 16, "#5ad1e6", 0.6) for x in range(-380, 100, 70)],
             rect(-620, 60, 1240, 84, "#8a6d4a"), *[line([-620, y, 620, y], "#6b4e3a", 2) for y in (80, 100, 120)],
             # party lights on a string
             line([-600, 20, 0, 40, 600, 20], "#50555a", 1.5),
-            *[circle(x, 28 + abs(x) * -0.02 + 12, 5, [DANGER, AMBER, "#5ad1e6", POSITIVE][(x // 50) % 4]) for x in range(-580, 600, 50)]]
-    booth = [rect(-110, 70, 80, 36, DARK), rect(-104, 64, 68, 8, "#50555a"), circle(-90, 68, 6, "#6e747a"), circle(-56, 68, 6, "#6e747a"),
-             rect(-140, 40, 24, 66, DARK), circle(-128, 60, 8, "#50555a"), circle(-128, 86, 10, "#50555a")]
-    speakers = [rect(480, 40, 30, 66, DARK), circle(495, 60, 8, "#50555a"), circle(495, 86, 10, "#50555a"),
-                rrect(-560, 90, 50, 20, 4, "#3f6a8a")]
-    front = [*booth, rect(-700, 134, 1400, 10, LIGHT), *railing(-700, 700, 106, 30, 40, "#c9d0d6", 2),
+            *[circle(x, 28 + abs(x) * -0.02 + 12, 3, [DANGER, AMBER, "#5ad1e6", POSITIVE][(x // 50) % 4]) for x in range(-580, 600, 50)]]
+    # Drawn to the people on deck (about 21 px tall, the DJ's feet at -70, 104):
+    # the booth reaches to just under his hips, so his head and body show over
+    # it; the rail runs along the near edge of the deck, below the dancers' feet.
+    booth = [rect(-86, 97, 32, 9, DARK), rect(-88, 95.6, 36, 2, "#50555a"),
+             ellipse(-85, 94.6, 10, 2.4, "#6e747a"), ellipse(-65, 94.6, 10, 2.4, "#6e747a"),
+             rect(-82, 100.5, 24, 1.4, "#5ad1e6", 0.7),
+             rect(-104, 80, 12, 26, DARK), circle(-98, 86, 3, "#50555a"), circle(-98, 97, 4, "#50555a")]
+    speakers = [rect(480, 80, 12, 26, DARK), circle(486, 86, 3, "#50555a"), circle(486, 97, 4, "#50555a"),
+                rrect(-560, 98, 18, 10, 2, "#3f6a8a"), rect(-560, 98, 18, 3, LIGHT)]
+    front = [*booth, rect(-700, 134, 1400, 10, LIGHT), *railing(-700, 700, 126, 10, 24, "#c9d0d6", 1.5),
              band(300, 800, "#15202b"), *waves(310, 800, 28, "#5c7590", 0.2, 90)]
     return [layer("backdrop", "A party boat on the water at night: hull, decks, lights.", back),
             layer("props", "A speaker and a cooler on deck.", speakers),

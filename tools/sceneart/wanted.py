@@ -300,9 +300,11 @@ def insta_props():
     p["instag_table"] = ("A small café table between two guests.", cafe_table(36, 1, 0.2, LIGHT, METAL_DARK, 100))
     p["instag_table_shade"] = ("A café table in its parasol's shade.", cafe_table(36, 1, 0.2, "#c9c2b0", METAL_DARK, 120))
     p["instag_tree1"] = ("A street tree in a grate by the back street.", crown_tree(60, 220, 120, 220))
+    # Shallow enough to end over the head of the man leaning on the back
+    # street's wall below its first place.
     p["instag_tree2"] = ("The crown of a big tree reaching in from above.",
-                         [ellipse(0, 40, 200, 150, LEAVES), ellipse(30, 60, 110, 80, LEAVES_LIGHT),
-                          ellipse(110, 90, 70, 60, LEAVES_LIGHT, 0.7)])
+                         [ellipse(0, 10, 200, 120, LEAVES), ellipse(30, 26, 110, 70, LEAVES_LIGHT),
+                          ellipse(110, 52, 70, 54, LEAVES_LIGHT, 0.7)])
     p["instag_wires"] = ("Overhead wires across the street.",
                          [line([0, 40 + k * 10, 360, 95 + k * 8, 680, 60 + k * 10, 1136, 110 + k * 6], FURNITURE,
                                1.5) for k in range(3)])
@@ -318,7 +320,8 @@ def pond_props():
     p["pondPark_trees"] = ("A group of trees on the lawn at the left.",
                            crown_tree(40, 230, 110, 220) + crown_tree(140, 250, 90, 190) + crown_tree(90, 290, 80,
                                                                                                      150))
-    p["pondPark_bushes"] = ("Bushes along the path at the left.", bush(40, 30, 80, 46) + bush(100, 36, 70, 40))
+    # Either side of the tree a man leans on, clear of him.
+    p["pondPark_bushes"] = ("Bushes along the path at the left.", bush(40, 30, 80, 46) + bush(164, 38, 64, 36))
     return p
 
 

@@ -9,12 +9,39 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from figure import *  # noqa: E402,F401,F403
 
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'actorart'))
+import storycast  # noqa: E402
+import artist  # noqa: E402
+import woodworker  # noqa: E402
+import balcony  # noqa: E402
+import gamer  # noqa: E402
+import office  # noqa: E402
+import jetpack  # noqa: E402
+import batter  # noqa: E402
+import barbecue  # noqa: E402
+import movieset  # noqa: E402
+import eating  # noqa: E402
+import surveyor  # noqa: E402
+import diving  # noqa: E402
+import band  # noqa: E402
+import carnival  # noqa: E402
+import garbageman  # noqa: E402
+import sleepers  # noqa: E402
+import thug  # noqa: E402
+
 S = {}
 
 
 def sym(name, d):
     assert name not in S, name
     S[name] = d
+
+
+def cast(symbols):
+    """The symbols of one cast drawn as people (tools/actorart): the module,
+    or the function that gives them."""
+    for name, d in (symbols() if callable(symbols) else symbols.symbols()).items():
+        sym(name, d)
 
 
 def shape_sym(name, shapes, note=None):
@@ -24,7 +51,6 @@ def shape_sym(name, shapes, note=None):
 # ---- shared pieces ---------------------------------------------------------
 shape_sym('target_zone_accident', [rect(-14, -14, 28, 28, DANGER, alpha=0)],
           'Accident zone: invisible, drawn on the hazard the player must hit.')
-shape_sym('story_zone_lying', [ell(-96, -30, 100, 30, DANGER, alpha=0)], 'Kill zone of a person lying down.')
 
 
 def body_sym(name, torso, legs, extra=()):
@@ -36,265 +62,22 @@ def arm_sym(name, cloth, length=36, tool=()):
 
 
 CAN = [rect(-4, 30, 8, 14, DANGER), rect(-2, 27, 4, 3, STEEL)]
-BRUSH = [line([0, 36, 0, 56], '#6b4e3a', 3), ell(-3, 54, 6, 8, '#3b6fd9')]
-CUP = [rect(-5, 28, 10, 10, LIGHT), line([5, 31, 8, 34], LIGHT, 2)]
-PAD = [rrect(-9, 30, 18, 9, 3, DARK)]
-
-body_sym('story_body_thug', '#3e5c45', DENIM, [rect(-18, -70, 36, 4, DANGER), rect(-8, -60, 16, 10, '#2f4a37')])
-arm_sym('story_arm_thug', '#3e5c45')
-arm_sym('story_arm_thug_can', '#3e5c45', tool=CAN)
-body_sym('story_body_painter', LIGHT, '#46525e',
-         [ell(-10, -74, 8, 6, '#3b6fd9'), ell(4, -60, 7, 5, DANGER), ell(-6, -50, 6, 5, AMBER)])
-arm_sym('story_arm_painter', LIGHT)
-arm_sym('story_arm_painter_brush', LIGHT, tool=BRUSH)
-shape_sym('story_artist_beret', [ell(-14, -6, 28, 10, DANGER), rect(-1, -9, 2, 4, DANGER)])
-shape_sym('story_artist_b1', [line([-10, 0, 0, -34, 10, 0], '#6b4e3a', 3), ell(-16, -42, 32, 12, '#8a6d4a'),
-                              ell(-10, -40, 5, 4, DANGER), ell(-2, -41, 5, 4, '#3b6fd9'), ell(6, -40, 5, 4, AMBER)])
-body_sym('story_body_builder', '#8a6d4a', DENIM, [rect(-12, -70, 24, 30, DENIM), line([-12, -70, -14, -86], DENIM, 3),
-                                                  line([12, -70, 14, -86], DENIM, 3)])
-arm_sym('story_arm_builder', '#8a6d4a')
-body_sym('story_body_robe', STEEL, STEEL, [poly([-18, -80, 0, -50, 18, -80, 18, -70, 0, -40, -18, -70], LIGHT),
-                                            rect(-18, -46, 36, 4, '#5c7590')])
-arm_sym('story_arm_robe', STEEL)
-arm_sym('story_arm_robe_cup', STEEL, tool=CUP)
-shape_sym('story_body_gamer', [rect(-16, -42, 34, 14, '#46525e'), rect(14, -42, 12, 42, '#46525e'),
-                               rect(12, -4, 18, 4, DARK), rrect(-18, -86, 36, 50, 12, DANGER),
-                               rect(-18, -70, 36, 3, DARK)])
-arm_sym('story_arm_gamer', DANGER)
-arm_sym('story_arm_gamer_pad', DANGER, tool=PAD)
-body_sym('story_body_partyshirt', AMBER, '#8a6d4a', [ell(-12, -78, 8, 8, DANGER), ell(4, -64, 8, 8, '#3e5c45'),
-                                                      ell(-8, -52, 8, 8, '#3b6fd9')])
-shape_sym('story_sleeper_hat', [poly([-9, 0, 9, 0, 0, -22], '#3b6fd9'), ell(-3, -25, 6, 6, BRASS)],
-          'A party hat; a plain clip, not the looks clip.')
 
 
-def arms(sym_front, sym_back, front_rot=0, back_rot=0, front_y=-80):
-    return [part('armB', sym_back, -6, front_y, back_rot, behind=True),
-            part('armF', sym_front, 6, front_y, front_rot)]
-
-
-# ---- spray-paint thug -------------------------------------------------------
-def thug_parts(damage=False, zone='head'):
-    return person('story_body_thug', arms=arms('story_arm_thug_can', 'story_arm_thug', -150, 10), zone=zone,
-                  damage=damage)
-
-
-def spray(ph):
-    return {'armF': -150 + 30 * math.sin(ph * 2 * math.pi), 'head': (0, 0, 6 * math.sin(ph * 2 * math.pi))}
-
-
-sym('target_generic_idle_thugspraypaint_301',
-    clip(490, track(thug_parts(), loop_samples(490, 40, 2, spray), 490),
-         note='The thug sprays the wall, his arm sweeping; his kill zone rides on his head.'))
-esc = run_samples(111, 16, 420, 1, {'armF': -60})
-p = thug_parts(zone=None)
-sym('target_generic_escape_thugspraypaint_304', clip(111, track(p, esc, 111), note='He starts and runs off right.'))
-sym('target_generic_death_thugspraypaint_305',
-    clip(137, track(thug_parts(damage=24, zone=None), fall_samples(24, -1), 137), note='Shot, he falls back.'))
-
-
-# ---- party-boat sleepers ----------------------------------------------------
-def sleeper_parts(n):
-    return [part('body', 'story_body_partyshirt'),
-            part('armF', 'story_arm_thug' if n == 1 else 'story_arm_builder', 6, -80, -100),
-            part('head', 'target_head_183', 0, -100), part('hat', 'story_sleeper_hat', 0, -112)]
-
-
-def lying(samples_at):
-    return [(f, 0, -18 + dy, -90, ex) for (f, dy, ex) in samples_at]
-
-
-for n, (death, length) in ((1, ('target_generic_death_passedout01_661', 53)),
-                           (2, ('target_generic_death_passedout03_664', 87))):
-    parts = sleeper_parts(n) + [part('h', 'story_zone_lying', 0, 0, static=True)]
-    breathe = lying([(1, 0, {}), (40, -2, {'armF': 6}), (80, 0, {}), (120, -2, {'armF': 6}), (160, 0, {})])
-    sym(f'target_passedout{n}_idle', clip(160, track(parts, breathe, 160), note='Asleep on the deck, breathing.'))
-    stir = lying([(1, 0, {'head': (0, 0, 20)}), (30, -4, {'head': (4, -6, 35), 'armF': 40})])
-    sym(f'target_passedout{n}_react', clip(30, track(parts, stir, 30), note='He half wakes and lifts his head.'))
-    jolt = lying([(1, 0, {}), (3, -8, {'armF': 30, 'head': (0, -6, 10)}), (8, 0, {'armF': -10}),
-                  (length, 0, {'armF': -10})])
-    dparts = sleeper_parts(n)
-    sym(death, clip(length, track(dparts, jolt, length), note='Shot in his sleep: one jolt, then still.'))
-    sym(f'target_passedout{n}_all', clip(3, labels={'1': 'idle', '2': 'react', '3': 'death'}, children=[
-        dict(depth=1, symbol=f'target_passedout{n}_idle', name='s', to=1),
-        dict(depth=1, symbol=f'target_passedout{n}_react', name='s', **{'from': 2, 'to': 2}),
-        dict(depth=1, symbol=death, name='s', **{'from': 3, 'to': 3})]))
-
-sym('target_thugspraypaint_all_300', clip(3, labels={'1': 'idle', '2': 'react', '3': 'death'}, children=[
-    dict(depth=1, symbol='target_generic_idle_thugspraypaint_301', name='s', to=1),
-    dict(depth=1, symbol='target_generic_escape_thugspraypaint_304', name='s', **{'from': 2, 'to': 2}),
-    dict(depth=1, symbol='target_generic_death_thugspraypaint_305', name='s', **{'from': 3, 'to': 3})]))
-
-
-# ---- single targets ----------------------------------------------------------
-def container(name, idle, react, death, extra=()):
-    children = [dict(depth=1, symbol=idle, name='s', to=1),
-                dict(depth=1, symbol=react, name='s', **{'from': 2, 'to': 2}),
-                dict(depth=1, symbol=death, name='s', **{'from': 3, 'to': 3})] + list(extra)
-    sym(name, clip(3, labels={'1': 'idle', '2': 'react', '3': 'death'}, children=children))
-
-
-def painter(zone='body', damage=False):
-    return person('story_body_painter', arms=arms('story_arm_painter_brush', 'story_arm_painter', -70, 20),
-                  props=[part('beret', 'story_artist_beret', 2, -112)], zone=zone, damage=damage)
-
-
-dab = lambda ph: {'armF': -70 + 25 * math.sin(ph * 2 * math.pi)}
-sym('target_artist_idle', clip(120, track(painter(), loop_samples(120, 30, 1.5, dab), 120),
-                               note='The painter dabs at his canvas.'))
-sym('target_artist_alert_535', clip(128, track(painter(), run_samples(128, 30, -520, -1, {'armF': -160}), 128),
-                                    note='He drops back, startled, and runs off left.'))
-sym('target_artist_death_536', clip(74, track(painter(zone=None, damage=24), fall_samples(24, -1), 74),
-                                    note='He falls back from his easel.'))
-container('target_artist_all', 'target_artist_idle', 'target_artist_alert_535', 'target_artist_death_536',
-          [dict(depth=2, symbol='story_artist_b1', name='b1', x=46, y=0)])
-
-
-def builder(zone='head', damage=False):
-    return person('story_body_builder', arms=arms('story_arm_builder', 'story_arm_builder', -80, -70), zone=zone,
-                  damage=damage)
-
-
-saw = lambda ph: {'armF': -80 + 12 * math.sin(ph * 2 * math.pi), 'armB': -70 + 12 * math.sin(ph * 2 * math.pi),
-                  'head': (0, 0, 4)}
-sym('target_buildersaw_idle_571', clip(334, track(builder(), loop_samples(334, 36, 1.5, saw), 334),
-                                       sounds=[dict(frame=1, file='Woodworker_Saw.mp3', loops=100)],
-                                       note='The woodworker feeds a plank through his saw; the saw sounds on the timeline.'))
-sym('target_buildersaw_escape_572', clip(95, track(builder(zone=None), run_samples(95, 14, -480, -1), 95)))
-sym('target_buildersaw_death_573', clip(242, track(builder(zone=None, damage=24), fall_samples(24, -1), 242)))
-container('target_circularsaw_all', 'target_buildersaw_idle_571', 'target_buildersaw_escape_572',
-          'target_buildersaw_death_573')
-
-
-def robe(zone='head', damage=False):
-    return person('story_body_robe', arms=arms('story_arm_robe_cup', 'story_arm_robe', -20, 10), zone=zone,
-                  damage=damage)
-
-
-sip = lambda ph: {'armF': -20 - 110 * max(0, math.sin(ph * 2 * math.pi)), 'head': (0, 0, -8 * max(0, math.sin(ph * 2 * math.pi)))}
-sym('target_balconycoffee_idle_540', clip(150, track(robe(), loop_samples(150, 50, 1, sip), 150),
-                                          note='On his balcony, now and then a sip.'))
-sym('target_balconycoffee_escape_542', clip(74, track(robe(zone=None), run_samples(74, 12, -260, -1), 74)))
-sym('target_balconycoffee_death_543', clip(111, track(robe(zone=None, damage=24), fall_samples(24, 1), 111)))
-container('target_balconycofee_all', 'target_balconycoffee_idle_540', 'target_balconycoffee_escape_542',
-          'target_balconycoffee_death_543')
-
-
-def gamer(zone='head', damage=False):
-    return person('story_body_gamer', head_y=-100,
-                  arms=arms('story_arm_gamer_pad', 'story_arm_gamer', -70, -60), zone=zone, damage=damage)
-
-
-play = lambda ph: {'armF': -70 + 8 * math.sin(ph * 4 * math.pi), 'head': (3 * math.sin(ph * 2 * math.pi), 0, 0)}
-sym('target_gamer_idle_610', clip(150, track(gamer(), loop_samples(150, 30, 1, play), 150),
-                                  note='The streamer leans into his game.'))
-sym('target_gamer_escape_611', clip(73, track(gamer(zone=None), run_samples(73, 12, -300, -1), 73)))
-sym('target_gamer_death_612', clip(71, track(gamer(zone=None, damage=20), fall_samples(20, -1), 71)))
-container('target_gamer_all', 'target_gamer_idle_610', 'target_gamer_escape_611', 'target_gamer_death_612')
-
-
-# ---- helpers for the scene casts ---------------------------------------------
-def states(prefix, parts_fn, idle=None, escape=None, death=None):
-    """Idle, escape and death clips of a figure: `idle` = (name, frames,
-    period, swing), `escape` = (name, frames, start, distance, dir, zone),
-    `death` = (name, frames, lying, side)."""
-    if idle:
-        name, frames, period, swing = idle[:4]
-        sounds = idle[4] if len(idle) > 4 else None
-        sym(name, clip(frames, track(parts_fn(zone='head'), loop_samples(frames, period, 1.5, swing), frames),
-                       sounds=sounds))
-    if escape:
-        name, frames, start, dist, d, zone = escape[:6]
-        sym(name, clip(frames, track(parts_fn(zone=zone), run_samples(frames, start, dist, d), frames)))
-    if death:
-        name, frames, lying, side = death[:4]
-        sounds = death[4] if len(death) > 4 else None
-        sym(name, clip(frames, track(parts_fn(zone=None, damage=lying), fall_samples(lying, side), frames),
-                       sounds=sounds))
-
-
-def frames_container(name, frames, labels, extra=()):
-    """A container: `frames` = list of state clip symbols, frame by frame."""
-    children = [dict(depth=1, symbol=s_, name='s', **{'from': i + 1, 'to': i + 1}) for i, s_ in enumerate(frames)]
-    sym(name, clip(len(frames), labels=labels, children=children + list(extra)))
-
-
-def zone(name, symbol, x, y, sx=1, sy=1):
-    return part(name, symbol, x, y, scaleX=sx, scaleY=sy, static=True)
-
-
-# ---- office worker (frame 5) -----------------------------------------------------
-body_sym('story_body_office', LIGHT, '#2e3b4a', [poly([-3, -86, 3, -86, 4, -56, 0, -50, -4, -56], DANGER)])
-arm_sym('story_arm_office', LIGHT)
-shape_sym('story_office_desk', [rect(-10, -48, 120, 8, WOOD), rect(-4, -40, 8, 40, WOOD_DARK), rect(98, -40, 8, 40, WOOD_DARK),
-                                rect(30, -92, 56, 40, DARK), rect(34, -88, 48, 32, '#3b6fd9', alpha=0.8), rect(54, -52, 8, 6, DARK),
-                                rect(20, -52, 40, 4, '#46525e')])
-
-
-def officer(zone='head', damage=False):
-    ps = person('story_body_office', arms=arms('story_arm_office', 'story_arm_office', -70, -60), zone=None, damage=damage)
-    if zone:
-        ps.append(zone_part_body())
-    return ps
-
-
-def zone_part_body():
-    return part('h', 'target_zone_body', 0, 0, static=True)
-
-
-type_ = lambda ph: {'armF': -70 + 10 * math.sin(ph * 6 * math.pi), 'armB': -60 + 10 * math.cos(ph * 6 * math.pi)}
-sym('target_officeworker_idle', clip(120, track(officer(), loop_samples(120, 40, 1, type_), 120), note='He types at his desk.'))
-look = [(1, 0, 0, 0, {}), (10, 0, -4, 0, {'head': (3, 0, 10), 'armF': -120}), (60, 0, -4, 0, {'head': (3, 0, 14), 'armF': -120}),
-        (120, 0, -2, 0, {'head': (0, 0, 4)}), (157, 0, 0, 0, {})]
-sym('target_officeworker_alert_656', clip(157, track(officer(), look, 157), note='He starts at the shot, looks out, sits back.'))
-sym('target_officeworker_death_657', clip(169, track(officer(zone=None, damage=24), fall_samples(24, -1), 169)))
-frames_container('target_officeworker_all', ['target_officeworker_idle', 'target_officeworker_alert_656', 'target_officeworker_death_657'],
-                 {'1': 'idle', '2': 'react', '3': 'death'}, [dict(depth=2, symbol='story_office_desk', name='b1', x=20, y=0)])
-
-# ---- jetpack man (frame 4) ----------------------------------------------------------
-body_sym('story_body_jetpack', '#3e5c45', '#46525e', [rect(-18, -60, 36, 4, AMBER)])
-shape_sym('story_jetpack', [rrect(-46, -92, 26, 54, 8, METAL), rect(-44, -40, 8, 10, METAL_DARK), rect(-30, -40, 8, 10, METAL_DARK),
-                            ell(-46, -32, 12, 22, FIRE, alpha=0.9), ell(-32, -32, 12, 22, FIRE, alpha=0.9),
-                            ell(-44, -26, 8, 12, BRASS)])
-shape_sym('story_jetpack_smoke', [ell(-30, -30, 60, 60, SMOKE, alpha=0.7), ell(-10, -60, 50, 50, SMOKE, alpha=0.5),
-                                  ell(10, -10, 30, 30, FIRE, alpha=0.6)])
-
-
-def jetman(zone='head', damage=False, smoke=False):
-    ps = [part('jet', 'story_jetpack')] + person('story_body_jetpack', arms=arms('story_arm_thug', 'story_arm_thug', -30, 20),
-                                                 zone=None, damage=damage)
-    if zone:
-        ps += [zone_part('h', 'target_zone_body', 0, 0, 0.7, 1.0), zone_part('h2', 'target_zone_accident', -33, -64, 0.6, 2.0)]
-    if smoke:
-        ps.append(part('smoke', 'story_jetpack_smoke', -30, -30))
-    return ps
-
-
-def zone_part(name, symbol, x, y, sx=1, sy=1):
-    return part(name, symbol, x, y, scaleX=sx, scaleY=sy)
-
-
-hover = lambda ph: {'armF': -30 + 10 * math.sin(ph * 2 * math.pi)}
-sym('target_jetpack_idle_629', clip(120, track(jetman(), [(f, 0, -12 * math.sin((f - 1) / 120 * 2 * math.pi), 0, hover((f - 1) / 120)) for f in range(1, 121, 20)] + [(120, 0, 0, 0, {})], 120),
-                                    sounds=[dict(frame=1, file='JetPack_Idle.mp3', loops=100)],
-                                    note='Hovering over the water, bobbing; the jet\'s roar on the timeline.'))
-fly = [(1, 0, 0, 0, {})] + [(f, 10 * (f - 1), -3 * (f - 1) - 0.02 * (f - 1) ** 2, 12, {'armF': -150}) for f in range(10, 134, 12)] + [(133, 1320, -700, 12, {})]
-sym('target_jetpack_alert_632', clip(133, track(jetman(), fly, 133), note='He shoots off up and away to the right.'))
-drop = [(1, 0, 0, 0, {}), (3, 0, 0, -10, {})] + [(f, -2 * f, 0.08 * f * f, -10 - 2 * f, {}) for f in range(8, 100, 8)] + [(101, -200, 800, -180, {})]
-sym('target_jetpack_death_635', clip(101, track(jetman(zone=None) + [zone_part('h2', 'target_zone_accident', -33, -64, 0.6, 2.0)], drop, 101),
-                                     note='Shot, he drops into the water.'))
-crash = [(1, 0, 0, 0, {})] + [(f, 60 * math.sin(f / 15) + f * 0.6, -40 * abs(math.sin(f / 20)) + 0.004 * f * f, 25 * math.sin(f / 9), {}) for f in range(6, 420, 12)] + [(423, 260, 720, 140, {})]
-hit_parts = jetman(zone=None, smoke=True) + [zone_part('h', 'target_zone_body', 0, 0, 0.7, 1.0), zone_part('h2', 'target_zone_accident', -33, -64, 0.6, 2.0)]
-sym('target_jetpack_jetpackhit_633', clip(423, track(hit_parts, crash, 423), sounds=[dict(frame=1, file='JetPack_Death.mp3')],
-                                          note='The jetpack hit: smoke pours out, he spins, loops and crashes into the water.'))
-frames_container('target_jetpack_all', ['target_jetpack_idle_629', 'target_jetpack_alert_632', 'target_jetpack_death_635', 'target_jetpack_jetpackhit_633'],
-                 {'1': 'idle', '2': 'react', '3': 'death', '4': 'death2'})
+# ---- the people of the story scenes: each cast is drawn by its module in
+# tools/actorart with the jointed figure; the machines, fires and props that
+# are no part of a person stay here.
+cast(storycast.shared_symbols)
+cast(sleepers)
+cast(thug)
+cast(artist)
+cast(woodworker)
+cast(balcony)
+cast(gamer)
+cast(office)
+cast(jetpack)
 
 # ---- batter and ball machine (frame 6) -------------------------------------------
-body_sym('story_body_batter', LIGHT, LIGHT, [rect(-18, -70, 36, 6, '#3b6fd9'), rect(-16, -42, 32, 4, DARK)])
-arm_sym('story_arm_bat', LIGHT, tool=[line([0, 36, 0, 96], WOOD, 6), ell(-4, 90, 8, 10, WOOD)])
-arm_sym('story_arm_batter', LIGHT)
-shape_sym('story_batting_helmet', [ell(-14, -8, 28, 18, '#3b6fd9'), rect(6, 2, 14, 4, '#3b6fd9')])
 shape_sym('story_ball', [ell(-5, -5, 10, 10, LIGHT, stroke=DANGER, strokeWidth=1)])
 shape_sym('story_ballshooter_shine', [ell(-8, -8, 16, 16, '#4caf6a'), ell(-4, -6, 6, 6, LIGHT, alpha=0.7)])
 sym('target_baseball_ballshooter', clip(24, labels={'2': 'shoot'}, note='The ball machine facing the batter; "shoot" fires one ball at him.',
@@ -305,79 +88,10 @@ sym('target_baseball_ballshooter', clip(24, labels={'2': 'shoot'}, note='The bal
               dict(depth=2, symbol='story_ball', name='ball', x=-86, y=-56, **{'from': 2, 'to': 20}, tween=True,
                    keyframes=[dict(frame=20, x=-360, y=-90)])]))
 
-
-def batter(zone='head', damage=False, acc=True):
-    ps = person('story_body_batter', arms=arms('story_arm_bat', 'story_arm_batter', -150, -40),
-                props=[part('helmet', 'story_batting_helmet', 0, -106)], zone=None, damage=damage)
-    if zone:
-        ps.append(zone_part_body())
-    if acc and zone:
-        ps.append(zone_part('h2', 'target_zone_accident', 383, -30, 0.9, 0.7))
-    return ps
-
-
-swing = lambda ph: {'armF': -150 + 20 * math.sin(ph * 2 * math.pi)}
-sym('target_baseballguy_idle_545', clip(150, track(batter(), loop_samples(150, 50, 1, swing), 150),
-                                        note='The batter waits for the pitch, bat up; the accident zone lies on the machine\'s control box.'))
-sym('target_baseballguy_escape_548', clip(88, track(batter(acc=False), run_samples(88, 12, -500, -1), 88)))
-sym('target_baseballguy_death_549', clip(72, track([p_ for p_ in batter(damage=24, acc=False) if p_['name'] != 'h'] + [zone_part_body()],
-                                                    fall_samples(24, -1), 72)))
-hits = [71, 89, 108, 130, 144, 164, 242]
-env = [(1, 0, 0, 0, {})]
-for i, f in enumerate(hits):
-    env += [(f + 19, -6, 0, -8 - 4 * i, {'armF': -60, 'head': (0, 0, -20)}), (f + 26, 0, 0, -2 * i, {'armF': -120})]
-env += [(270, 0, -10, -40, {}), (285, 0, -18, -90, {}), (290, 0, -15, -84, {}), (318, 0, -18, -90, {})]
-sym('target_baseballguy_environmentkill_550', clip(318, track([p_ for p_ in batter(acc=False) if p_['name'] != 'h'] + [zone_part_body()], env, 318),
-                                                   note='Seven balls from the machine strike him, one after another; he goes down.'))
-sym('target_baseballguy_all', clip(4, labels={'1': 'idle', '2': 'react', '3': 'death', '4': 'death2'}, children=[
-    dict(depth=1, symbol='target_baseballguy_idle_545', name='s', to=1),
-    dict(depth=1, symbol='target_baseballguy_escape_548', name='s', **{'from': 2, 'to': 2}),
-    dict(depth=1, symbol='target_baseballguy_death_549', name='s', **{'from': 3, 'to': 3}),
-    dict(depth=1, symbol='target_baseballguy_environmentkill_550', name='s', **{'from': 4, 'to': 4}),
-    dict(depth=2, symbol='target_baseball_ballshooter', name='ballshooter', x=360, y=0)]))
+cast(batter)
 
 # ---- barbecue (frame 9) --------------------------------------------------------------
-body_sym('story_body_chef', LIGHT, '#46525e', [rect(-14, -80, 28, 78, LIGHT), rect(-14, -60, 28, 3, DANGER)])
-shape_sym('story_chef_hat', [rrect(-12, -26, 24, 22, 8, LIGHT), rect(-13, -6, 26, 6, LIGHT)])
-arm_sym('story_arm_chef', LIGHT, tool=[line([0, 36, 16, 60], METAL, 3)])
-arm_sym('story_arm_chefB', LIGHT)
-body_sym('story_body_friend', '#3e5c45', DENIM, [rect(-18, -86, 36, 10, AMBER)])
-arm_sym('story_arm_friend', '#3e5c45', tool=[rect(-4, 30, 8, 14, AMBER)])
-arm_sym('story_arm_meat', '#3e5c45', tool=[ell(-10, 32, 20, 12, DANGER)])
-
-
-def chef(zone='head', damage=False, acc=True):
-    ps = person('story_body_chef', arms=arms('story_arm_chef', 'story_arm_chefB', -80, -20),
-                props=[part('chefhat', 'story_chef_hat', 0, -112)], zone=None, damage=damage)
-    if zone:
-        ps.append(zone_part_body())
-    if acc and zone:
-        ps.append(zone_part('h2', 'target_zone_accident', 70, -24, 0.8, 1.2))
-    return ps
-
-
-def friend(zone='head', damage=False, meat=False):
-    ps = person('story_body_friend', arms=arms('story_arm_meat' if meat else 'story_arm_friend', 'story_arm_thug', -110, 10),
-                zone=None, damage=damage)
-    if zone:
-        ps.append(zone_part_body())
-    return ps
-
-
-flip = lambda ph: {'armF': -80 + 30 * math.sin(ph * 2 * math.pi)}
-sym('target_bbqchef_idle_553', clip(150, track(chef(), loop_samples(150, 50, 1, flip), 150),
-                                    note='The chef turns the sausages; his accident zone is the gas bottle by the grill.'))
-sym('target_bbqchef_alert_556', clip(82, track(chef(acc=False), run_samples(82, 12, -420, -1), 82)))
-sym('target_bbqchef_death_557', clip(114, track(chef(zone=None, damage=24), fall_samples(24, -1), 114)))
-blast = [(1, 0, 0, 0, {}), (6, -40, -60, -30, {}), (14, -120, -80, -80, {}), (22, -180, -20, -90, {}), (26, -190, -18, -90, {}), (77, -190, -18, -90, {})]
-sym('target_bbqchef_explode_559', clip(77, track(chef(zone=None, damage=20), blast, 77), note='Thrown back by the blast.'))
-drink = lambda ph: {'armF': -110 - 40 * max(0, math.sin(ph * 2 * math.pi))}
-sym('target_bbqfriend_idle_561', clip(150, track(friend(), loop_samples(150, 60, 1, drink), 150), note='The friend with his beer.'))
-sym('target_bbqfriend_alert_563', clip(140, track(friend(meat=True) + [part('meat', 'story_ball', 14, -60, static=True)],
-                                                  run_samples(140, 20, 460, 1), 140), note='He grabs the meat and runs.'))
-sym('target_bbqfriend_death_564', clip(137, track(friend(zone=None, damage=24), fall_samples(24, 1), 137)))
-sym('target_bbqfriend_explode_565', clip(82, track(friend(zone=None, damage=20), [(f, -x, y, r, {}) for (f, x, y, r, _) in blast[:-1]] + [(82, 190, -18, 90, {})], 82),
-                                         note='Caught by the blast beside the grill.'))
+cast(barbecue)
 shape_sym('story_bbq_grill', [rect(-50, -70, 100, 14, DARK), rect(-46, -82, 92, 12, METAL_DARK), line([-40, -56, -50, 0], DARK, 4),
                               line([40, -56, 50, 0], DARK, 4), *[ell(x, -90, 16, 8, DANGER) for x in (-36, -14, 8)],
                               ell(-30, -96, 60, 14, SMOKE, alpha=0.4), rrect(-110, -56, 30, 56, 10, DANGER), rect(-100, -64, 10, 8, METAL)])
@@ -394,256 +108,20 @@ for f in range(1, 121, 6):
 sym('target_barbecue_explosion_233', clip(120, art=boom, note='The barbecue blows up: a fireball, smoke rising, debris thrown out, the charred grill left.'))
 sym('target_barbecue_all_229', clip(3, labels={'3': 'death'}, children=[
     dict(depth=1, symbol='story_bbq_grill', to=2), dict(depth=1, symbol='target_barbecue_explosion_233', **{'from': 3, 'to': 3})]))
-frames_container('target_bbqchef_all', ['target_bbqchef_idle_553', 'target_bbqchef_alert_556', 'target_bbqchef_death_557', 'target_bbqchef_explode_559'],
-                 {'1': 'idle', '2': 'react', '3': 'death', '4': 'death2'})
-frames_container('target_bbqfriend_all', ['target_bbqfriend_idle_561', 'target_bbqfriend_alert_563', 'target_bbqfriend_death_564', 'target_bbqfriend_explode_565'],
-                 {'1': 'idle', '2': 'react', '3': 'death', '4': 'death2'})
 
 # ---- movie set (frame 11) -----------------------------------------------------------------
-body_sym('story_body_boom', '#2e3b4a', '#46525e')
-shape_sym('story_headphones', [rect(-15, -6, 4, 14, DARK), rect(11, -6, 4, 14, DARK), line([-13, -6, 0, -16, 13, -6], DARK, 3)])
-arm_sym('story_arm_boom', '#2e3b4a', tool=[line([0, 36, 150, -60], METAL, 3), rrect(140, -76, 44, 18, 8, '#5a5f66')])
-body_sym('story_body_cowboy', '#8a6d4a', DENIM, [poly([-18, -86, -6, -86, -10, -40, -18, -40], '#5e4a32'), poly([18, -86, 6, -86, 10, -40, 18, -40], '#5e4a32'),
-                                                  rect(-18, -44, 36, 5, DARK), rect(-4, -45, 8, 7, BRASS)])
-shape_sym('story_cowboy_hat', [ell(-22, -4, 44, 8, '#5e4a32'), rrect(-12, -18, 24, 16, 6, '#5e4a32')])
-arm_sym('story_arm_cowboy', '#8a6d4a')
-arm_sym('story_arm_cowboy_gun', '#8a6d4a', tool=[rect(-2, 34, 16, 6, DARK)])
-
-
-def boomguy(zone='head', damage=False):
-    ps = person('story_body_boom', arms=arms('story_arm_boom', 'story_arm_boom', -100, -110),
-                props=[part('phones', 'story_headphones', 0, -100)], zone=None, damage=damage)
-    if zone:
-        ps.append(zone_part_body())
-    return ps
-
-
-def cowboy(zone='head', damage=False):
-    ps = person('story_body_cowboy', arms=arms('story_arm_cowboy_gun', 'story_arm_cowboy', -10, 10),
-                props=[part('stetson', 'story_cowboy_hat', 0, -112)], zone=None, damage=damage)
-    if zone:
-        ps.append(zone_part_body())
-    return ps
-
-
-sym('target_boomguy_idle', clip(120, track(boomguy(), loop_samples(120, 60, 1, lambda ph: {'armF': -100 + 6 * math.sin(ph * 2 * math.pi)}), 120),
-                                note='The boom operator holds his microphone over the scene.'))
-sym('target_boomguy_escape_568', clip(80, track(boomguy(), run_samples(80, 12, -520, -1), 80)))
-sym('target_boomguy_death_569', clip(122, track(boomguy(zone=None, damage=24), fall_samples(24, -1), 122)))
-draw = lambda ph: {'armF': -10 - 80 * max(0, math.sin(ph * 2 * math.pi))}
-sym('target_cowboy_idle_581', clip(208, track(cowboy(), loop_samples(208, 52, 1, draw), 208), sounds=[dict(frame=1, file='Cowboy_Idle.mp3', loops=20)],
-                                   note='The cowboy rehearses his quick draw, whistling.'))
-sym('target_cowboy_escape_584', clip(120, track(cowboy(), run_samples(120, 14, 620, 1), 120)))
-sym('target_cowboy_death_585', clip(174, track(cowboy(zone=None, damage=24), fall_samples(24, -1), 174), sounds=[dict(frame=1, file='Cowboy_Death.mp3')]))
-container('target_boomguy_all', 'target_boomguy_idle', 'target_boomguy_escape_568', 'target_boomguy_death_569')
-container('target_cowboy_all', 'target_cowboy_idle_581', 'target_cowboy_escape_584', 'target_cowboy_death_585')
+cast(movieset)
 
 # ---- eating contest (frame 7) ---------------------------------------------------------------
-body_sym('story_body_contestant', LIGHT, '#46525e', [rect(-16, -80, 32, 30, LIGHT), poly([-12, -80, 12, -80, 10, -56, -10, -56], DANGER, alpha=0.5)])
-arm_sym('story_arm_eat', LIGHT, tool=[ell(-6, 32, 12, 8, AMBER)])
-arm_sym('story_arm_contestant', LIGHT)
-
-
-def contestant(zone='head', damage=False):
-    ps = [part('body', 'story_body_contestant'), part('armB', 'story_arm_contestant', -6, -80, -40),
-          part('head', 'target_head_183', 0, -100), part('face', 'target_face', 0, -100),
-          part('hat', 'hats_all_601', 0, -110), part('armF', 'story_arm_eat', 6, -80, -150)]
-    if zone:
-        ps.append(zone_part_body())
-    if damage:
-        ps.append(part('damage', 'target_damage', 0, -60, fromFrame=damage))
-    return ps
-
-
-chew = []
-for f in list(range(1, 223, 20)) + list(range(223, 406, 15)):
-    ph = (f % 30) / 30
-    chew.append((f, 0, -2 * math.sin(ph * math.pi), 0, {'armF': -150 + 40 * math.sin(ph * 2 * math.pi), 'head': (0, 2 * math.sin(ph * 2 * math.pi), 0)}))
-chew.append((405, 0, 0, 0, {}))
-sym('target_eatingcontestant_idle_600', clip(405, track(contestant(), sorted(chew), 405), note='He shovels food in, frames 223 to 405 loop.'))
-sym('target_eatingcontestant_alert_603', clip(49, track(contestant(), [(1, 0, 0, 0, {}), (8, 0, -10, -6, {'armF': -40}), (49, -260, 0, -8, {})], 49),
-                                              note='He gives up and walks off.'))
-sym('target_eatingcontestant_death_604', clip(168, track(contestant(zone=None, damage=24), fall_samples(24, 1), 168)))
-sym('target_eatingcontestant_all', clip(3, labels={'1': 'idle', '2': 'react', '3': 'death'}, children=[
-    dict(depth=1, symbol='target_eatingcontestant_idle_600', name='s', to=1),
-    dict(depth=1, symbol='target_eatingcontestant_alert_603', name='s', **{'from': 2, 'to': 2}),
-    dict(depth=1, symbol='target_eatingcontestant_death_604', name='s', **{'from': 3, 'to': 3})]))
-
-body_sym('story_body_host', '#2e3b4a', '#2e3b4a', [poly([-6, -86, 6, -86, 0, -60], LIGHT), rect(-2, -84, 4, 20, DANGER)])
-arm_sym('story_arm_mic', '#2e3b4a', tool=[rect(-3, 30, 6, 14, DARK), ell(-5, 26, 10, 10, METAL)])
-arm_sym('story_arm_host', '#2e3b4a')
-shape_sym('story_mic_stand', [line([0, 0, 0, -70], METAL_DARK, 3), line([-14, 0, 14, 0], METAL_DARK, 3), ell(-8, -80, 16, 14, METAL_DARK)])
-
-
-def host(zone='head', damage=False):
-    ps = [part('stand', 'story_mic_stand', 34, 0)] + person('story_body_host', arms=arms('story_arm_mic', 'story_arm_host', -130, 10), zone=None, damage=damage)
-    if zone:
-        ps.append(zone_part_body())
-    ps.append(zone_part('h2', 'target_zone_accident', 34, -74, 0.7, 0.6))
-    return ps
-
-
-talk = lambda ph: {'armF': -130 + 10 * math.sin(ph * 2 * math.pi), 'armB': 10 + 40 * max(0, math.sin(ph * 4 * math.pi))}
-sym('target_host_idle_614', clip(495, track(host(), loop_samples(495, 60, 1, talk), 495), note='The host calls the contest; his accident zone is the microphone stand.'))
-sym('target_host_alert_617', clip(46, track(host(), [(1, 0, 0, 0, {}), (10, -6, -6, -6, {'armF': -60}), (46, -10, 0, -4, {'armF': -60})], 46)))
-sym('target_host_death_618', clip(101, track([p_ for p_ in host(zone=None, damage=24)], fall_samples(24, -1), 101)))
-frames_container('target_host_all', ['target_host_idle_614', 'target_host_alert_617', 'target_host_death_618', 'target_host_death_618'],
-                 {'1': 'idle', '2': 'react', '3': 'death', '4': 'death2'})
+cast(eating)
 
 # ---- surveyor and wrecking ball (frame 15) ------------------------------------------------------
-# The wrecking ball hangs from the tip of the crawler crane's boom on its
-# hoist line, pulled back towards the crane by a tag line; the tag line's
-# release hook beside the ball is the hazard. The surveyor stands under the
-# boom tip, at the bottom of the ball's swing. Positions are in his own
-# space (he stands at 0, 150 of the scene at scale 0.45): the boom tip is at
-# scene 0, -200, the crane's tag-line winch at scene 470, 58.
-BALL_PIVOT = (0, -778)
-BALL_LINE = 716           # boom tip to the ball's centre; the swing's bottom is his chest
-BALL_BACK = -28           # the ball's pull-back, degrees about the boom tip
-BALL_SCALE = 1.6          # obj_wreckingball_292 (radius 40, its own line 260 long above it)
-BALL_R = 40 * BALL_SCALE
-TAG_WINCH = (1044, -204)
-body_sym('story_body_surveyor', AMBER, '#46525e', [rect(-18, -76, 36, 4, LIGHT), rect(-18, -60, 36, 4, LIGHT)])
-shape_sym('story_hardhat', [ell(-15, -12, 30, 20, AMBER), rect(-18, -2, 36, 4, AMBER)])
-shape_sym('story_tripod', [line([0, -70, -20, 0], DARK, 3), line([0, -70, 20, 0], DARK, 3), line([0, -70, 0, 0], DARK, 2),
-                           rect(-10, -84, 22, 14, AMBER)])
-arm_sym('story_arm_surveyor', AMBER)
-# The pendulum: its registration point is the boom tip, the ball hangs
-# straight down; the clips turn it about the tip.
-sym('story_wreckingball_pendulum', clip(1, art=[{'shapes': [
-    line([0, 0, 0, BALL_LINE - 300 * BALL_SCALE + 10], DARK, 5), ell(-9, -9, 18, 18, METAL_DARK)]}], children=[
-    dict(depth=1, symbol='obj_wreckingball_292', name='ball', y=BALL_LINE, scaleX=BALL_SCALE, scaleY=BALL_SCALE),
-    dict(depth=2, symbol='story_wreckingball_shine', y=BALL_LINE)],
-    note='The wrecking ball on its hoist line, hung from the boom tip (its registration point).'))
-shape_sym('story_wreckingball_shine', [ell(-BALL_R * 0.9, -BALL_R * 0.9, BALL_R * 1.8, BALL_R * 1.8, '#3a3f45', alpha=0.5),
-                                       ell(-BALL_R * 0.7, -BALL_R * 0.8, BALL_R * 0.75, BALL_R * 0.5, LIGHT, alpha=0.18),
-                                       rect(-14, -BALL_R - 16, 28, 18, METAL_DARK),
-                                       ell(-10, -BALL_R - 26, 20, 16, 'none', stroke=METAL_DARK, strokeWidth=5)],
-          'The ball\'s shading, its steel shine and the swivel at its top.')
-
-
-def ball_centre(angle):
-    a = math.radians(angle)
-    return BALL_PIVOT[0] - BALL_LINE * math.sin(a), BALL_PIVOT[1] + BALL_LINE * math.cos(a)
-
-
-HOOK = (ball_centre(BALL_BACK)[0] + BALL_R + 8, ball_centre(BALL_BACK)[1] + 4)
-shape_sym('story_tagline', [line([HOOK[0] - BALL_R - 8, HOOK[1] - 4, HOOK[0], HOOK[1]], METAL_DARK, 5),
-                            ell(HOOK[0] - 10, HOOK[1] - 12, 24, 24, 'none', stroke=AMBER, strokeWidth=6),
-                            rect(HOOK[0] + 10, HOOK[1] - 9, 26, 18, DANGER), rect(HOOK[0] + 14, HOOK[1] - 3, 18, 6, LIGHT),
-                            line([HOOK[0] + 36, HOOK[1], TAG_WINCH[0], TAG_WINCH[1]], DARK, 3)],
-          'The tag line from the ball\'s shackle to the crane\'s winch, with its red release hook.')
-shape_sym('story_tagline_slack', [line([TAG_WINCH[0], TAG_WINCH[1], TAG_WINCH[0] - 40, TAG_WINCH[1] + 90,
-                                        TAG_WINCH[0] - 46, TAG_WINCH[1] + 190], DARK, 3),
-                                  rect(TAG_WINCH[0] - 58, TAG_WINCH[1] + 186, 26, 18, DANGER)],
-          'The cut tag line hanging from the winch.')
-
-
-def surveyor(zone='head', damage=False, rigged=True, tripod=True):
-    ps = ([part('tripod', 'story_tripod', 44, 0)] if tripod else []) + person(
-        'story_body_surveyor', arms=arms('story_arm_surveyor', 'story_arm_surveyor', -80, -10),
-        props=[part('hardhat', 'story_hardhat', 0, -110)], zone=None, damage=damage)
-    if rigged:
-        ps = [part('ball', 'story_wreckingball_pendulum', BALL_PIVOT[0], BALL_PIVOT[1], BALL_BACK, static=True),
-              part('tagline', 'story_tagline', 0, 0, static=True)] + ps
-    if zone:
-        ps += [zone_part_body(), zone_part('h2', 'target_zone_accident', HOOK[0] + 10, HOOK[1], 2.6, 2.4)]
-    return ps
-
-
-look_ = lambda ph: {'armF': -80 + 8 * math.sin(ph * 2 * math.pi), 'head': (2, 0, 0)}
-sym('target_surveyor_idle', clip(160, track(surveyor(), loop_samples(160, 80, 1, look_), 160),
-                                 note='The surveyor at his tripod under the crane\'s boom; the wrecking ball hangs pulled back '
-                                      'on its tag line, whose release hook is the accident zone.'))
-sym('target_surveyor_alert_293', clip(110, track(surveyor(zone=None), run_samples(110, 16, -560, -1), 110)))
-sym('target_surveyor_death_294', clip(114, track(surveyor(zone=None, damage=24), fall_samples(24, -1), 114)))
-
-# The environment kill: the hook lets go on frame 3, the ball swings down
-# and hits him at the bottom of its swing (frame 27), he is thrown to the
-# left, and the ball sways out to rest over the spot where he stood.
-RELEASE, IMPACT, LYING = 3, 27, 58
-
-
-def swing_angle(f):
-    t = f - RELEASE
-    if t <= 0:
-        return BALL_BACK
-    quarter = IMPACT - RELEASE
-    amp = BALL_BACK * math.exp(-t / 260)
-    if t > quarter:
-        amp *= 0.55  # the blow takes much of the swing
-    return amp * math.cos(math.pi / 2 * t / quarter)
-
-
-swing_keys = [dict(frame=f, x=BALL_PIVOT[0], y=BALL_PIVOT[1], rotation=round(swing_angle(f), 2), tween=True)
-              for f in list(range(RELEASE, 200, 4)) + list(range(200, 541, 8))]
-swing_keys.append(dict(frame=544, x=BALL_PIVOT[0], y=BALL_PIVOT[1], rotation=round(swing_angle(544), 2)))
-fly_ = [(1, 0, 0, 0, {}), (IMPACT, 0, 0, 0, {}), (IMPACT + 3, -50, -40, -20, {}), (IMPACT + 9, -140, -110, -50, {}),
-        (IMPACT + 17, -230, -110, -75, {}), (LYING - 4, -280, -40, -85, {}), (LYING, -300, -18, -90, {}),
-        (LYING + 4, -304, -26, -84, {}), (LYING + 8, -306, -18, -90, {}), (544, -306, -18, -90, {})]
-env_children = [dict(depth=1, symbol='story_wreckingball_pendulum', name='ball', x=BALL_PIVOT[0], y=BALL_PIVOT[1],
-                     rotation=BALL_BACK, keyframes=swing_keys),
-                dict(depth=2, symbol='story_tagline', name='tagline', to=RELEASE - 1),
-                dict(depth=3, symbol='story_tagline_slack', name='slack', **{'from': RELEASE}),
-                dict(depth=4, symbol='story_tripod', name='tripod', x=44, y=0, tween=True,
-                     keyframes=[dict(frame=IMPACT + 2, x=44, y=0, tween=True), dict(frame=IMPACT + 12, x=-30, y=-4, rotation=-80)])]
-for c in track(surveyor(zone=None, rigged=False, tripod=False, damage=LYING), fly_, 544):
-    env_children.append(dict(c, depth=len(env_children) + 1))
-env_children.append(dict(depth=len(env_children) + 1, symbol='story_dust', name='dust', **{'from': IMPACT, 'to': IMPACT + 30},
-                         x=0, y=-50, scaleX=0.6, scaleY=0.6))
-env_children.append(dict(depth=len(env_children) + 1, symbol='story_dust', name='dust2', **{'from': LYING, 'to': LYING + 70},
-                         x=-350, y=-10))
-shape_sym('story_dust', [ell(-80, -40, 160, 80, SMOKE, alpha=0.5), ell(-40, -70, 90, 60, CONCRETE, alpha=0.5)])
-sym('target_surveyor_environmentkill_295', clip(544, env_children, sounds=[dict(frame=1, file='WreckingBall_Death.mp3')],
-                                                note='The release hook lets go: the wrecking ball swings down into him, throws him '
-                                                     'across the site, then sways to rest over the spot.'))
-frames_container('target_surveyor_all_287', ['target_surveyor_idle', 'target_surveyor_alert_293', 'target_surveyor_death_294', 'target_surveyor_environmentkill_295'],
-                 {'1': 'idle', '2': 'react', '3': 'death', '4': 'death2'})
+cast(surveyor)
 
 # ---- diver and judges (frame 17) --------------------------------------------------------------------
-shape_sym('story_body_swimmer', [rect(-16, -42, 14, 42, SKIN[0]), rect(2, -42, 14, 42, SKIN[0]), rrect(-18, -86, 36, 50, 12, SKIN[0]),
-                                 rect(-18, -46, 36, 12, '#3b6fd9')])
-arm_sym('story_arm_swimmer', SKIN[0])
-
-
-def diver(zone='head', damage=False):
-    return person('story_body_swimmer', arms=arms('story_arm_swimmer', 'story_arm_swimmer', -170, 170), zone=zone, damage=damage)
-
-
-states('swimdiver', diver, idle=('target_swimdiver_idle_308', 120, 30, lambda ph: {'armF': -170 + 20 * math.sin(ph * 2 * math.pi), 'armB': 170 - 20 * math.sin(ph * 2 * math.pi)}),
-       escape=('target_swimdiver_escape_309', 123, 20, -300, -1, None), death=('target_swimdiver_death_310', 203, 24, 1))
-container('target_swindiver_all_307', 'target_swimdiver_idle_308', 'target_swimdiver_escape_309', 'target_swimdiver_death_310')
-body_sym('story_body_judge', '#46525e', '#46525e')
-arm_sym('story_arm_card', '#46525e', tool=[rect(-10, 30, 20, 14, LIGHT), rect(-3, 33, 6, 8, DANGER)])
-arm_sym('story_arm_judge', '#46525e')
-
-
-def judge(zone='head', damage=False):
-    ps = person('story_body_judge', arms=arms('story_arm_card', 'story_arm_judge', -60, -20), zone=None, damage=damage)
-    if zone:
-        ps.append(zone_part_body())
-    return ps
-
-
-sym('target_divingjudge_idle', clip(220, track(judge(), loop_samples(220, 55, 1, lambda ph: {'armF': -60 - 90 * max(0, math.sin(ph * 2 * math.pi))}), 220),
-                                    note='A judge holds up his score card now and then.'))
-panic = [(1, 0, 0, 0, {}), (12, 0, -8, -6, {'armF': -170, 'armB': 170}), (25, 0, 0, 0, {'armF': -150, 'armB': 150}),
-         (40, 0, -10, 6, {'armF': -170, 'armB': 170}), (55, 0, 0, 0, {'armF': -150, 'armB': 150})]
-sym('target_divingjudge_escape_313', clip(55, track([p_ for p_ in judge(zone=None)], panic, 55), note='The judge panics in his seat, waving (loops from 25).'))
-sym('target_divingjudge_death_314', clip(136, track(judge(zone=None, damage=24), fall_samples(24, 1), 136)))
-container('target_divingjudge_all_311', 'target_divingjudge_idle', 'target_divingjudge_escape_313', 'target_divingjudge_death_314')
+cast(diving)
 
 # ---- metal band (frame 12) ---------------------------------------------------------------------
-for who, torso, legs in (('guitarist', DARK, DARK), ('bass', '#46525e', DARK), ('drummer', DARK, '#2e3b4a')):
-    body_sym(f'story_body_{who}', torso, legs, [rect(-18, -70, 36, 3, METAL), poly([-6, -86, 6, -86, 0, -74], LIGHT)])
-    arm_sym(f'story_arm_{who}', torso)
-shape_sym('story_guitar', [poly([-30, -40, -6, -52, 4, -40, -6, -26, -26, -28], DANGER), line([0, -44, 40, -70], DARK, 4)])
-shape_sym('story_bass', [poly([-30, -40, -6, -52, 4, -40, -6, -26, -26, -28], '#3b6fd9'), line([0, -44, 50, -80], DARK, 4)])
-shape_sym('story_long_hair', [poly([-14, -6, 14, -6, 16, 26, 10, 30, 10, 6, -10, 6, -10, 30, -16, 26], DARK)])
-shape_sym('story_drumkit', [ell(-60, -60, 56, 56, LIGHT, stroke=DARK, strokeWidth=3), rect(20, -50, 36, 20, DANGER), rect(-90, -84, 30, 6, BRASS),
-                            line([-75, -84, -75, 0], METAL_DARK, 2), ell(-104, -74, 60, 6, BRASS), rect(40, -80, 44, 20, DANGER),
-                            line([62, -60, 62, 0], METAL_DARK, 2)])
-shape_sym('story_pyro_jet', [rect(-14, -24, 28, 24, METAL_DARK), rect(-8, -30, 16, 6, DANGER), ell(-6, -20, 12, 8, FIRE)])
 fire_frames = []
 for f in range(1, 13):
     shapes = []
@@ -653,44 +131,7 @@ for f in range(1, 13):
                    poly([-52 + i * 30, 0, -45 + i * 30, -h * 0.6, -38 + i * 30, 0], FIRE_HOT, alpha=0.9)]
     fire_frames.append({'from': f, 'to': f, 'shapes': shapes})
 sym('story_fire', clip(12, art=fire_frames, note='A fire flickering, looped over 12 frames.'))
-
-
-def bandman(who, instrument=None, zone='head', damage=False, acc=False):
-    ps = person(f'story_body_{who}', arms=arms(f'story_arm_{who}', f'story_arm_{who}', -60, -30),
-                props=[part('hair', 'story_long_hair', 0, -112)] + ([part('instrument', instrument, 0, 0)] if instrument else []),
-                zone=None, damage=damage)
-    if zone:
-        ps.append(zone_part_body())
-    if acc:
-        ps += [part('pyro', 'story_pyro_jet', 70, 0, static=True), zone_part('h2', 'target_zone_accident', 70, -14, 0.9, 0.8)]
-    return ps
-
-
-def burnt(parts, frames):
-    out = track(parts, [(1, 0, 0, 0, {}), (10, 0, -6, -10, {'armF': -170, 'armB': 170}), (20, 0, 0, 10, {}), (frames, 0, 0, 0, {})], frames)
-    out.append(dict(depth=len(out) + 1, symbol='story_fire', name='fire', x=0, y=0, scaleX=1.2, scaleY=1.8))
-    return out
-
-
-strum = lambda ph: {'armF': -60 + 25 * math.sin(ph * 4 * math.pi), 'head': (0, 3 * math.sin(ph * 4 * math.pi), 10 * math.sin(ph * 4 * math.pi))}
-sym('target_bandGuitarist_idle', clip(96, track(bandman('guitarist', 'story_guitar', acc=True), loop_samples(96, 24, 2, strum), 96),
-                                      note='The guitarist headbangs by his pyro jet (the accident zone).'))
-sym('target_bandBass_idle', clip(96, track(bandman('bass', 'story_bass'), loop_samples(96, 24, 2, strum), 96)))
-beat = lambda ph: {'armF': -60 + 40 * math.sin(ph * 8 * math.pi), 'armB': -30 - 40 * math.sin(ph * 8 * math.pi)}
-sym('target_bandDrummer_idle', clip(96, track(bandman('drummer') + [part('kit', 'story_drumkit', 40, 0, static=True)], loop_samples(96, 24, 2, beat), 96)))
-sym('target_bandGuitarist_burnt_284', clip(33, burnt(bandman('guitarist', 'story_guitar', zone=None), 33), note='Burning in the flame pillar.'))
-sym('target_bandBass_burnt_279', clip(1, [dict(depth=1, symbol='story_burning_bass', name='b')]))
-sym('story_burning_bass', clip(40, burnt(bandman('bass', 'story_bass', zone=None), 40)))
-sym('target_bandDrummer_burnt_274', clip(1, [dict(depth=1, symbol='story_burning_drummer', name='b')]))
-sym('story_burning_drummer', clip(40, burnt(bandman('drummer', zone=None) + [part('kit', 'story_drumkit', 40, 0, static=True)], 40)))
-for who, inst, esc, dth, ef, df in (('Guitarist', 'story_guitar', 282, 283, 106, 106), ('Bass', 'story_bass', 277, 278, 121, 130),
-                                    ('Drummer', None, 272, 273, 121, 89)):
-    sym(f'target_band{who}_escape_{esc}', clip(ef, track(bandman(who.lower(), inst, zone=None), run_samples(ef, 14, -600, -1), ef)))
-    sym(f'target_band{who}_death_{dth}', clip(df, track(bandman(who.lower(), inst, zone=None, damage=24), fall_samples(24, -1), df)))
-for who, n in (('Guitarist', (280, 282, 283, 284)), ('Bass', (275, 277, 278, 279)), ('Drummer', (270, 272, 273, 274))):
-    frames_container(f'target_band{who}_all_{n[0]}', [f'target_band{who}_idle', f'target_band{who}_escape_{n[1]}',
-                                                        f'target_band{who}_death_{n[2]}', f'target_band{who}_burnt_{n[3]}'],
-                     {'1': 'idle', '2': 'react', '3': 'death', '4': 'death2'})
+cast(band)
 pillar = []
 for f in range(2, 94, 3):
     t = (f - 2) / 91
@@ -704,35 +145,7 @@ for f in range(2, 94, 3):
 sym('target_flamepillar_explode_285', clip(93, art=pillar, note='The flame pillar: a jet of fire from the pyro, rolling right across the stage to the drummer (34) and the bass player (49).'))
 
 # ---- shooting stall (frame 22) ------------------------------------------------------------------
-body_sym('story_body_girl', '#c04dc9', DENIM)
-arm_sym('story_arm_girl', '#c04dc9')
-body_sym('story_body_shooter', '#3e5c45', DENIM)
-arm_sym('story_arm_rifle', '#3e5c45', tool=[line([0, 30, 70, 20], WOOD_DARK, 5), line([40, 24, 90, 18], DARK, 3)])
-arm_sym('story_arm_shooter', '#3e5c45')
-
-
-def girl(zone='head', damage=False):
-    return person('story_body_girl', arms=arms('story_arm_girl', 'story_arm_girl', -20, 20), zone=zone, damage=damage)
-
-
-def shooter(zone='head', damage=False):
-    return person('story_body_shooter', arms=arms('story_arm_rifle', 'story_arm_shooter', -90, -70), zone=zone, damage=damage)
-
-
-sym('target_carnivalgirl_idle_326', clip(260, track(girl(), loop_samples(260, 65, 1, lambda ph: {'armF': -20 + 10 * math.sin(ph * 2 * math.pi)}), 260)))
-sym('target_carnivalgirl_escape_327', clip(93, track(girl(zone=None), run_samples(93, 10, -480, -1), 93)))
-sym('target_carnivalgirl_cheer_328', clip(71, track(girl(zone=None), [(1, 0, 0, 0, {}), (10, 0, -14, 0, {'armF': -170, 'armB': 170}),
-                                                                      (20, 0, 0, 0, {'armF': -160, 'armB': 160}), (30, 0, -14, 0, {'armF': -170, 'armB': 170}),
-                                                                      (45, 0, 0, 0, {}), (71, 0, 0, 0, {})], 71), note='She jumps and cheers.'))
-sym('target_carnivalshooter_idle_319', clip(233, track(shooter(), loop_samples(233, 58, 1, lambda ph: {'armF': -90 + 3 * math.sin(ph * 2 * math.pi)}), 233)))
-sym('target_carnivalshooter_escape_321', clip(99, track(shooter(zone=None), run_samples(99, 10, -520, -1), 99)))
-sym('target_carnivalshooter_shoot_323', clip(27, track(shooter(zone=None), [(1, 0, 0, 0, {}), (3, -4, 0, -4, {'armF': -100}), (10, 0, 0, 0, {}), (27, 0, 0, 0, {})], 27),
-                                             note='He fires (recoil) at the next can.'))
-for name, idle, esc, cheer, death in (('target_carnivalgirl_ALL_325', 'target_carnivalgirl_idle_326', 'target_carnivalgirl_escape_327',
-                                       'target_carnivalgirl_cheer_328', 'target_generic_death_stand001_329'),
-                                      ('target_carnivalshooter_ALL_318', 'target_carnivalshooter_idle_319', 'target_carnivalshooter_escape_321',
-                                       'target_carnivalshooter_shoot_323', 'target_generic_death_stand003_324')):
-    frames_container(name, [idle, idle, esc, cheer, death], {'2': 'idle', '3': 'react', '4': 'cheer' if 'girl' in name else 'shoot', '5': 'death'})
+cast(carnival)
 shape_sym('story_can', [rect(-8, -24, 16, 24, DANGER), rect(-8, -18, 16, 6, LIGHT), ell(-8, -27, 16, 6, METAL)])
 sym('target_carnivalcan_standing', clip(1, [dict(depth=1, symbol='story_can', name='can'), dict(depth=2, symbol='target_zone_accident', name='h', x=0, y=-12, scaleX=0.6, scaleY=0.9)]))
 sym('target_carnivalcan_death_317', clip(45, [dict(depth=1, symbol='story_can', name='can', tween=True,
@@ -743,58 +156,9 @@ sym('target_carnivalcan_all_315', clip(3, labels={'2': 'react', '3': 'death'}, c
     dict(depth=1, symbol='target_carnivalcan_standing', name='s', to=2), dict(depth=1, symbol='target_carnivalcan_death_317', name='s', **{'from': 3, 'to': 3})]))
 
 # ---- garbage truck (frame 8) ------------------------------------------------------------------------
-body_sym('story_body_garbageman', AMBER, '#3e5c45', [rect(-18, -70, 36, 4, LIGHT), rect(-14, -86, 28, 40, '#3e5c45')])
-arm_sym('story_arm_garbageman', AMBER)
-shape_sym('story_garbage_cap', [poly([-12, 0, 12, 0, 20, 3, 12, -10, -12, -10], '#3e5c45')])
-shape_sym('story_hopper_front', [rect(-40, -150, 90, 110, METAL_DARK)])
+cast(garbageman)
 
 
-def garbageman(zone=True, damage=False):
-    ps = person('story_body_garbageman', arms=arms('story_arm_garbageman', 'story_arm_garbageman', -20, 20),
-                props=[part('cap', 'story_garbage_cap', 0, -110)], zone=None, damage=damage)
-    if zone:
-        ps.append(part('h', 'target_zone_body', 0, 0))
-    return ps
-
-
-def walk_keys(f0, f1, x0, x1, extra=None):
-    out = []
-    f = f0
-    while f < f1:
-        t = (f - f0) / (f1 - f0)
-        step = (f // 6) % 2
-        out.append((f, x0 + (x1 - x0) * t, -3 if step else 0, 0, {'armF': 30 if step else -30, 'armB': -30 if step else 30}))
-        f += 6
-    out.append((f1, x1, 0, 0, extra or {}))
-    return out
-
-
-# He rides the step until his hop off (66..74), so the kill label "death1" (to
-# frame 74) finds him on the truck; the street (75..215) is "death3", the
-# grinder (216..858) "death2".
-route = [(1, 0, 0, 0, {}), (66, 0, 0, 0, {}), (70, -20, -20, 0, {}), (74, -40, 0, 0, {})] + walk_keys(75, 130, -40, -380)
-route += [(140, -380, 0, 30, {'armF': 80}), (160, -380, -4, 0, {'armF': -160, 'armB': -160}), (188, -380, 0, 0, {'armF': -170, 'armB': -170})]
-route += walk_keys(190, 216, -380, -158, {'armF': -120})
-for f in range(240, 858, 60):
-    route.append((f, -158, 0, 0, {'armF': -120 if (f // 60) % 2 else -60, 'head': (0, 0, -8)}))
-route += walk_keys(860, 880, -158, 0) + [(884, 0, -20, 0, {}), (890, 0, 0, 0, {}), (1019, 0, 0, 0, {})]
-sym('target_garbageman_idle_216', clip(1019, track(garbageman(), route, 1019),
-                                       note='His round: he waits on the step, hops off, walks to the bags, throws them in, minds the grinder, climbs back on.'))
-sym('target_garbageman_alert_219', clip(64, track(garbageman(zone=False), run_samples(64, 8, -600, -1), 64)))
-sym('target_garbageman_death_221', clip(139, track(garbageman(zone=False, damage=24), fall_samples(24, -1), 139)))
-sym('target_garbageman_deathontruck_220', clip(74, track(garbageman(damage=24), [(1, 0, 0, 0, {}), (4, 0, -10, -10, {}), (14, -30, -30, -50, {}),
-                                                                                   (24, -60, -18, -90, {}), (27, -60, -20, -84, {}), (30, -60, -18, -90, {}),
-                                                                                   (74, -60, -18, -90, {})], 74), note='Shot on the step, he falls off.'))
-# The state clips after the round start where the round has taken him (his
-# container carries the offset over), so the grinder death is drawn from his
-# place at the hopper.
-pulled = [(1, 0, 0, 0, {}), (10, 10, -10, -20, {'armF': -170, 'armB': -170}), (30, 18, -90, -60, {'armF': -170}), (50, 0, -120, -150, {}),
-          (78, 0, -40, -180, {})]
-sym('target_garbageman_environmentkill_222', clip(78, track(garbageman(zone=False) + [part('hopper', 'story_hopper_front', 0, 0, static=True, fromFrame=40)], pulled, 78),
-                                                  note='Pulled into the grinder.'))
-frames_container('target_garbageman_all_215', ['target_garbageman_idle_216', 'target_garbageman_alert_219', 'target_garbageman_deathontruck_220',
-                                               'target_garbageman_environmentkill_222', 'target_garbageman_death_221'],
-                 {'1': 'idle', '2': 'react', '3': 'death1', '4': 'death2', '5': 'death3'})
 def shrink_about(shapes, cx, k):
     out = []
     for sh in shapes:
@@ -837,138 +201,6 @@ sym('garbageTruck_mission_trashbagTop_214', clip(26, [dict(depth=1, symbol='stor
     keyframes=[dict(frame=2, x=0, y=0, tween=True), dict(frame=12, x=56, y=-110, rotation=-160, tween=True), dict(frame=26, x=112, y=-50, rotation=-360)])],
     note='The bag on top; it lands in the hopper at 26.'))
 
-# ---- generic idle poses -------------------------------------------------------------------------------
-# The bodies the generic person's idle holder shows, one pose each. They carry
-# the generic body's named children (head with its zone, face, hat, the prop
-# holder `object`) and loop over 100 frames, as the standing body did.
-PHONE = [rrect(-3, 22, 7, 12, 2, DARK)]
-SCREEN = [rrect(-6, 26, 12, 8, 2, DARK), rect(-5, 27, 10, 5, '#3b6fd9')]
-CIGARETTE = [line([0, 20, 7, 18], LIGHT, 2), ell(6, 16, 3, 3, FIRE)]
-for cloth in ('#46525e', '#6b4e3a', '#3e5c45', '#8a6d4a'):
-    key = cloth[1:]
-    body_sym('story_body_generic_' + key, cloth, DENIM)
-    arm_sym('story_arm_generic_' + key, cloth)
-    arm_sym('story_arm_generic_short_' + key, cloth, 26)
-arm_sym('story_arm_generic_phone', '#3e5c45', 26, PHONE)
-arm_sym('story_arm_generic_screen', '#8a6d4a', 28, SCREEN)
-arm_sym('story_arm_generic_smoke', '#6b4e3a', 20, CIGARETTE)
-arm_sym('story_arm_generic_can', '#46525e', tool=CAN)
-shape_sym('story_newspaper', [rect(0, 0, 30, 34, LIGHT), rect(3, 4, 24, 5, DARK), *[rect(3, y, 11, 2, '#9a9a9a') for y in (12, 16, 20, 24, 28)],
-                              *[rect(16, y, 11, 2, '#9a9a9a') for y in (12, 16, 20, 24, 28)]])
-
-
-def generic_pose(cloth, front, back, front_rot, back_rot, obj=(16, -50), extra_parts=()):
-    key = cloth[1:]
-    parts = [part('body', 'story_body_generic_' + key), part('armB', back, -6, -80, back_rot, behind=True),
-             part('head', 'target_head_183', 0, -100), part('face', 'target_face', 0, -100),
-             part('hat', 'target_hats', 0, -110), part('armF', front, 6, -80, front_rot)]
-    parts += list(extra_parts)
-    parts.append(part('object', 'target_prop_holder_454', obj[0], obj[1]))
-    return parts
-
-
-def wave(ph, k=1):
-    return math.sin(ph * 2 * math.pi * k)
-
-
-GENERIC_POSES = {
-    # name: (parts, samples)
-    'idle1': (generic_pose('#46525e', 'story_arm_generic_46525e', 'story_arm_generic_46525e', -8, 8),
-              loop_samples(100, 50, 1.5)),
-    'idle2': (generic_pose('#6b4e3a', 'story_arm_generic_6b4e3a', 'story_arm_generic_6b4e3a', 30, 35),
-              loop_samples(100, 50, 1.5, lambda ph: {'head': (0, 0, 4 * wave(ph))})),
-    'idle3': (generic_pose('#3e5c45', 'story_arm_generic_3e5c45', 'story_arm_generic_3e5c45', -22, 22),
-              loop_samples(100, 50, 1.5, lambda ph: {'head': (0, 0, -3 * wave(ph))})),
-    'talking': (generic_pose('#8a6d4a', 'story_arm_generic_8a6d4a', 'story_arm_generic_8a6d4a', -60, 10),
-                loop_samples(100, 25, 1.5, lambda ph: {'armF': -30 * wave(ph), 'head': (0, 0, 6 * wave(ph))})),
-    'leanWall': (generic_pose('#3e5c45', 'story_arm_generic_3e5c45', 'story_arm_generic_3e5c45', 14, 20),
-                 [(f, 0, 0, -9, {}) for f in (1, 100)]),
-    'onPhone': (generic_pose('#3e5c45', 'story_arm_generic_phone', 'story_arm_generic_3e5c45', -172, 6),
-                loop_samples(100, 50, 1, lambda ph: {'head': (0, 0, 5 * wave(ph))})),
-    'smartphone': (generic_pose('#8a6d4a', 'story_arm_generic_screen', 'story_arm_generic_short_8a6d4a', -95, -80),
-                   loop_samples(100, 50, 1, lambda ph: {'head': (2, 2, 16)})),
-    'smoking': (generic_pose('#6b4e3a', 'story_arm_generic_smoke', 'story_arm_generic_6b4e3a', -20, 6),
-                [(1, 0, 0, 0, {}), (30, 0, 0, 0, {}), (40, 0, 0, 0, {'armF': -135, 'head': (0, 0, -6)}),
-                 (60, 0, 0, 0, {'armF': -135, 'head': (0, 0, -6)}), (70, 0, 0, 0, {}), (100, 0, 0, 0, {})]),
-    'waiting': (generic_pose('#46525e', 'story_arm_generic_46525e', 'story_arm_generic_46525e', 25, 30),
-                [(1, 0, 0, 0, {}), (40, 2, 0, 2, {}), (60, 2, 0, 2, {'armF': -125, 'head': (2, 2, 18)}),
-                 (75, 0, 0, 0, {}), (100, 0, 0, 0, {})]),
-    'standingnewspaper': (generic_pose('#46525e', 'story_arm_generic_short_46525e', 'story_arm_generic_short_46525e', -80, -75,
-                                       extra_parts=[part('paper', 'story_newspaper', 20, -86)]),
-                          loop_samples(100, 50, 1, lambda ph: {'head': (0, 0, 10)})),
-    'spraying': (generic_pose('#46525e', 'story_arm_generic_can', 'story_arm_generic_46525e', -150, 10),
-                 loop_samples(100, 25, 1, lambda ph: {'armF': 25 * wave(ph), 'head': (0, 0, -6)})),
-    'taichi': (generic_pose('#8a6d4a', 'story_arm_generic_8a6d4a', 'story_arm_generic_8a6d4a', -90, 90),
-               loop_samples(100, 100, 3, lambda ph: {'armF': -50 * wave(ph), 'armB': -50 * wave(ph)})),
-    'djIdle': (generic_pose('#46525e', 'story_arm_generic_46525e', 'story_arm_generic_46525e', -45, -40),
-               loop_samples(100, 12, 3, lambda ph: {'armF': 10 * wave(ph), 'head': (0, 2 * wave(ph), 6)})),
-    'golfIdle': (generic_pose('#3e5c45', 'story_arm_generic_3e5c45', 'story_arm_generic_3e5c45', -25, -30, obj=(21, -47)),
-                 [(1, 0, 0, 0, {'head': (0, 0, 14)}), (50, 0, 0, 0, {'head': (0, 0, 14), 'armF': -10, 'armB': -10}),
-                  (100, 0, 0, 0, {'head': (0, 0, 14)})]),
-}
-# The juggler's swords: three blades in a shower over his head, each turning
-# twice a round (a 36-frame loop, registration at his feet), and the fall of
-# the three when he is shot (they land about him and lie still).
-shape_sym('story_sword', [poly([-3, -24, 0, -30, 3, -24, 2, 8, -2, 8], '#d8dde2', stroke=METAL, strokeWidth=0.6),
-                          line([0, -24, 0, 6], METAL, 0.8), rect(-9, 8, 18, 3, BRASS), rect(-2, 11, 4, 10, '#5e3a24'),
-                          ell(-3, 20, 6, 5, BRASS)], 'A juggler\'s sword, its centre at 0, 0.')
-JUGGLE_ROUND = 36
-
-
-def juggling_place(t):
-    """Where a sword is at `t` (0..1) of its round: thrown high from the left
-    hand over his head to the right hand (two thirds of the round), then
-    passed back low in front of his chest."""
-    if t < 2 / 3:
-        u = t * 1.5
-        return -40 + 80 * u, -68 - 130 * 4 * u * (1 - u), 720 * u
-    u = (t - 2 / 3) * 3
-    return 40 - 80 * u, -62 + 6 * math.sin(math.pi * u), 720
-
-
-def juggling_sword(i):
-    keys = []
-    for f in range(1, JUGGLE_ROUND + 2, 2):
-        t = ((f - 1) / JUGGLE_ROUND + i / 3) % 1
-        x, y, turn = juggling_place(t)
-        keys.append(dict(frame=f, x=round(x, 2), y=round(y, 2), rotation=round(turn % 360 - 180, 2), tween=True))
-    first = keys[0]
-    return dict(depth=i + 1, symbol='story_sword', name='sword%d' % (i + 1), x=first['x'], y=first['y'],
-                rotation=first['rotation'], tween=True, keyframes=[k for k in keys[1:] if k['frame'] <= JUGGLE_ROUND])
-
-
-sym('story_juggling_swords', clip(JUGGLE_ROUND, [juggling_sword(i) for i in range(3)],
-                                  note='Three swords juggled in a shower over the juggler\'s head.'))
-JUGGLE_FALL = 40
-sym('story_juggling_swords_fall', clip(JUGGLE_FALL, [
-    dict(depth=i + 1, symbol='story_sword', name='sword%d' % (i + 1), x=x0, y=y0, rotation=r0, tween=True,
-         keyframes=[dict(frame=10, x=(x0 + x1) / 2, y=min(y0, -170), rotation=r0 + 300, tween=True),
-                    dict(frame=JUGGLE_FALL - 6 + i * 2, x=x1, y=-4, rotation=r1)])
-    for i, (x0, y0, r0, x1, r1) in enumerate([(-40, -68, -180, 60, 96), (20, -196, 60, -52, -84), (32, -130, -60, 24, 80)])],
-    note='The juggler\'s three swords, loose when he is shot, fall about him and lie on the ground.'))
-GENERIC_POSES['juggling'] = (
-    generic_pose('#46525e', 'story_arm_generic_46525e', 'story_arm_generic_46525e', -70, 70,
-                 extra_parts=[part('swords', 'story_juggling_swords', 0, 0, static=True)]),
-    loop_samples(100, 12, 1, lambda ph: {'armF': -20 * wave(ph), 'armB': -20 * wave(ph), 'head': (0, 0, -10)}))
-
-for pose, (parts, samples) in GENERIC_POSES.items():
-    sym('target_generic_idle_pose_' + pose.lower(), clip(100, track(parts, samples, 100),
-                                                         note='The generic person\'s "%s" idle.' % pose))
-# The coffee talk keeps its own symbol (its class loops it at 482): a cup in
-# his hand, now and then a sip, gesturing as he talks.
-coffee_parts = generic_pose('#6b4e3a', 'story_arm_generic_short_6b4e3a', 'story_arm_generic_6b4e3a', -70, 10, obj=(30, -70))
-coffee_samples = [(1, 0, 0, 0, {}), (60, 0, 0, 0, {'armB': -50}), (90, 0, 0, 0, {'armB': 10}),
-                  (200, 0, 0, 0, {'head': (0, 0, -8)}), (240, 0, 0, 0, {}), (360, 0, 0, 0, {'armB': -60}),
-                  (400, 0, 0, 0, {'armB': 10}), (482, 0, 0, 0, {})]
-GENERIC_COFFEE = dict(frames=482, labels={'30': 'loop'}, children=track(coffee_parts, coffee_samples, 482))
-
-# A guard down on one knee, rifle ready: the crouching shooting clips and the
-# crouching deaths.
-CROUCH_CLOTH = '#3e5c45'
-CROUCH_ART = [poly([-8, -30, 4, -30, -10, -6, -22, -6], DENIM), rect(-26, -8, 22, 8, DENIM), rect(-30, -4, 8, 4, DARK),
-              rect(-6, -36, 26, 12, DENIM), rect(10, -34, 11, 34, DENIM), rect(10, -4, 17, 4, DARK),
-              rrect(-16, -62, 32, 36, 10, CROUCH_CLOTH), rect(-16, -34, 32, 4, DARK)]
-shape_sym('story_body_guard_crouch', CROUCH_ART, 'A guard on one knee, feet at 0, 0.')
 
 
 if __name__ == '__main__':

@@ -376,8 +376,8 @@ def wheel():
 SCHOOL_GROUND = 560
 
 
-def day_sky(x, w, h=700):
-    return [sky(x, -200, w, h, SKY_DAY[0], SKY_DAY[1]), *cloud_day(x + 200, 60), *cloud_day(x + 900, 20),
+def day_sky(x, w, bottom=500):
+    return [sky(x, -200, w, bottom + 200, SKY_DAY[0], SKY_DAY[1]), *cloud_day(x + 200, 60), *cloud_day(x + 900, 20),
             *cloud_day(x + 1600, 80)]
 
 
@@ -396,7 +396,8 @@ def school():
     """The school seen from across the road: brick front with rows of
     windows, the entrance, a clock, the iron fence with its open gate."""
     g = SCHOOL_GROUND
-    out = day_sky(-400, 2000)
+    # The sky down under the lawn's edge: nothing shows between them beside the school.
+    out = day_sky(-400, 2000, g - 36)
     out += [rect(-400, g - 40, 2000, 400, GRASS)]
     out += tree(-240, g - 30, 1.2) + tree(1240, g - 30, 1.3)
     bx, bw, top = 80, 980, 120
@@ -527,8 +528,10 @@ def front_door():
 SEA = 360
 
 
+# The pier's sets reach from x -800: the first shot's camera looks as far
+# left as -470.
 def dusk_sky():
-    out = [sky(-400, -40, 3000, SEA + 40, SKY_DUSK[0], SKY_DUSK[1])]
+    out = [sky(-800, -40, 3400, SEA + 40, SKY_DUSK[0], SKY_DUSK[1])]
     out += [ell(1180, SEA - 130, 260, 260, FIRE, alpha=0.18), ell(1240, SEA - 70, 140, 140, FIRE_HOT, alpha=0.9),
             ell(1250, SEA - 60, 120, 120, FIRE)]
     out += [ell(x, y, w, 16, '#c9862a', alpha=0.35) for x, y, w in ((200, 120, 300), (700, 80, 220), (1500, 140, 360), (2200, 100, 260))]
@@ -536,9 +539,9 @@ def dusk_sky():
 
 
 def sea():
-    out = [rect(-400, SEA, 3000, 320, gradient=grad([[0, '#3f6a82'], [0.4, WATER], [1, WATER_DEEP]]))]
+    out = [rect(-800, SEA, 3400, 320, gradient=grad([[0, '#3f6a82'], [0.4, WATER], [1, WATER_DEEP]]))]
     # The far shore and hills.
-    out += [poly([-400, SEA, -400, SEA - 40, -200, SEA - 70, 200, SEA - 30, 500, SEA - 50, 800, SEA - 14, 900, SEA], '#3d4a3a'),
+    out += [poly([-800, SEA, -800, SEA - 24, -400, SEA - 40, -200, SEA - 70, 200, SEA - 30, 500, SEA - 50, 800, SEA - 14, 900, SEA], '#3d4a3a'),
             poly([1700, SEA, 1900, SEA - 60, 2300, SEA - 90, 2600, SEA - 40, 2600, SEA], '#3d4a3a')]
     out += [rect(2000, SEA - 130, 20, 90, LIGHT), poly([1994, SEA - 130, 2026, SEA - 130, 2010, SEA - 152], DANGER),
             ell(2004, SEA - 126, 12, 8, BRASS)]

@@ -486,10 +486,7 @@ def second():
     g.place('cin_school_fence', 1, 149)
     radiv = rider(RADIV, lambda fr: 28.0, curb + 20 - 22 * 1.7, 1.7, 1.7 * 0.8, 1, 149, torso=-4, neck=-4)
     radiv.key(30, neck=-4).key(60, neck=6).key(100, neck=2)
-    g.actor(radiv, 1, 149)
-    g.place('cin_car_radiv', 1, 149, at=(0, 0), track=lambda fr: (0, curb + 20 - 22 * 1.7, 0, 1.7, 1.7))
-    for wx in (-70, 70):
-        g.place('cin_wheel', 1, 149, track=lambda fr, wx=wx: (wx * 1.7, curb + 20 - 22 * 1.7, 0, 1.7, 1.7))
+    car(g, lambda fr: 0.0, curb + 20, 'radiv', None, scale=1.7, frm=1, to=149, riders=[(radiv, 0)])
     f.fade(1, 25, 1.0, 0.0)
 
     # 150..499: the school comes out; three kids put on their hats, one goes to his father.
@@ -516,9 +513,7 @@ def second():
     tyler.key(300, sh_n=4, el_n=8).key(310, sh_n=160, el_n=20).key(330, sh_n=150, el_n=40).key(342, sh_n=4, el_n=8)
     tyler.key(380, sh_f=-4, el_f=8).key(392, sh_f=40, el_f=100, neck=14).key(420, sh_f=40, el_f=100, neck=14)
     tyler.key(432, sh_f=-4, el_f=8, neck=0).key(470, sh_n=4, sh_f=-4).key(486, sh_n=60, sh_f=50, el_n=30, el_f=30)
-    g.place('cin_car_tyler', 150, 499, at=(1010, curb - 22 * 1.2), track=lambda fr: (1010, curb + 10 - 22 * 1.2, 0, 1.2, 1.2))
-    for wx in (-70, 70):
-        g.place('cin_wheel', 150, 499, track=lambda fr, wx=wx: (1010 + wx * 1.2, curb + 10 - 22 * 1.2, 0, 1.2, 1.2))
+    car(g, lambda fr: 1010.0, curb + 10, 'tyler', None, scale=1.2, frm=150, to=499)
     g.place('cin_school_fence', 150, 499)
     g.actor(tyler, 150, 499)
     # The kids are named: their clips are children of the film itself, each
@@ -549,11 +544,13 @@ def drive(f):
     a, b = 500, 899
     houses = set_sym('cin_houses', sets.houses_row(61, 1200))
     street_tiles = set_sym('cin_street', sets.street_strip(1200))
+    # The hills come down behind the houses to their lawns (y 372), so the
+    # gaps between the houses show hillside, not the empty stage.
     hills = set_sym('cin_hills', [dict(type='rect', x=-600, y=-400, w=5000, h=700,
                                  gradient=sets.grad([[0, '#7fa9cc'], [1, '#cfe0ea']]))] + sets.cloud_day(0, -200)
               + sets.cloud_day(900, -260) + sets.cloud_day(1900, -220) + sets.cloud_day(2900, -240) +
-              [dict(type='polygon', points=[-600, 300, -600, 120, 0, 60, 600, 140, 1200, 40, 1900, 130, 2600, 50,
-                                            3300, 120, 4400, 60, 4400, 300], fill='#3d6030')])
+              [dict(type='polygon', points=[-600, 390, -600, 120, 0, 60, 600, 140, 1200, 40, 1900, 130, 2600, 50,
+                                            3300, 120, 4400, 60, 4400, 390], fill='#3d6030')])
     road = 420
     tx = film.keyed([(a, 300.0, 'in'), (560, 420.0, 'lin'), (b, 2700.0)])
     rx = film.keyed([(a, -700.0, 'lin'), (b, 1900.0)])
@@ -620,11 +617,13 @@ def home_shot(f):
     for wx in (-70, 70):
         grp.place('cin_wheel', a, b, track=lambda fr, wx=wx: (car_x - wx * 1.2, g + 80 - 22 * 1.2, 0, 1.2, 1.2))
     grp.place('cin_home_front', a, b)
-    # Radiv's car, parked across the road, comes into view as the camera draws back.
-    him = rider(RADIV, lambda fr: 56.0, g + 110 - 22 * 2.0, 2.0, 2.0 * 0.8, a, b, neck=4)
+    # Radiv's car, parked on the near side of the road, comes into view as the
+    # camera draws back: its roof and windows over the frame's lower edge, its
+    # wheels on the road below it.
+    road = g + 200
+    him = rider(RADIV, lambda fr: 56.0, road - 22 * 2.0, 2.0, 2.0 * 0.8, a, b, neck=4)
     him.key(1060, neck=4).key(1090, neck=10)
-    grp.actor(him, a, b)
-    grp.place('cin_car_radiv', a, b, track=lambda fr: (0, g + 110 - 22 * 2.0, 0, 2.0, 2.0))
+    car(grp, lambda fr: 0.0, road, 'radiv', None, scale=2.0, frm=a, to=b, riders=[(him, 0)])
 
 
 # ---- the third film: the pier at dusk, the boat and its explosion -----------------------
@@ -734,13 +733,17 @@ def third():
     mom.key(300, facing=1).talk(380, 404, 9).talk(595, 625, 10)
     mom.key(600, sh_n=4, el_n=8).key(612, sh_n=150, el_n=20).key(626, sh_n=140, el_n=40).key(640, sh_n=150, el_n=20)
     mom.key(655, sh_n=4, el_n=8).walk(660, 800, 860, 200)
-    # The boy sits on the edge, swinging his feet; asks; runs off.
-    son.key(286, sit=0.0, hip_n=0, kn_n=0, hip_f=0, kn_f=0).key(320, sit=1.0, seat=0, hip_n=86, kn_n=80, hip_f=82,
-                                                                  kn_f=70, torso=-4, sh_n=30, el_n=10, sh_f=26, el_f=10)
+    # The boy sits on the edge, swinging his feet over the side; asks; runs
+    # off. He sits on the near edge of the planks (the deck's front, where
+    # the dark beam below begins), his legs hanging down in front of it.
+    edge = deck + 18
+    son.key(286, sit=0.0, hip_n=0, kn_n=0, hip_f=0, kn_f=0, ground=deck)
+    son.key(320, sit=1.0, seat=0, ground=edge, hip_n=86, kn_n=80, hip_f=82, kn_f=70, torso=-4, sh_n=30, el_n=10,
+            sh_f=26, el_f=10)
     for k in range(24):
         son.key(700 + k * 15, kn_n=80 + (25 if k % 2 else -10), kn_f=70 + (-10 if k % 2 else 25))
-    son.key(1060, sit=1.0, hip_n=86, kn_n=80).key(1080, sit=0.0, hip_n=0, kn_n=0, hip_f=0, kn_f=0, torso=0, sh_n=4,
-                                                  el_n=8, sh_f=-4, el_f=8)
+    son.key(1060, sit=1.0, hip_n=86, kn_n=80, ground=edge).key(1080, sit=0.0, ground=deck, hip_n=0, kn_n=0, hip_f=0,
+                                                                kn_f=0, torso=0, sh_n=4, el_n=8, sh_f=-4, el_f=8)
     son.talk(1059, 1090, 11).talk(1282, 1298, 12)
     son.key(1284, sh_n=4, el_n=8).key(1292, sh_n=150, el_n=20).key(1299, sh_n=4, el_n=8)
     son.walk(1300, 1399, 780, 200, run=True)

@@ -562,10 +562,12 @@ layer('eatingContest_mission_backdrop', sky(SKY_DAY, -100) + [
 ], 'A fair: tents, the contest stage (y 30..180) under its banner.')
 layer('eatingContest_mission_stage', [*[poly([x, -180, x + 30, -180, x + 15, -150], BRASS if (x // 60) % 2 else DANGER) for x in range(-350, 350, 60)],
                                       rect(-260, 94, 30, 40, DARK), rect(300, 60, 40, 80, DARK)], 'Bunting, speaker boxes.')
-layer('eatingContest_mission_foreground', [rect(-150, 78, 310, 10, LIGHT), rect(-150, 88, 310, 50, DANGER, alpha=0.9),
-                                           *[s for x in (-115, -22, 72) for s in (ell(x, 70, 40, 10, LIGHT), ell(x + 6, 66, 28, 8, AMBER))],
+layer('eatingContest_mission_foreground', [rect(-150, 78, 310, 10, LIGHT), rect(-150, 88, 310, 50, DANGER),
+                                           *[s for x in (-115, -22, 72) for s in (
+                                               ell(x + 2, 74, 36, 6, LIGHT), ell(x + 8, 71, 24, 5, AMBER),
+                                               line([x + 11, 73, x + 29, 73], '#a8442e', 2))],
                                            rect(-140, 138, 8, 40, DARK), rect(148, 138, 8, 40, DARK)],
-      'The long eating table with plates of hot dogs (its top at y 78, below the contestants\' heads).')
+      'The long eating table with plates of hot dogs on its edge (its top at y 78, below the contestants\' chests).')
 frame(7, 'eatingContest_mission', ['eatingContest_mission_backdrop', 'eatingContest_mission_stage', 'eatingContest_mission_foreground'])
 
 # ---------------------------------------------------------------- frame 9

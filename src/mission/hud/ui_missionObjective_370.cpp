@@ -1,5 +1,7 @@
 #include "mission/hud/ui_missionObjective_370.h"
 
+#include <algorithm>
+
 #include "core/MainTimeline.h"
 
 namespace longshot {
@@ -16,6 +18,14 @@ void ui_missionObjective_370::frame2() {
     const Value& looks = MainTimeline::root().target_looksIDObject;
     hat->gotoAndStop(looks.get("hat").toString());
     face->gotoAndStop(looks.get("face").toString());
+    // How the mission is lost, where its scene says more than that the
+    // person gets away: the notes' frame of the mission's label, else the
+    // plain note.
+    const std::string& mission = MainTimeline::root().missionLabel;
+    const auto labels = notes->currentLabels();
+    const bool own = std::any_of(labels.begin(), labels.end(), [&](const auto& l) { return l.name == mission; });
+    if (own) notes->gotoAndStop(mission);
+    else notes->gotoAndStop(1);
 }
 
 void ui_missionObjective_370::disableAllAS() {}

@@ -6,7 +6,8 @@
 namespace longshot {
 
 // The objective card: one frame per objective id; the frame "generic"
-// dresses a portrait in the mission's hat and face.
+// dresses a portrait in the mission's hat and face, and turns its notes to
+// the mission's own lines where the notes have a frame for the mission.
 class ui_missionObjective_370 : public platform::MovieClip {
 public:
     ui_missionObjective_370();
@@ -21,6 +22,7 @@ public:
 
     platform::NamedChild<platform::MovieClip> hat{this, "hat"};
     platform::NamedChild<platform::MovieClip> face{this, "face"};
+    platform::NamedChild<platform::MovieClip> notes{this, "notes"};
 };
 
 }  // namespace longshot

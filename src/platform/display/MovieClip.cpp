@@ -196,9 +196,11 @@ void MovieClip::enterFrameNumber(int target, Entry entry) {
     clearPendingPlacements();
     entered_ = true;
     firstScriptAwaited_ = false;
+    // Children leaving on the way forward, by playback or by a goto, still
+    // see the frame they leave; a rewind (a goto back, or the loop to frame
+    // 1) replays the timeline from the start, so they see the target.
     const bool rewind = target < frame_;
-    // Children a goto removes already see the target frame; playback shows them the old one.
-    if (entry != Entry::Playback) frame_ = target;
+    if (rewind) frame_ = target;
     removeTimelineChildrenAbsentAt(target, rewind);
     frame_ = target;
     applyPlacementTransforms(target);
@@ -220,8 +222,7 @@ bool MovieClip::advance() {
     if (total <= 1) return false;
     // A clip made between frames runs its frame-1 script before it first moves on.
     if (firstScriptPending()) return false;
-    if (frame_ >= total) enterFrameNumber(1, Entry::Loop);
-    else enterFrameNumber(frame_ + 1, Entry::Playback);
+    enterFrameNumber(frame_ >= total ? 1 : frame_ + 1, Entry::Playback);
     return true;
 }
 

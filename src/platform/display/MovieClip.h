@@ -97,10 +97,10 @@ private:
     };
     SceneRange sceneAt(int globalFrame) const;
     const SceneDef* findScene(const std::string& name) const;
-    // How a frame is entered: playback moves on by one; a goto (or the loop
-    // back to frame 1) shows the target frame to children it removes, and
-    // a goto builds the target's children at once.
-    enum class Entry { Playback, Loop, Goto };
+    // How a frame is entered: playback moves on by one (or loops back to
+    // frame 1) and leaves the new children to the Construct step; a goto
+    // builds the target's children at once.
+    enum class Entry { Playback, Goto };
     void gotoResolved(int target, bool play);
     void enterGotoTarget(int target, bool play);
     void goTo(const FrameRef& frame, const std::optional<std::string>& scene, bool play);

@@ -1,20 +1,12 @@
 #include "platform/net/Browser.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <thread>
+#include <cstdint>
 
+#include "platform/os/ChildProcess.h"
 #include "platform/player/Log.h"
 #include "platform/player/Runtime.h"
-
-extern char** environ;
 
 namespace platform {
 
@@ -26,9 +18,25 @@ std::string lower(std::string_view text) {
     return out;
 }
 
+void reportNotHandedOver(const std::string& url, const std::string& why) {
+    Log::warning("navigateToURL: \"" + url + "\" did not reach a browser (" + why + ")");
+}
+
 }  // namespace
 
-Browser::Browser(Runtime&) {}
+// A system opener on its way, and who waits for its answer.
+struct Browser::Running {
+    std::unique_ptr<ChildProcess> process;
+    std::string url;
+    Answer answer;
+    int64_t startFrame = 0;
+};
+
+Browser::Browser(Runtime& runtime) : runtime_(runtime) {}
+
+// Openers still running are reaped on the side once they end (ChildProcess);
+// nobody is left to hear their answers.
+Browser::~Browser() = default;
 
 bool Browser::allowed(std::string_view url) {
     if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; })) return false;
@@ -40,68 +48,77 @@ bool Browser::allowed(std::string_view url) {
     return false;
 }
 
-bool Browser::open(const std::string& url) {
+void Browser::open(const std::string& url, Answer answer) {
     if (!allowed(url)) {
         Log::warning("navigateToURL: refused to open \"" + url + "\"");
-        return false;
+        answerLater(std::move(answer), false);
+        return;
     }
-    const bool handedOver = opener_ ? opener_(url) : openWithSystem(url);
-    if (!handedOver) Log::warning("navigateToURL: \"" + url + "\" did not reach a browser");
-    return handedOver;
+    if (opener_) {
+        const bool handedOver = opener_(url);
+        if (!handedOver) reportNotHandedOver(url, "the opener refused it");
+        answerLater(std::move(answer), handedOver);
+        return;
+    }
+    std::string why;
+    std::unique_ptr<ChildProcess> process = ChildProcess::start(kProgram, {url}, why);
+    if (!process) {
+        reportNotHandedOver(url, std::string("cannot start ") + kProgram + ": " + why);
+        answerLater(std::move(answer), false);
+        return;
+    }
+    running_.push_back(std::make_unique<Running>(
+        Running{std::move(process), url, std::move(answer), runtime_.clock().frameIndex()}));
+    schedulePoll();
 }
 
 void Browser::setOpener(Opener opener) {
     opener_ = std::move(opener);
 }
 
-bool Browser::openWithSystem(const std::string& url, const std::string& program, int waitMs) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    std::string name = program;
-    std::string argument = url;
-    char* argv[] = {name.data(), argument.data(), nullptr};
-    pid_t pid = 0;
-    const int failed = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed) {
-        Log::warning("navigateToURL: cannot start " + program + ": " + std::strerror(failed));
-        return false;
-    }
-    // The opener answers quickly when it hands the page to a running
-    // browser or finds none; one that is still busy at the deadline has
-    // started a browser that shows the page.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-    for (;;) {
-        int status = 0;
-        const pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == pid) {
-            if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
-            Log::warning("navigateToURL: " + program + " failed (" +
-                         (WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
-                                            : std::string("ended by a signal")) +
-                         ")");
-            return false;
-        }
-        if (done < 0 && errno != EINTR) {
-            Log::warning(std::string("navigateToURL: lost track of ") + program + ": " + std::strerror(errno));
-            return false;
-        }
-        if (std::chrono::steady_clock::now() >= deadline) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    // Reaped on the side so it never lingers as a zombie; it may run as long as the browser does.
-    std::thread([pid] {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
-    return true;
+void Browser::answerLater(Answer answer, bool handedOver) {
+    if (answer) runtime_.post(Callback([answer = std::move(answer), handedOver] { answer(handedOver); }));
 }
 
-bool navigateToURL(const URLRequest& request, const std::string& window) {
+void Browser::schedulePoll() {
+    if (pollScheduled_) return;
+    pollScheduled_ = true;
+    runtime_.post(Callback([weak = weak_from_this()] {
+        if (auto self = weak.lock()) self->poll();
+    }));
+}
+
+void Browser::poll() {
+    pollScheduled_ = false;
+    // Answers may open further pages, so the ended openers are taken out
+    // of the list before any answer runs.
+    const int64_t frame = runtime_.clock().frameIndex();
+    std::vector<std::pair<std::unique_ptr<Running>, bool>> ended;
+    for (auto it = running_.begin(); it != running_.end();) {
+        Running& r = **it;
+        const std::optional<ChildProcess::End> end = r.startFrame < frame ? r.process->poll() : std::nullopt;
+        if (!end) {
+            ++it;
+            continue;
+        }
+        if (!end->succeeded()) reportNotHandedOver(r.url, std::string(kProgram) + " failed: " + end->describe());
+        ended.emplace_back(std::move(*it), end->succeeded());
+        it = running_.erase(it);
+    }
+    if (!running_.empty()) schedulePoll();
+    for (auto& [r, handedOver] : ended) {
+        if (!r->answer) continue;
+        try {
+            r->answer(handedOver);
+        } catch (const std::exception& e) {
+            Runtime::reportUncaught(e, "the answer of an opened page");
+        }
+    }
+}
+
+void navigateToURL(const URLRequest& request, const std::string& window, Browser::Answer answer) {
     (void)window;
-    return Runtime::current().service<Browser>().open(request.url);
+    Runtime::current().service<Browser>().open(request.url, std::move(answer));
 }
 
 }  // namespace platform

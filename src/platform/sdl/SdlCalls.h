@@ -15,7 +15,7 @@ namespace platform {
     X(CreateWindow) X(DestroyWindow) X(CreateRenderer) X(DestroyRenderer) X(GetRendererOutputSize) \
     X(RenderSetLogicalSize) X(CreateTexture) X(DestroyTexture) X(SetTextureBlendMode)            \
     X(UpdateTexture) X(SetRenderDrawColor) X(RenderClear) X(RenderCopy) X(RenderPresent)         \
-    X(RenderReadPixels) X(PollEvent) X(PushEvent) X(WaitEventTimeout)
+    X(RenderReadPixels) X(PollEvent) X(PushEvent) X(WaitEventTimeout) X(ShowSimpleMessageBox)
 
 #define LONGSHOT_MIXER_CALLS(X)                                                                    \
     X(Init) X(Quit) X(OpenAudio) X(CloseAudio) X(QuerySpec) X(AllocateChannels) X(ChannelFinished) \

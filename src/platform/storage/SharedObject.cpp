@@ -1,19 +1,15 @@
 #include "platform/storage/SharedObject.h"
 
-#include <cerrno>
 #include <chrono>
 #include <ctime>
-#include <optional>
 #include <stdexcept>
 #include <system_error>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "platform/events/ScriptError.h"
 #include "platform/player/Log.h"
 #include "platform/player/Runtime.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/DataFileReader.h"
 #include "platform/storage/SharedObjectStore.h"
 #include "platform/storage/ValueJson.h"
 #include "platform/value/ValueObject.h"
@@ -23,36 +19,6 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kMaxNameLength = 100;
-
-struct ReadResult {
-    std::optional<std::string> text;  // nullopt: missing or unreadable
-    int error = 0;                    // 0 or ENOENT: there is no file
-};
-
-ReadResult readFile(const std::filesystem::path& path) {
-    ReadResult result;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        result.error = errno;
-        return result;
-    }
-    std::string text;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            result.error = errno;
-            ::close(fd);
-            return result;
-        }
-        text.append(buffer, std::size_t(n));
-    }
-    ::close(fd);
-    result.text = std::move(text);
-    return result;
-}
 
 std::string utcStamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -128,12 +94,11 @@ void SharedObject::load() {
     waitForSaves();  // another movie of this process may be storing this name
     AtomicFile::removeLeftovers(path);
 
-    const ReadResult read = readFile(path);
+    const DataFileReader::Result read = DataFileReader::read(path);
     if (!read.text) {
-        if (read.error != ENOENT) {
+        if (!read.missing) {
             blocked_ = Blocked::Unreadable;
-            Log::warning("saved object " + name_ + ": cannot read " + path.string() + " (" +
-                         std::generic_category().message(read.error) +
+            Log::warning("saved object " + name_ + ": cannot read " + path.string() + " (" + read.problem +
                          "); starting empty, the file is kept aside at the next save");
         }
         return;
@@ -179,13 +144,13 @@ void SharedObject::keepStoredCopyBeforeNextFlush(const std::string& why) {
 
 void SharedObject::copyAsideKept() {
     if (keepCopyAs_.empty()) return;
-    const ReadResult read = readFile(filePath());
+    const DataFileReader::Result read = DataFileReader::read(filePath());
     if (!read.text) {
-        if (read.error == ENOENT) {
+        if (read.missing) {
             keepCopyAs_.clear();  // gone meanwhile: nothing left to keep
             return;
         }
-        throw std::system_error(read.error, std::generic_category(), "cannot read " + filePath().string());
+        throw std::runtime_error("cannot read " + filePath().string() + ": " + read.problem);
     }
     const std::filesystem::path aside = asidePath(keepCopyAs_);
     AtomicFile(aside).write(*read.text);

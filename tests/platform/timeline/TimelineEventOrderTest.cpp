@@ -165,28 +165,34 @@ TEST(TimelineEventOrder, TheDocumentClassIsBuiltOnTheStageAndAGotoDuringItRunsTh
     EXPECT_EQ(journal(), (Journal{"inner:f2"})) << "no script runs twice";
 }
 
-TEST(TimelineEventOrder, AChildRemovedByAGotoSeesTheTargetFramePlaybackShowsTheOldOne) {
+TEST(TimelineEventOrder, AChildLeavingOnTheWayForwardSeesTheFrameItLeavesARewindShowsTheTarget) {
     // Where the goto is made: between frames, or during the next frame from
     // the root's own frame script, a broadcast's listener or a time-out.
     enum class From { Outside, FrameScript, EnterFrame, FrameConstructed, ExitFrame, TimeOut };
     struct Case {
         const char* how;
-        int from;     // the root stops here, box and next placed
-        bool play;    // then plays on one frame, or
-        int gotoTo;   // goes here
-        int seen;     // the root's frame next's handlers see
+        int from;             // the root stops here, box and next placed
+        bool play;            // then plays on one frame, or
+        int gotoTo;           // goes here
+        const char* leaving;  // next lives on frame 2 only, box on 2 and 3
+        int seen;             // the root's frame the leaving child's handlers see
         From via = From::Outside;
     };
     const std::vector<Case> cases = {
-        {"playback from 2 to 3", 2, true, 0, 2},
-        {"goto forward", 2, false, 3, 3},
-        {"goto back", 2, false, 1, 1},
-        {"loop back to 1", 3, true, 0, 1},
-        {"goto back from the frame script of 3", 2, true, 1, 1, From::FrameScript},
-        {"goto back from enterFrame", 3, false, 1, 1, From::EnterFrame},
-        {"goto back from frameConstructed", 3, false, 1, 1, From::FrameConstructed},
-        {"goto back from exitFrame", 3, false, 1, 1, From::ExitFrame},
-        {"goto back from a time-out", 3, false, 1, 1, From::TimeOut},
+        {"playback from 2 to 3", 2, true, 0, "next", 2},
+        {"goto forward", 2, false, 3, "next", 2},
+        {"goto forward from the frame script of 2", 2, false, 3, "next", 2, From::FrameScript},
+        {"goto forward from enterFrame", 2, false, 3, "next", 2, From::EnterFrame},
+        {"goto forward from frameConstructed", 2, false, 3, "next", 2, From::FrameConstructed},
+        {"goto forward from exitFrame", 2, false, 3, "next", 2, From::ExitFrame},
+        {"goto forward from a time-out", 2, false, 3, "next", 2, From::TimeOut},
+        {"goto back", 2, false, 1, "next", 1},
+        {"loop back to 1", 3, true, 0, "box", 1},
+        {"goto back from the frame script of 3", 2, true, 1, "box", 1, From::FrameScript},
+        {"goto back from enterFrame", 3, false, 1, "box", 1, From::EnterFrame},
+        {"goto back from frameConstructed", 3, false, 1, "box", 1, From::FrameConstructed},
+        {"goto back from exitFrame", 3, false, 1, "box", 1, From::ExitFrame},
+        {"goto back from a time-out", 3, false, 1, "box", 1, From::TimeOut},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
@@ -194,8 +200,7 @@ TEST(TimelineEventOrder, AChildRemovedByAGotoSeesTheTargetFramePlaybackShowsTheO
         m.player.start();
         MovieClip& root = m.player.root();
         root.gotoAndStop(c.from);
-        // The child the playback or the goto takes away: next lives on frame 2 only, box on 2 and 3.
-        auto* leaving = root.getChildByName(c.from == 2 && c.via == From::Outside ? "next" : "box");
+        auto* leaving = root.getChildByName(c.leaving);
         ASSERT_TRUE(leaving);
         journal().clear();
         for (const char* type : {Event::REMOVED, Event::REMOVED_FROM_STAGE})
@@ -203,7 +208,7 @@ TEST(TimelineEventOrder, AChildRemovedByAGotoSeesTheTargetFramePlaybackShowsTheO
                 note(std::string(type) + " at " + std::to_string(root.currentFrame()));
             }));
         bool once = true;
-        auto goBack = [&root, &once, &c] {
+        auto jump = [&root, &once, &c] {
             if (std::exchange(once, false)) root.gotoAndStop(c.gotoTo);
         };
         switch (c.via) {
@@ -212,8 +217,10 @@ TEST(TimelineEventOrder, AChildRemovedByAGotoSeesTheTargetFramePlaybackShowsTheO
                 else root.gotoAndStop(c.gotoTo);
                 break;
             case From::FrameScript:
-                root.addFrameScript(2, goBack);
-                root.play();
+                // The script of the frame the root plays into, or, held still,
+                // of its own frame: registered now, it runs at the next script step.
+                root.addFrameScript(c.play ? c.from : c.from - 1, jump);
+                if (c.play) root.play();
                 break;
             case From::EnterFrame:
             case From::FrameConstructed:
@@ -221,16 +228,17 @@ TEST(TimelineEventOrder, AChildRemovedByAGotoSeesTheTargetFramePlaybackShowsTheO
                 const char* type = c.via == From::EnterFrame         ? Event::ENTER_FRAME
                                    : c.via == From::FrameConstructed ? Event::FRAME_CONSTRUCTED
                                                                      : Event::EXIT_FRAME;
-                root.addEventListener(type, Listener([goBack](Event&) mutable { goBack(); }));
+                root.addEventListener(type, Listener([jump](Event&) mutable { jump(); }));
                 break;
             }
             case From::TimeOut:
-                setTimeout(goBack, 1);
+                setTimeout(jump, 1);
                 break;
         }
         if (c.play || c.via != From::Outside) m.player.advanceFrames(1);
         const std::string at = " at " + std::to_string(c.seen);
         EXPECT_EQ(journal(), (Journal{"removed" + at, "removedFromStage" + at}));
+        EXPECT_EQ(root.currentFrame(), c.play && c.via == From::Outside ? (c.from % 3) + 1 : c.gotoTo);
     }
 }
 

@@ -6,14 +6,15 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <limits>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 
 #include "platform/device/DeviceClock.h"
 #include "platform/player/Log.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/DataFileReader.h"
 
 namespace platform {
 
@@ -45,6 +46,31 @@ JsonLinesFile::JsonLinesFile(const std::string& dataDir, const std::string& file
     if (!dataDir.empty()) path_ = std::filesystem::path(dataDir) / fileName;
 }
 
+int JsonLinesFile::openForAppend() {
+    // Never waits on a named pipe and never writes through a link: whatever
+    // is not a regular file there is set aside, and a new log begins.
+    const int flags = O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    int fd = ::open(path_.c_str(), flags, 0644);
+    std::string problem;
+    if (fd < 0 && (errno == ELOOP || errno == EISDIR)) problem = DataFileReader::openProblem(errno);
+    if (fd >= 0) {
+        problem = DataFileReader::refusal(fd, std::numeric_limits<std::uintmax_t>::max());
+        if (!problem.empty()) ::close(fd);
+    }
+    if (problem.empty()) return fd;
+    try {
+        const std::filesystem::path aside = AtomicFile::moveAside(path_);
+        Log::error(tag_ + ": " + path_.string() + " is damaged (" + problem + "); moved to " + aside.string() +
+                   ", starting a new log");
+    } catch (const std::filesystem::filesystem_error& e) {
+        Log::error(tag_ + ": " + path_.string() + " is damaged (" + problem + ") and cannot be moved aside (" +
+                   e.code().message() + ")");
+        errno = e.code().value();
+        return -1;
+    }
+    return ::open(path_.c_str(), flags, 0644);
+}
+
 bool JsonLinesFile::append(const nlohmann::json& line) {
     recent_.push_back(line);
     if (recent_.size() > kKeptInMemory) recent_.pop_front();
@@ -53,7 +79,7 @@ bool JsonLinesFile::append(const nlohmann::json& line) {
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     std::error_code error;
     std::filesystem::create_directories(path_.parent_path(), error);
-    const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const int fd = openForAppend();
     bool ok = fd >= 0;
     if (ok && !checkedTail_) {
         if (!endsWithNewline(fd)) {
@@ -64,45 +90,50 @@ bool JsonLinesFile::append(const nlohmann::json& line) {
     }
     ok = ok && writeWholeText(fd, text);
     const int savedErrno = errno;
+    if (ok) trimIfTooLarge(fd);
     if (fd >= 0) ::close(fd);
     if (!ok && !failureLogged_) {
         failureLogged_ = true;
         Log::error(tag_ + ": cannot append to " + path_.string() + " (" + std::strerror(savedErrno) + ")");
     }
-    if (ok) trimIfTooLarge();
     return ok;
 }
 
-void JsonLinesFile::trimIfTooLarge() {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path_, error);
-    if (error || size <= kMaxFileBytes) return;
-    std::string text;
-    {
-        std::ifstream in(path_, std::ios::binary);
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!in && !in.eof()) return;
+void JsonLinesFile::trimIfTooLarge(int fd) {
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    if (size < 0 || std::uintmax_t(size) <= kMaxFileBytes) return;
+    // Only the newest part is read, from one byte before it: the kept part
+    // starts just after a line end.
+    const off_t from = size - off_t(kKeptAfterTrimBytes) - 1;
+    std::string tail(kKeptAfterTrimBytes + 1, '\0');
+    std::size_t done = 0;
+    while (done < tail.size()) {
+        const ssize_t n = ::pread(fd, tail.data() + done, tail.size() - done, from + off_t(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        done += std::size_t(n);
     }
-    // The newest whole lines that fit: start just after a line end.
-    std::size_t start = text.size() > kKeptAfterTrimBytes ? text.size() - kKeptAfterTrimBytes : 0;
-    if (start > 0) {
-        const std::size_t lineEnd = text.find('\n', start - 1);
-        start = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
-    }
+    const std::size_t lineEnd = tail.find('\n');
+    const std::size_t start = lineEnd == std::string::npos ? tail.size() : lineEnd + 1;
     try {
-        AtomicFile(path_).write(std::string_view(text).substr(start));
+        AtomicFile(path_).write(std::string_view(tail).substr(start));
     } catch (const std::exception&) {
         Log::warning(tag_ + ": cannot shorten " + path_.string() + "; it keeps growing");
         return;
     }
     Log::info(tag_ + ": " + path_.string() + " passed " + std::to_string(kMaxFileBytes) +
-              " bytes; kept its newest " + std::to_string(text.size() - start) + " bytes");
+              " bytes; kept its newest " + std::to_string(tail.size() - start) + " bytes");
 }
 
 std::vector<nlohmann::json> JsonLinesFile::readAll() const {
     std::vector<nlohmann::json> lines;
     if (path_.empty()) return lines;
-    std::ifstream in(path_, std::ios::binary);
+    const DataFileReader::Result read = DataFileReader::read(path_);
+    if (!read.text) {
+        if (!read.missing) Log::warning(tag_ + ": cannot read " + path_.string() + " (" + read.problem + ")");
+        return lines;
+    }
+    std::istringstream in(*read.text);
     std::string text;
     while (std::getline(in, text)) {
         nlohmann::json line = nlohmann::json::parse(text, nullptr, false);

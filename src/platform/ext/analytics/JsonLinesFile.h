@@ -48,8 +48,13 @@ public:
     static std::int64_t wallNowMs();
 
 private:
-    // Keeps the newest part of a file past kMaxFileBytes (written whole, then renamed over it).
-    void trimIfTooLarge();
+    // The log open for appending; a named pipe, a link or anything else that
+    // is not a regular file in its place is moved aside first. -1 (errno
+    // set) when it cannot be opened.
+    int openForAppend();
+    // Keeps the newest part of the file open at `fd` once it is past
+    // kMaxFileBytes (written whole, then renamed over it).
+    void trimIfTooLarge(int fd);
 
     std::filesystem::path path_;
     std::string tag_;

@@ -57,7 +57,8 @@ void writeMarker(int signal) {
     n = appendNumber(text, n, sizeof text, ms);
     n = appendText(text, n, sizeof text, "\n");
 
-    const int fd = ::open(gMarkerPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Neither waits on a named pipe at the marker's name nor writes through a link.
+    const int fd = ::open(gMarkerPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0) return;
     std::size_t done = 0;
     while (done < n) {

@@ -2,12 +2,12 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
 #include "platform/ext/crash/CrashSignalHandler.h"
 #include "platform/player/Log.h"
+#include "platform/storage/DataFileReader.h"
 
 namespace platform {
 
@@ -45,20 +45,20 @@ DesktopCrashReporter::DesktopCrashReporter(const Environment& environment)
 
 void DesktopCrashReporter::readMarker() {
     if (markerPath_.empty()) return;
+    const DataFileReader::Result read = DataFileReader::read(markerPath_);
+    if (read.missing) return;
     std::error_code error;
-    if (!fs::is_regular_file(markerPath_, error)) return;
-    std::ifstream in(markerPath_, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     const auto written = fs::last_write_time(markerPath_, error);
     std::int64_t fileTimeMs = 0;
     if (!error) {
         const auto system = std::chrono::file_clock::to_sys(written);
         fileTimeMs = std::chrono::duration_cast<std::chrono::milliseconds>(system.time_since_epoch()).count();
     }
-    pending_ = parseMarker(text.str(), fileTimeMs);
-    if (pending_->name == "unknown")
-        Log::warning("crash: " + markerPath_ + " cannot be read; reporting an unknown crash");
+    pending_ = parseMarker(read.text.value_or(""), fileTimeMs);
+    if (pending_->name == "unknown") {
+        const std::string why = read.problem.empty() ? "" : " (" + read.problem + ")";
+        Log::warning("crash: " + markerPath_ + " cannot be read" + why + "; reporting an unknown crash");
+    }
 }
 
 ExceptionReport DesktopCrashReporter::parseMarker(const std::string& text, std::int64_t fileTimeMs) {

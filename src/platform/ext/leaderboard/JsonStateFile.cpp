@@ -1,11 +1,10 @@
 #include "platform/ext/leaderboard/JsonStateFile.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "platform/player/Log.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/DataFileReader.h"
 
 namespace platform {
 
@@ -17,12 +16,8 @@ namespace {
 // unchanged (every start sets the same notification channels) then needs no
 // new copy and no disk sync.
 bool stateFileHolds(const fs::path& path, const std::string& text) {
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error || size != text.size()) return false;
-    std::ifstream in(path, std::ios::binary);
-    std::string current(text.size(), '\0');
-    return in.read(current.data(), std::streamsize(current.size())) && current == text;
+    const DataFileReader::Result read = DataFileReader::read(path, text.size());
+    return read.text && *read.text == text;
 }
 
 }  // namespace
@@ -35,16 +30,13 @@ JsonStateFile::JsonStateFile(const std::string& dataDir, const std::string& file
 std::optional<nlohmann::json> JsonStateFile::load() {
     if (path_.empty()) return std::nullopt;
     AtomicFile::removeLeftovers(path_);
-    std::error_code error;
-    if (!fs::exists(path_, error)) return std::nullopt;
-    std::ifstream in(path_, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in) {
-        setAside("cannot be read");
+    const DataFileReader::Result read = DataFileReader::read(path_);
+    if (read.missing) return std::nullopt;
+    if (!read.text) {
+        setAside("cannot be read: " + read.problem);
         return std::nullopt;
     }
-    nlohmann::json contents = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json contents = nlohmann::json::parse(*read.text, nullptr, false);
     if (contents.is_discarded() || !contents.is_object()) {
         setAside("not a JSON object");
         return std::nullopt;

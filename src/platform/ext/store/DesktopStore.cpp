@@ -191,7 +191,7 @@ void DesktopStore::resolve(Outcome outcome) {
     case Outcome::Purchased: {
         const Transaction t{done.transactionId, done.product.id, done.quantity, false};
         owned_.transactions.push_back(t);
-        file_.save(owned_);
+        writeOwned();  // a paid purchase is stored before it is reported
         deliver(std::make_shared<PurchaseEvent>(PurchaseEvent::PURCHASES_UPDATED,
                                                 std::vector<Purchase>{asPurchase(t, TransactionState::PURCHASED)}));
         break;
@@ -215,7 +215,7 @@ bool DesktopStore::finishPurchase(const Purchase& purchase) {
     }
     if (!it->finished) {
         it->finished = true;
-        file_.save(owned_);
+        ownedChanged();
     }
     return true;
 }
@@ -228,8 +228,31 @@ void DesktopStore::consumePurchase(const Purchase& purchase) {
         return;
     }
     owned_.transactions.erase(it);
-    file_.save(owned_);
+    ownedChanged();
     deliver(std::make_shared<InAppBillingEvent>(InAppBillingEvent::CONSUME_SUCCESS));
+}
+
+void DesktopStore::handleDelivery(const std::function<void()>& dispatch) {
+    // Written when the listeners are done, also when one of them threw.
+    struct Gathering {
+        DesktopStore& store;
+        ~Gathering() {
+            store.handlingDelivery_ = false;
+            if (store.unwritten_) store.writeOwned();
+        }
+    } gathering{*this};
+    handlingDelivery_ = true;
+    dispatch();
+}
+
+void DesktopStore::ownedChanged() {
+    if (handlingDelivery_) unwritten_ = true;
+    else writeOwned();
+}
+
+void DesktopStore::writeOwned() {
+    unwritten_ = false;
+    file_.save(owned_);
 }
 
 bool DesktopStore::getPurchases(bool) {

@@ -67,12 +67,22 @@ private:
     std::string newTransactionId();
     void decideByPolicy();
     void resolve(Outcome outcome);
+    // While the listeners of a delivered event run, the finishes and
+    // consumes they make are gathered and written once after them (a start
+    // that reports thousands of held purchases writes the file once).
+    void handleDelivery(const std::function<void()>& dispatch) override;
+    // A finish or consume changed the owned transactions: written now, or
+    // after the delivery being handled.
+    void ownedChanged();
+    void writeOwned();
 
     std::optional<std::vector<Product>> catalogue_;
     Policy policy_ = Policy::Ask;
     StoreTransactionFile file_;
     StoreTransactionFile::Contents owned_;
     std::optional<Pending> pending_;
+    bool handlingDelivery_ = false;
+    bool unwritten_ = false;  // owned_ changed since the file was written
 };
 
 }  // namespace platform

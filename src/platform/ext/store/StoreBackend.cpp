@@ -18,8 +18,15 @@ void StoreBackend::deliver(std::shared_ptr<Event> event) {
         Log::warning("store: \"" + event->type() + "\" dropped, the store is not connected to a movie");
         return;
     }
-    runtime_->post([target = target_, event] {
-        if (auto dispatcher = target.lock()) dispatcher->dispatchEvent(*event);
+    runtime_->post([target = target_, event, self = weak_from_this()] {
+        const std::shared_ptr<EventDispatcher> dispatcher = target.lock();
+        if (!dispatcher) return;
+        const auto backend = std::static_pointer_cast<StoreBackend>(self.lock());
+        if (!backend) {
+            dispatcher->dispatchEvent(*event);
+            return;
+        }
+        backend->handleDelivery([&] { dispatcher->dispatchEvent(*event); });
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ protected:
     Runtime* runtime() const { return runtime_; }
     // Dispatches the event on the target in the next idle step.
     void deliver(std::shared_ptr<Event> event);
+    // Runs `dispatch`, which hands one delivered event to its listeners; a
+    // backend may gather what they change while it runs and store it once.
+    virtual void handleDelivery(const std::function<void()>& dispatch) { dispatch(); }
     // Called when the backend is disconnected from its movie.
     virtual void disconnected() {}
 

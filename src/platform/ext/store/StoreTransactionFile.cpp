@@ -1,14 +1,13 @@
 #include "platform/ext/store/StoreTransactionFile.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/player/Log.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/DataFileReader.h"
 
 namespace platform {
 
@@ -49,17 +48,14 @@ StoreTransactionFile::Contents StoreTransactionFile::parse(const std::string& te
 StoreTransactionFile::Contents StoreTransactionFile::load() {
     if (path_.empty()) return {};
     AtomicFile::removeLeftovers(path_);
-    std::error_code error;
-    if (!fs::exists(path_, error)) return {};
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) {
-        moveAside("cannot be read");
+    const DataFileReader::Result read = DataFileReader::read(path_);
+    if (read.missing) return {};
+    if (!read.text) {
+        moveAside("cannot be read: " + read.problem);
         return {};
     }
-    std::stringstream text;
-    text << in.rdbuf();
     try {
-        return parse(text.str());
+        return parse(*read.text);
     } catch (const std::exception& e) {
         moveAside(e.what());
         return {};

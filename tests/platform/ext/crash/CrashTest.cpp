@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@
 #include "platform/ext/crash/DesktopCrashReporter.h"
 #include "platform/ext/crash/Exceptions.h"
 #include "platform/ext/crash/FirebaseCrashlytics.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "support/TestPlayer.h"
 #include "support/ReadFile.h"
@@ -196,6 +198,43 @@ TEST(CrashDesktop, MarkerIsReadOnlyWhenSupportedAndAlwaysCountsAsACrash) {
         EXPECT_EQ(report->report, c.marker);
         if (c.name == "SIGSEGV") EXPECT_EQ(report->timestamp, 1700000000123);
         else EXPECT_GT(report->timestamp, 0);
+    }
+}
+
+// Whatever stands at the marker's name is looked at without waiting on it or
+// reading it whole: anything but a small regular file counts as an unreadable
+// marker, and purging removes it.
+TEST(CrashDesktop, AMarkerThatIsNotASmallFileIsAnUnknownCrashFoundAtOnce) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::filesystem::path& path);
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a named pipe", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "named pipe"},
+        {"a link to /dev/zero", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         "symbolic link"},
+        {"a sparse file of 2 GiB",
+         [](const std::filesystem::path& p) {
+             std::ofstream(p).close();
+             std::filesystem::resize_file(p, std::uintmax_t(2) << 30);
+         },
+         "2147483648 bytes"},
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }, "folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::filesystem::path marker = dir.path() / "crash-marker.txt";
+        c.make(marker);
+        testing_support::LogCapture log;
+        Movie movie(environment(dir.str()));
+        const auto report = Exceptions::service().getPendingException();
+        ASSERT_TRUE(report);
+        EXPECT_EQ(report->name, "unknown");
+        EXPECT_EQ(report->report, "");
+        EXPECT_TRUE(log.mentions(c.why)) << log.text();
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(marker))) << "purged";
     }
 }
 

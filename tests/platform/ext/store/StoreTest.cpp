@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -202,6 +205,90 @@ TEST(StoreDesktopPersistence, OwnedTransactionsOutliveThePlayer) {
         ASSERT_EQ(shop.purchases.size(), 2u);
         for (const std::string& id : firstIds) EXPECT_NE(shop.purchases.back().transactionId, id);
     }
+}
+
+// Counts the files renamed into a folder (each atomic write of a file ends
+// so). The creations of the temp files are watched too: the system merges
+// equal events that follow each other unread.
+class RenamesInto {
+public:
+    explicit RenamesInto(const std::filesystem::path& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(::inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO | IN_CREATE), 0);
+    }
+    ~RenamesInto() { ::close(fd_); }
+    RenamesInto(const RenamesInto&) = delete;
+    RenamesInto& operator=(const RenamesInto&) = delete;
+    // The renames onto `name` since the last call.
+    int onto(const std::string& name) {
+        int count = 0;
+        alignas(inotify_event) char buffer[65536];
+        for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if ((event->mask & IN_MOVED_TO) && event->len > 0 && name == event->name) ++count;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return count;
+    }
+
+private:
+    int fd_;
+};
+
+// Thousands of purchases left finished or unfinished by earlier runs are all
+// reported at the start; what the game finishes and consumes while it handles
+// that report is written once, after it.
+TEST(StoreDesktopPersistence, FinishingAndConsumingTheStartReportWritesTheFileOnce) {
+    TempDir dir;
+    constexpr int kHeld = 300;
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = 1; i <= kHeld; ++i)
+        list.push_back({{"transactionId", "sandbox-" + std::to_string(i) + "-00000000000000a" + std::to_string(i % 10)},
+                        {"productId", i % 2 ? "gold" : "vault"},
+                        {"quantity", 1},
+                        {"finished", i != kHeld}});
+    std::ofstream(dir.path() / DesktopStore::kFileName)
+        << nlohmann::json{{"version", 1}, {"nextSerial", kHeld + 1}, {"transactions", list}}.dump();
+
+    Shop shop(environment(dir.str(), "approve"));
+    std::size_t handled = 0;
+    bool handleReports = true;
+    shop.billing().addEventListener(PurchaseEvent::PURCHASES_UPDATED, Listener([&](Event& e) {
+        if (!handleReports) return;
+        for (const Purchase& p : dynamic_cast<PurchaseEvent&>(e).data) {
+            if (p.transactionState != TransactionState::PURCHASED) continue;
+            if (!p.finished) shop.billing().finishPurchase(p);
+            shop.billing().consumePurchase(p);
+            ++handled;
+        }
+    }));
+    RenamesInto renames(dir.path());
+    shop.billing().setup(BillingService(""));
+    shop.frame();
+    EXPECT_EQ(handled, std::size_t(kHeld));
+    EXPECT_EQ(renames.onto(DesktopStore::kFileName), 1);
+    const nlohmann::json left = nlohmann::json::parse(testing_support::readFile(dir.path() / DesktopStore::kFileName));
+    EXPECT_EQ(left["transactions"], nlohmann::json::array());
+    EXPECT_EQ(left["nextSerial"], kHeld + 1);
+
+    // A new purchase is stored once paid, before it is reported; its finish
+    // and consume while the report is handled are stored once more.
+    shop.billing().makePurchase({"gold"});
+    shop.frame(2);
+    EXPECT_EQ(handled, std::size_t(kHeld) + 1);
+    EXPECT_EQ(renames.onto(DesktopStore::kFileName), 2);
+
+    // Outside a report each change is stored at once.
+    handleReports = false;
+    shop.billing().makePurchase({"vault"});
+    shop.frame(2);
+    EXPECT_EQ(renames.onto(DesktopStore::kFileName), 1);
+    ASSERT_FALSE(shop.purchases.empty());
+    EXPECT_TRUE(shop.billing().finishPurchase(shop.purchases.back()));
+    EXPECT_EQ(renames.onto(DesktopStore::kFileName), 1);
+    shop.billing().consumePurchase(shop.purchases.back());
+    EXPECT_EQ(renames.onto(DesktopStore::kFileName), 1);
 }
 
 TEST(StoreDesktopProducts, ListsKnownProductsAndNamesUnknownIds) {
