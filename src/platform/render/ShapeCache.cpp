@@ -142,11 +142,12 @@ ShapeCache::Made ShapeCache::rasterize(Entry& e, const Matrix& m, cairo_t* targe
     cairo_clip_extents(target, &clipLeft, &clipTop, &clipRight, &clipBottom);
     const double x = pictureShift(m.tx, e.fracX) + e.left, y = pictureShift(m.ty, e.fracY) + e.top;
     const bool shows = !(x >= clipRight || y >= clipBottom || x + e.width <= clipLeft || y + e.height <= clipTop);
-    if (deferred_ && (e.job || orderAhead(e))) {
+    if (deferred_) {
         // Deferred, the frame neither makes a picture nor waits for one: it
         // takes it once a worker has made it (in view or not, so a pan finds
-        // it made).
-        if (takeMade(e)) return Made::Picture;
+        // it made). With the workers' orders at their bound, the object is
+        // drawn straight and ordered in a later frame.
+        if ((e.job || orderAhead(e)) && takeMade(e)) return Made::Picture;
         return shows ? Made::None : Made::Hidden;
     }
     // Nothing of it can show: no picture (nor drawing) until it comes into view.

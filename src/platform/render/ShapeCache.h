@@ -44,8 +44,9 @@ class TextLayoutCache;
 // frame it changes (PictureWorkers), unless it changed in the frame before
 // too (a camera zooming changes every object each frame), so the frame that
 // takes it finds it made. Pictures ordered and not yet taken are kept to
-// kMaxPendingArea; beyond it the frame makes them itself. Which frame uses a
-// picture, and its pixels, do not depend on where or when it was made.
+// kMaxPendingArea; beyond it the frame makes them itself (deferred, it draws
+// the objects straight until there is room). Which frame uses a picture, and
+// its pixels, do not depend on where or when it was made.
 class ShapeCache {
 public:
     static constexpr double kMaxPictureArea = 2048.0 * 2048;   // pixels of one picture (16 MB)
@@ -62,7 +63,8 @@ public:
     // for one: such an object is drawn straight while a worker makes its
     // picture, and an object whose picture is not finished yet is drawn
     // straight until it is (a colour level apart at most, at a time that
-    // follows the workers' speed).
+    // follows the workers' speed), and one whose order would pass
+    // kMaxPendingArea is drawn straight until the orders make room.
     void setDeferred(bool on) { deferred_ = on; }
     ~ShapeCache();
     ShapeCache(const ShapeCache&) = delete;

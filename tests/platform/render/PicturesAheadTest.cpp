@@ -129,4 +129,24 @@ TEST(PicturesAhead, PicturesOrderedAndNotTakenStayWithinTheirBound) {
     EXPECT_EQ(cache.pendingArea(), 0u);
 }
 
+TEST(PicturesAhead, DeferredAFrameNeverMakesAPictureEvenWithTheOrdersAtTheirBound) {
+    AheadRig rig;
+    std::vector<std::shared_ptr<DisplayObject>> discs;
+    for (int i = 0; i < 4; ++i) discs.push_back(rig.disc(100.5 + 300 * i, 300.5, 760));
+    Renderer renderer;
+    renderer.setDeferredPictures(true);
+    const ShapeCache& cache = renderer.shapeCache();
+    renderer.render(rig.player.stage());
+    ASSERT_EQ(cache.ordered(), 3u) << "the fourth is over the bound";
+    // The fourth, drawn first now, finds the orders still full: drawn straight, not made here.
+    rig.player.root().setChildIndex(discs[3].get(), 0);
+    for (int frame = 0; frame < 6 && cache.rasterized() < 4; ++frame) {
+        renderer.render(rig.player.stage());
+        cache.waitForOrders();
+    }
+    EXPECT_EQ(cache.rasterized(), 4u);
+    EXPECT_EQ(cache.madeAhead(), 4u) << "every picture made by a worker";
+    EXPECT_EQ(cache.pendingArea(), 0u);
+}
+
 }  // namespace
