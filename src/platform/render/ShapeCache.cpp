@@ -173,9 +173,7 @@ void ShapeCache::drawPicture(const Entry& e, const Matrix& m, cairo_t* target) {
     cairo_fill(target);
 }
 
-void ShapeCache::draw(const DisplayObject& object, const Matrix& m, const ColorTransform& ct, cairo_t* target,
-                      ShapePainter& direct) {
-    Entry& e = entries_[&object];
+bool ShapeCache::follow(Entry& e, const DisplayObject& object, const Matrix& m, const ColorTransform& ct) {
     if (e.life.expired()) {
         // New, or a new object where one drawn before was freed: nothing of
         // the old one's is kept.
@@ -187,27 +185,34 @@ void ShapeCache::draw(const DisplayObject& object, const Matrix& m, const ColorT
     e.frame = frame_;
     const bool shapesChanged = refreshShapes(e, object);
     const bool viewChanged = e.a != m.a || e.b != m.b || e.c != m.c || e.d != m.d || e.color != ct;
-    if (shapesChanged || viewChanged) {
-        // Changed since the last frame: drawn straight, and given a picture
-        // in the next frame unless it changes again.
-        e.dropPicture(totalArea_);
-        dropJob(e);
-        e.a = m.a;
-        e.b = m.b;
-        e.c = m.c;
-        e.d = m.d;
-        e.color = ct;
-        e.fracX = m.tx - std::floor(m.tx);
-        e.fracY = m.ty - std::floor(m.ty);
+    if (!shapesChanged && !viewChanged) return false;
+    // Changed since the last frame: drawn straight, and given a picture in
+    // the next frame unless it changes again.
+    e.dropPicture(totalArea_);
+    dropJob(e);
+    e.a = m.a;
+    e.b = m.b;
+    e.c = m.c;
+    e.d = m.d;
+    e.color = ct;
+    e.fracX = m.tx - std::floor(m.tx);
+    e.fracY = m.ty - std::floor(m.ty);
+    // The picture is ordered now, unless the object changed in the frame
+    // before too (it may well change again).
+    const bool changing = e.changed != 0 && e.changed + 1 == frame_;
+    e.changed = frame_;
+    e.planned = false;
+    if (changing) return true;
+    plan(e, m, ct);
+    if (!e.refused) orderAhead(e);
+    return true;
+}
+
+void ShapeCache::draw(const DisplayObject& object, const Matrix& m, const ColorTransform& ct, cairo_t* target,
+                      ShapePainter& direct) {
+    Entry& e = entries_[&object];
+    if (follow(e, object, m, ct)) {
         for (size_t i = 0; i < e.count(); ++i) direct.draw((*e.shapes)[i], m, ct);
-        // The picture is ordered now, unless the object changed in the frame
-        // before too (it may well change again).
-        const bool changing = e.changed != 0 && e.changed + 1 == frame_;
-        e.changed = frame_;
-        e.planned = false;
-        if (changing) return;
-        plan(e, m, ct);
-        if (!e.refused) orderAhead(e);
         return;
     }
     if (e.count() == 0) return;
@@ -224,6 +229,17 @@ void ShapeCache::draw(const DisplayObject& object, const Matrix& m, const ColorT
     }
     drawPicture(e, m, target);
     for (size_t i = e.pictured; i < e.count(); ++i) direct.draw((*e.shapes)[i], m, ct);
+}
+
+void ShapeCache::notice(const DisplayObject& object, const Matrix& m, const ColorTransform& ct) {
+    Entry& e = entries_[&object];
+    if (follow(e, object, m, ct) || e.count() == 0 || e.picture) return;
+    if (!e.planned) plan(e, m, ct);
+    if (e.refused) return;
+    // Ordered if it was not (it held still at last); deferred, a picture
+    // made meanwhile is taken, as for an object outside the redrawn areas.
+    if (!e.job) orderAhead(e);
+    if (deferred_) takeMade(e);
 }
 
 void ShapeCache::keep(const DisplayObject& object) {

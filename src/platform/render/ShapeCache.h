@@ -74,6 +74,10 @@ public:
     // space), straight through `direct` or from the object's picture.
     void draw(const DisplayObject& object, const Matrix& m, const ColorTransform& ct, cairo_t* target,
               ShapePainter& direct);
+    // The same for an object that cannot show this frame (a cover lies over
+    // it): nothing is drawn, but its changes are followed and its picture is
+    // ordered as if it were drawn, so it is ready when the object shows.
+    void notice(const DisplayObject& object, const Matrix& m, const ColorTransform& ct);
     // Counts the object as drawn this frame without drawing it (it lies
     // outside the area being redrawn and has not changed).
     void keep(const DisplayObject& object);
@@ -116,6 +120,10 @@ private:
     };
 
     bool refreshShapes(Entry& e, const DisplayObject& object);
+    // The object's entry brought up to this frame. True when its shapes or
+    // view changed (the entry then holds the new view, no picture, and the
+    // picture is ordered unless the object changed in the frame before too).
+    bool follow(Entry& e, const DisplayObject& object, const Matrix& m, const ColorTransform& ct);
     // The picture's box for the entry's view, or refused when the view wants
     // none (too large, or drawing is cheaper than copying); worked out when
     // first wanted, not in every frame of an object that keeps changing.

@@ -93,7 +93,13 @@ TEST(PicturesAhead, AnObjectThatKeptChangingGetsItsPictureInTheFrameOrOnceAWorke
         renderer.render(rig.player.stage());  // changed two frames running: not ordered
         EXPECT_EQ(cache.ordered(), 1u);
         renderer.render(rig.player.stage());  // still
-        EXPECT_EQ(cache.rasterized(), deferred ? 0u : 1u);
+        // Deferred, the frame has not made it: a worker has, at most (it
+        // may finish between the order and the frame's look).
+        if (deferred) {
+            EXPECT_LE(cache.rasterized(), cache.madeAhead());
+        } else {
+            EXPECT_EQ(cache.rasterized(), 1u);
+        }
         EXPECT_EQ(cache.ordered(), deferred ? 2u : 1u);
         const std::vector<uint32_t> still = AheadRig::pixels(renderer);
         // Deferred, a frame takes the picture once a worker has made it.
