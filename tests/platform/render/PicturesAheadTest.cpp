@@ -9,6 +9,7 @@
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ShapeCache.h"
+#include "support/Screenshot.h"
 #include "support/TestPlayer.h"
 
 using namespace platform;
@@ -36,12 +37,6 @@ struct AheadRig {
         player.root().addChild(d);
         return d;
     }
-    static std::vector<uint32_t> pixels(const Renderer& r) {
-        std::vector<uint32_t> all;
-        for (int y = 0; y < r.height(); ++y)
-            for (int x = 0; x < r.width(); ++x) all.push_back(r.pixel(x, y));
-        return all;
-    }
 };
 
 TEST(PicturesAhead, APictureWantedNextFrameIsMadeByAWorkerAndIsTheOneTheFrameWouldMake) {
@@ -66,14 +61,14 @@ TEST(PicturesAhead, APictureWantedNextFrameIsMadeByAWorkerAndIsTheOneTheFrameWou
     // frame takes a finished picture, waits for one being made or makes it.
     Renderer racing;
     racing.render(rig.player.stage());
-    const std::vector<uint32_t> first = AheadRig::pixels(racing);
+    const std::vector<uint32_t> first = testing_support::allPixels(racing);
     racing.render(rig.player.stage());
     EXPECT_EQ(racing.shapeCache().rasterized(), 3u);
-    EXPECT_TRUE(AheadRig::pixels(racing) == AheadRig::pixels(ahead)) << "the same pictures, made anywhere";
+    EXPECT_TRUE(testing_support::allPixels(racing) == testing_support::allPixels(ahead)) << "the same pictures, made anywhere";
 
     // Drawn straight, then copied from the pictures: a colour level apart at most.
     int worst = 0;
-    const std::vector<uint32_t> second = AheadRig::pixels(racing);
+    const std::vector<uint32_t> second = testing_support::allPixels(racing);
     for (size_t i = 0; i < first.size(); ++i)
         for (int shift = 0; shift < 32; shift += 8)
             worst = std::max(worst, std::abs(int((first[i] >> shift) & 0xFF) - int((second[i] >> shift) & 0xFF)));
@@ -101,7 +96,7 @@ TEST(PicturesAhead, AnObjectThatKeptChangingGetsItsPictureInTheFrameOrOnceAWorke
             EXPECT_EQ(cache.rasterized(), 1u);
         }
         EXPECT_EQ(cache.ordered(), deferred ? 2u : 1u);
-        const std::vector<uint32_t> still = AheadRig::pixels(renderer);
+        const std::vector<uint32_t> still = testing_support::allPixels(renderer);
         // Deferred, a frame takes the picture once a worker has made it.
         cache.waitForOrders();
         renderer.render(rig.player.stage());
@@ -109,7 +104,7 @@ TEST(PicturesAhead, AnObjectThatKeptChangingGetsItsPictureInTheFrameOrOnceAWorke
         if (deferred) {
             // The picture's frame against the straight one before it.
             int worst = 0;
-            const std::vector<uint32_t> pictured = AheadRig::pixels(renderer);
+            const std::vector<uint32_t> pictured = testing_support::allPixels(renderer);
             for (size_t i = 0; i < still.size(); ++i)
                 for (int shift = 0; shift < 32; shift += 8)
                     worst = std::max(worst,

@@ -11,6 +11,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/ShapeCache.h"
 #include "platform/render/StageCover.h"
+#include "support/Screenshot.h"
 #include "support/TestPlayer.h"
 
 using namespace platform;
@@ -48,12 +49,6 @@ struct CoverRig {
     const DisplayObject* cover() {
         std::vector<const DisplayObject*> path;
         return StageCover::find(player.stage(), Stage::kWidth, Stage::kHeight, path);
-    }
-    static std::vector<uint32_t> pixels(const Renderer& r) {
-        std::vector<uint32_t> all;
-        for (int y = 0; y < r.height(); ++y)
-            for (int x = 0; x < r.width(); ++x) all.push_back(r.pixel(x, y));
-        return all;
     }
 };
 
@@ -106,14 +101,14 @@ TEST(StageCover, WhatACoverHidesIsNotDrawnAndItsPicturesAreReadyWhenTheCoverGoes
         const ShapeCache& cache = renderer.shapeCache();
         renderer.renderChanges(rig.player.stage());
         EXPECT_EQ(cache.ordered(), 3u) << "the discs' pictures and the curtain's";
-        const std::vector<uint32_t> covered = CoverRig::pixels(renderer);
+        const std::vector<uint32_t> covered = testing_support::allPixels(renderer);
         // The curtain alone shows the same.
         {
             CoverRig alone;
             alone.add("curtain");
             Renderer reference;
             reference.render(alone.player.stage());
-            EXPECT_TRUE(CoverRig::pixels(reference) == covered);
+            EXPECT_TRUE(testing_support::allPixels(reference) == covered);
         }
         cache.waitForOrders();
         renderer.renderChanges(rig.player.stage());
@@ -134,7 +129,7 @@ TEST(StageCover, WhatACoverHidesIsNotDrawnAndItsPicturesAreReadyWhenTheCoverGoes
         reference.render(plain.player.stage());
         reference.shapeCache().waitForOrders();
         reference.render(plain.player.stage());
-        EXPECT_TRUE(CoverRig::pixels(reference) == CoverRig::pixels(renderer));
+        EXPECT_TRUE(testing_support::allPixels(reference) == testing_support::allPixels(renderer));
     }
 }
 
