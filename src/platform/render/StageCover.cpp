@@ -1,6 +1,8 @@
 #include "platform/render/StageCover.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/display/ArtShape.h"
 #include "platform/display/DisplayObject.h"
@@ -27,20 +29,25 @@ bool opaqueFill(const ArtShape& s) {
                        [](const GradientStop& stop) { return stop.alpha >= 1; });
 }
 
-// The object's first own shape is an opaque rectangle over the whole surface.
+// The object's own opaque rectangles cover the whole surface: full-width
+// bands (a sky, the water, the street) whose heights join from top to bottom.
 bool coversSurface(const DisplayObject& object, const Matrix& m, int width, int height) {
     if (m.b != 0 || m.c != 0 || !DrawRules::showsOwnShapes(object)) return false;
-    bool first = true, covers = false;
+    std::vector<std::pair<double, double>> bands;
     object.forEachOwnShape([&](const ArtShape& s) {
-        if (!first) return;
-        first = false;
         if (s.kind != ArtShape::Kind::Rect || !opaqueFill(s)) return;
         const double x0 = m.a * s.x + m.tx, x1 = m.a * (s.x + s.width) + m.tx;
+        if (std::min(x0, x1) > 0 || std::max(x0, x1) < width) return;
         const double y0 = m.d * s.y + m.ty, y1 = m.d * (s.y + s.height) + m.ty;
-        covers = std::min(x0, x1) <= 0 && std::max(x0, x1) >= width && std::min(y0, y1) <= 0 &&
-                 std::max(y0, y1) >= height;
+        bands.emplace_back(std::min(y0, y1), std::max(y0, y1));
     });
-    return covers;
+    std::sort(bands.begin(), bands.end());
+    double covered = 0;  // from the top down to here
+    for (const auto& [top, bottom] : bands) {
+        if (top > covered) break;
+        covered = std::max(covered, bottom);
+    }
+    return !bands.empty() && covered >= height;
 }
 
 struct CoverSearch {

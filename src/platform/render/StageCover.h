@@ -8,8 +8,9 @@ class DisplayObject;
 class Stage;
 
 // The last thing drawn that hides everything drawn before it: an object whose
-// first own shape is an opaque rectangle over the whole surface (a loading
-// screen, a film's black frame), reached through plain, unfaded containers.
+// own opaque rectangles lie over the whole surface (a loading screen's sky,
+// water and street, a film's black frame), reached through plain, unfaded
+// containers.
 // What lies under it cannot show, so the renderer need not paint it.
 class StageCover {
 public:

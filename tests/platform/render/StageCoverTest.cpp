@@ -18,7 +18,8 @@ using namespace platform;
 
 namespace {
 
-// Discs (worth a picture each) and curtains over the whole stage, opaque or not.
+// Discs (worth a picture each) and curtains over the whole stage, opaque or
+// not, whole or in bands.
 struct CoverRig {
     testing_support::TestPlayer player{R"({"symbols": {
         "MainTimeline": {"frames": 1},
@@ -32,9 +33,13 @@ struct CoverRig {
         "seeThroughCurtain": {"kind": "shape", "art": [{"shapes": [
             {"type": "rect", "x": 0, "y": 0, "w": 1136, "h": 640,
              "gradient": {"type": "linear", "stops": [[0, "#0e141c"], [1, "#2a3440", 0.5]]}}]}]},
-        "frame": {"kind": "shape", "art": [{"shapes": [
+        "bands": {"kind": "shape", "art": [{"shapes": [
             {"type": "ellipse", "x": 0, "y": 0, "w": 20, "h": 20, "fill": "#ffffff"},
-            {"type": "rect", "x": 0, "y": 0, "w": 1136, "h": 640, "fill": "#000000"}]}]}}})",
+            {"type": "rect", "x": 0, "y": 0, "w": 1136, "h": 400, "fill": "#101822"},
+            {"type": "rect", "x": 0, "y": 380, "w": 1136, "h": 260, "fill": "#1d3142"}]}]},
+        "bandsApart": {"kind": "shape", "art": [{"shapes": [
+            {"type": "rect", "x": 0, "y": 0, "w": 1136, "h": 400, "fill": "#101822"},
+            {"type": "rect", "x": 0, "y": 401, "w": 1136, "h": 239, "fill": "#1d3142"}]}]}}})",
                                         nullptr, "MainTimeline", 1};
 
     CoverRig() { player.start(); }
@@ -52,7 +57,7 @@ struct CoverRig {
     }
 };
 
-TEST(StageCover, OnlyAnOpaqueRectangleOverTheWholeStageIsACover) {
+TEST(StageCover, OnlyOpaqueRectanglesOverTheWholeStageMakeACover) {
     struct Case {
         const char* what;
         std::function<void(DisplayObject&)> change;
@@ -82,8 +87,10 @@ TEST(StageCover, OnlyAnOpaqueRectangleOverTheWholeStageIsACover) {
     CoverRig rig;
     rig.add("seeThroughCurtain");
     EXPECT_EQ(rig.cover(), nullptr) << "a gradient with a see-through stop";
-    rig.add("frame");
-    EXPECT_EQ(rig.cover(), nullptr) << "the rectangle is not the first thing it draws";
+    rig.add("bandsApart");
+    EXPECT_EQ(rig.cover(), nullptr) << "a pixel row between two bands";
+    auto bands = rig.add("bands");
+    EXPECT_EQ(rig.cover(), bands.get()) << "bands that join from top to bottom";
     auto inner = rig.add("curtain");
     auto top = rig.add("curtain");
     EXPECT_EQ(rig.cover(), top.get()) << "the last one drawn";
