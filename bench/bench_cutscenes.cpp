@@ -1,22 +1,24 @@
 // Drawing the story cutscenes as they play.
 //
-// BM_CutsceneDraw/N: cutscene N (1 the intro, 2 the second, 3 the third)
-//   played from its first frame to its last, every frame drawn whole at
-//   1136 x 640 by one renderer, as the window draws a stage that changes all
-//   over. The time is the mean drawing time of a frame; `busiest_ms` is the
-//   slowest frame (each frame's best of the passes, so one stray pause of the
-//   machine does not count) and `busiest_frame` its frame in the cutscene.
+// BM_CutsceneCold/N: cutscene N (1 the intro, 2 the second, 3 the third)
+//   played once from the hub to its last frame in a new game with a new
+//   renderer, as a player meets it: each frame (the movie's step and the
+//   drawing of what changed, as the window draws) timed once, paced at 50
+//   frames a second so the picture workers have the time they have in the
+//   window. Counters: the median, 99th percentile and worst frame (ms, and
+//   `worst_frame` its frame in the film), on the wall clock and in the main
+//   thread's CPU time (cpu_*); the worst frames are listed on stderr. It
+//   takes as long as the film: 33, 22 and 44 s.
 // BM_CutsceneEntry/N: from the hub into cutscene N with a library just
 //   opened (its symbols read on first use, as in a new run of the game): the
 //   jump, the film clip and the first frame's children built.
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
-#include <vector>
+#include <string>
 
+#include "FrameTimes.h"
 #include "GameBench.h"
 #include "platform/render/Renderer.h"
 #include "platform/value/ValueArray.h"
@@ -52,41 +54,35 @@ private:
     std::unique_ptr<platform::Player> player_;
 };
 
-void BM_CutsceneDraw(benchmark::State& state) {
+void BM_CutsceneCold(benchmark::State& state) {
     const int which = int(state.range(0));
-    CutscenePlayer game;
-    constexpr double kNotDrawn = 1e9;
-    std::vector<double> best;  // each frame's fastest drawing, seconds
-    double total = 0;
-    long frames = 0;
     for (auto _ : state) {
+        CutscenePlayer game;
         platform::Renderer renderer;
-        if (!game.start(which)) {
+        renderer.setDeferredPictures(true);
+        // The hub as the window showed it before the film.
+        renderer.renderChanges(game.player().stage());
+        game_bench::FrameTimes times;
+        auto& main = game.main();
+        auto filmFrame = [&main] { return main.cutscene ? main.cutscene->currentFrame() : 0; };
+        bool started = false;
+        times.time([&] {
+            started = game.start(which);
+            renderer.renderChanges(game.player().stage());
+        }, filmFrame);
+        if (!started) {
             state.SkipWithError("the cutscene did not start");
             return;
         }
-        const int count = game.main().cutscene->totalFrames();
-        best.resize(std::size_t(count), kNotDrawn);
-        double pass = 0;
-        for (int f = 1; f < count && game.main().cutscene; ++f) {
-            const int frame = game.main().cutscene->currentFrame();
-            const auto t0 = std::chrono::steady_clock::now();
-            renderer.render(game.player().stage());
-            const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-            pass += s;
-            best[std::size_t(frame - 1)] = std::min(best[std::size_t(frame - 1)], s);
-            ++frames;
-            game.player().advanceFrames(1);
+        while (main.cutscene && main.currentFrameInTimeline() == 53 + which) {
+            times.time([&] {
+                game.player().advanceFrames(1);
+                renderer.renderChanges(game.player().stage());
+            }, filmFrame);
         }
-        total += pass;
-        state.SetIterationTime(pass);
+        state.SetIterationTime(times.totalSeconds());
+        times.report(state, "cutscene " + std::to_string(which));
     }
-    for (double& b : best)
-        if (b == kNotDrawn) b = 0;
-    const auto busiest = std::max_element(best.begin(), best.end());
-    state.counters["frame_ms"] = frames ? total * 1000 / double(frames) : 0;
-    state.counters["busiest_ms"] = busiest != best.end() ? *busiest * 1000 : 0;
-    state.counters["busiest_frame"] = busiest != best.end() ? double(busiest - best.begin() + 1) : 0;
 }
 
 void BM_CutsceneEntry(benchmark::State& state) {
@@ -104,7 +100,7 @@ void BM_CutsceneEntry(benchmark::State& state) {
 }
 BENCHMARK(BM_CutsceneEntry)->DenseRange(1, 3)->Iterations(20)->Unit(benchmark::kMillisecond);
 
-BENCHMARK(BM_CutsceneDraw)->DenseRange(1, 3)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CutsceneCold)->DenseRange(1, 3)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

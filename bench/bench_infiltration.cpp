@@ -5,9 +5,14 @@
 //   the holder's transform, both quick-time buttons wired), no drawing. The
 //   security room of quick-time A holds no more display objects.
 // BM_InfiltrationFrameDraw: drawing that frame at 1136 x 640.
-// BM_InfiltrationFilmDraw: drawing the film's busiest frames, the lab filling
-//   with gas (frames 3860-3940: hit tubes spraying, clouds, five people)
-//   while the camera closes in, so every shape is drawn anew each frame.
+// BM_InfiltrationCold: the mission played once along a winning route (the
+//   strangle and the gas to the first checkpoint, then the three quick-time
+//   taps to the boss) in a new game with a new renderer, as a player meets
+//   it: from the board's jump through the title (the movie read behind it)
+//   to the holder's last frame, each frame (the step, the taps due and the
+//   drawing of what changed, as the window draws) timed once, paced at 50
+//   frames a second. Counters as BM_CutsceneCold's, the film frame being the
+//   holder's (0: the title). It takes as long as the route: about 2.5 min.
 // BM_InfiltrationFirstLoad: the first entry's load of the movie file (read,
 //   check, build the root), timed with the frame it completes in.
 // BM_InfiltrationLaterEntry: a later entry to main frame 49 (the holder
@@ -18,8 +23,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "FrameTimes.h"
 #include "GameBench.h"
+#include "app/MissionShortcuts.h"
 #include "infiltration/holder_spec_mission_infiltration_395.h"
 #include "platform/events/Event.h"
 #include "platform/events/Listener.h"
@@ -67,24 +75,6 @@ public:
             player_->advanceFrames(1);
         }
         return inWindow();
-    }
-
-    // Both timelines to a label, then played on to `frame`.
-    bool toFrame(const char* label, int frame) {
-        Holder* h = holder();
-        if (!h || !h->movie) return false;
-        h->gotoAndPlay(label);
-        h->movie->gotoAndPlay(label);
-        for (int i = 0; i < 400 && holder() && holder()->currentFrameInTimeline() < frame; ++i)
-            player_->advanceFrames(1);
-        return holder() && holder()->currentFrameInTimeline() == frame;
-    }
-    // Back to `first` once the playhead reaches `last`.
-    void loop(int first, int last) {
-        Holder* h = holder();
-        if (h->currentFrameInTimeline() < last) return;
-        h->gotoAndPlay(first);
-        h->movie->gotoAndPlay(first);
     }
 
     bool inWindow() {
@@ -149,23 +139,59 @@ void BM_InfiltrationFrameDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_InfiltrationFrameDraw)->Unit(benchmark::kMillisecond);
 
-void BM_InfiltrationFilmDraw(benchmark::State& state) {
-    constexpr int kFirst = 3860, kLast = 3940;
-    platform::Renderer renderer;
-    InfiltrationInPlay mission;
-    if (!mission.enter() || !mission.toFrame("jump_down_gas", kFirst)) {
-        state.SkipWithError("the lab's gas was not reached");
-        return;
-    }
+// A winning route: the holder frame of each prompt or quick-time and the
+// buttons tapped there (the strangle and gas choices to the first
+// checkpoint, then on through the three quick-time taps to the boss).
+struct RouteStep {
+    int frame;
+    std::vector<const char*> buttons;
+};
+const std::vector<RouteStep> kWinningRoute = {
+    {168, {"btn1"}},         {282, {"btn1"}},  {576, {"btn2"}},  {1065, {"btn1"}}, {2029, {"btn2"}},
+    {4407, {"btn1"}},        {4640, {"btn1", "btn2"}},          {4830, {"btn2"}},  {6300, {"btn1"}},
+    {6470, {"btn1", "btn2"}}, {6800, {"btn1"}}, {7869, {"btn2"}}, {8080, {"btn1"}}, {8675, {"btn2"}}};
+
+void BM_InfiltrationCold(benchmark::State& state) {
     for (auto _ : state) {
-        state.PauseTiming();
-        mission.loop(kFirst, kLast);
-        mission.step();
-        state.ResumeTiming();
-        renderer.render(mission.stage());
+        InfiltrationInPlay mission;
+        platform::Renderer renderer;
+        renderer.setDeferredPictures(true);
+        platform::Player& player = mission.player();
+        // The hub as the window showed it before the mission.
+        renderer.renderChanges(player.stage());
+        game_bench::FrameTimes times;
+        auto filmFrame = [&mission] { return mission.holder() ? mission.holder()->currentFrameInTimeline() : 0; };
+        auto& main = mission.main();
+        times.time([&] {
+            platform::MissionShortcuts::startMission(
+                main, platform::MissionShortcuts::catalogueStart(main, "infiltration_mission"));
+            player.advanceFrames(1);
+            renderer.renderChanges(player.stage());
+        }, filmFrame);
+        size_t next = 0;
+        bool entered = false;
+        for (int i = 0; i < 20000; ++i) {
+            Holder* holder = mission.holder();
+            if (holder) entered = true;
+            else if (entered) break;
+            std::vector<const char*> taps;
+            if (holder && next < kWinningRoute.size() && holder->currentFrameInTimeline() == kWinningRoute[next].frame)
+                taps = kWinningRoute[next++].buttons;
+            times.time([&] {
+                for (const char* button : taps) player.tap(std::string("root.infiltration_holder.") + button);
+                player.advanceFrames(1);
+                renderer.renderChanges(player.stage());
+            }, filmFrame);
+        }
+        if (next != kWinningRoute.size() || main.missionResult != "success") {
+            state.SkipWithError(("the route stopped at holder frame " + std::to_string(filmFrame())).c_str());
+            return;
+        }
+        state.SetIterationTime(times.totalSeconds());
+        times.report(state, "infiltration");
     }
 }
-BENCHMARK(BM_InfiltrationFilmDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InfiltrationCold)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_InfiltrationFirstLoad(benchmark::State& state) {
     int completes = 0;

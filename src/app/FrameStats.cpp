@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ostream>
+#include <string>
 
 #include <time.h>
 
@@ -18,10 +19,22 @@ void FrameStats::Kept::add(double value) {
     next_ = (next_ + 1) % kKeptFrames;
 }
 
-void FrameStats::add(double startMs, double endMs, double cpuMs) {
+void FrameStats::add(double startMs, double endMs, double cpuMs, Shown shown) {
     if (!on_) return;
-    work_.add(std::max(0.0, endMs - startMs));
-    cpu_.add(std::max(0.0, cpuMs));
+    const double work = std::max(0.0, endMs - startMs);
+    cpuMs = std::max(0.0, cpuMs);
+    work_.add(work);
+    cpu_.add(cpuMs);
+    const std::string film = shown.film ? shown.film : "";
+    auto kept = std::find_if(worst_.begin(), worst_.end(), [&film](const FilmWorst& f) { return f.film == film; });
+    if (kept == worst_.end()) kept = worst_.insert(worst_.end(), FilmWorst{film, {}});
+    std::vector<Worst>& worst = kept->worst;
+    if (worst.size() < kWorstKept || cpuMs > worst.back().cpuMs) {
+        const auto at = std::upper_bound(worst.begin(), worst.end(), cpuMs,
+                                         [](double cpu, const Worst& w) { return cpu > w.cpuMs; });
+        worst.insert(at, Worst{cpuMs, work, shown.frame});
+        if (worst.size() > kWorstKept) worst.pop_back();
+    }
     if (lastStart_ >= 0) interval_.add(std::max(0.0, startMs - lastStart_));
     lastStart_ = startMs;
 }
@@ -56,6 +69,17 @@ void FrameStats::print(std::ostream& out) const {
     line("frame work", work());
     line("frame work, main thread CPU", cpu());
     line("frame interval", interval());
+    for (const FilmWorst& film : worst_) {
+        out << "worst " << (film.film.empty() ? "" : film.film + " ") << "frames, main thread CPU ms (work ms):";
+        for (size_t i = 0; i < film.worst.size(); ++i) {
+            const Worst& w = film.worst[i];
+            char text[96];
+            std::snprintf(text, sizeof text, "%s %.2f (%.2f)", i ? "," : "", w.cpuMs, w.workMs);
+            out << text;
+            if (!film.film.empty()) out << " at " << w.frame;
+        }
+        out << '\n';
+    }
 }
 
 }  // namespace platform

@@ -51,6 +51,7 @@ const std::map<std::string, Syntax, std::less<>>& syntaxTable() {
         {"tree", {Op::Tree, Syntax::Args::Rest, 0, "tree FILE"}},
         {"state", {Op::State, Syntax::Args::Rest, 0, "state FILE"}},
         {"quit", {Op::Quit, Syntax::Args::None, 0, "quit"}},
+        {"show", {Op::Show, Syntax::Args::None, 0, "show"}},
         {"mission", {Op::Mission, Syntax::Args::TokenAndNumbers, 2, "mission LABEL [DISTANCE WIND] (with --dev)"}},
         {"aim", {Op::Aim, Syntax::Args::TokenAndOptional, 0, "aim NAME [head|body|accident] (with --dev)"}},
     };
@@ -224,7 +225,8 @@ bool ScriptRunner::frame() {
     // transfer's guard fires before it, whatever the machine's speed.
     if (HttpClient* http = HttpClient::existing(player_.runtime()))
         http->waitUntilOffTheWire(int(http->totalTimeoutMs()) + kTransferMarginMs);
-    player_.advanceFrames(1);
+    if (shown_ && shownFrame_) shownFrame_();
+    else player_.advanceFrames(1);
     checkErrors(where_);
     return !exitRequested();
 }
@@ -289,6 +291,7 @@ ScriptRunner::End ScriptRunner::execute(const Command& command) {
         break;
     case Op::State: writeFile(command, StateWriter::toText(player_.root().stateSnapshot())); break;
     case Op::Quit: return End::Quit;
+    case Op::Show: shown_ = true; break;
     case Op::Mission:
     case Op::Aim: developerCommand(command); break;
     }

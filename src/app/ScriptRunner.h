@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ class Renderer;
 //   tree FILE                  the display tree as JSON
 //   state FILE                 the root's state snapshot as JSON
 //   quit                       stop here
+//   show                       the window: the rest of the script plays in
+//                              it in real time, each frame drawn and shown
+//                              (the headless runner: no effect)
 //
 // With --dev only:
 //   mission LABEL [DISTANCE WIND]
@@ -42,7 +46,7 @@ class ScriptRunner {
 public:
     struct Command {
         enum class Op {
-            Wait, Tap, Touch, Drag, Deactivate, Activate, Invoke, Screenshot, Tree, State, Quit, Mission, Aim
+            Wait, Tap, Touch, Drag, Deactivate, Activate, Invoke, Screenshot, Tree, State, Quit, Show, Mission, Aim
         };
         Op op = Op::Quit;
         int line = 0;
@@ -61,6 +65,10 @@ public:
     ~ScriptRunner();
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+    // How a frame plays once the script has reached `show` (the window's:
+    // one frame played, drawn and shown at its time). Unset, `show` changes nothing.
+    void setShownFrame(std::function<void()> playFrame) { shownFrame_ = std::move(playFrame); }
 
     enum class End { Finished, Quit, ExitRequested };
     End run(const std::vector<Command>& commands);
@@ -87,6 +95,8 @@ private:
     std::string sourceName_;
     std::string where_ = "while running";
     std::optional<std::string> firstError_;
+    std::function<void()> shownFrame_;
+    bool shown_ = false;  // `show` has run
     std::unique_ptr<Renderer> renderer_;  // made first, so text measures as in the window
 };
 

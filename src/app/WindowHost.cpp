@@ -10,8 +10,10 @@
 #include <iostream>
 #include <ostream>
 #include <random>
+#include <thread>
 
 #include "app/CommandLine.h"
+#include "app/FilmFrame.h"
 #include "app/FramePacer.h"
 #include "app/GameFactory.h"
 #include "app/HostError.h"
@@ -72,9 +74,11 @@ int WindowHost::run(const CommandLine& commandLine, const GameFactory& factory, 
         // The script plays on the virtual clock before the window takes over
         // (to start in a given screen, e.g. a mission with --dev).
         std::unique_ptr<ScriptRunner> prelude;
-        if (commandLine.scriptFile)
+        if (commandLine.scriptFile) {
             prelude = std::make_unique<ScriptRunner>(host.player(), commandLine.platform != CommandLine::Platform::Desktop,
                                                      commandLine.strict, *commandLine.scriptFile);
+            prelude->setShownFrame([&host] { host.playShownFrame(); });
+        }
         host.open();
         GameFactory::launch(host.player(), commandLine);
         if (prelude) {
@@ -125,6 +129,7 @@ WindowHost::WindowHost(const CommandLine& commandLine, std::unique_ptr<Player> p
       overlay_(*player_),
       renderer_(std::make_unique<Renderer>()),
       frameStats_(commandLine.frameStats) {
+    renderer_->setDeferredPictures(true);
     watchErrors();
 }
 
@@ -230,11 +235,32 @@ int WindowHost::loop() {
             show();
             dirty_ = false;
         }
-        if (frames > 0) frameStats_.add(workStart, wallMs(), FrameStats::threadCpuMs() - cpuStart);
+        if (frames > 0) addFrameStats(workStart, cpuStart);
         if (!dirty_ && frames == 0) {
             sdl_->WaitEventTimeout(nullptr, std::max(1, int(pacer.msUntilNextFrame())));
         }
     }
+}
+
+void WindowHost::playShownFrame() {
+    // One frame each frame time; a slow frame is not made up for, so every
+    // frame of the script is drawn and counted.
+    const double now = wallMs();
+    if (shownFrameDue_ > now)
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(shownFrameDue_ - now));
+    const double workStart = wallMs();
+    const double cpuStart = FrameStats::threadCpuMs();
+    shownFrameDue_ = std::max(shownFrameDue_, workStart) + FramePacer::kFrameMs;
+    SDL_Event event;
+    while (sdl_->PollEvent(&event)) handle(event);
+    player_->advanceFrames(1);
+    show();
+    addFrameStats(workStart, cpuStart);
+}
+
+void WindowHost::addFrameStats(double workStart, double cpuStart) {
+    if (!commandLine_.frameStats) return;
+    frameStats_.add(workStart, wallMs(), FrameStats::threadCpuMs() - cpuStart, FilmFrame::of(*player_));
 }
 
 void WindowHost::handle(const SDL_Event& event) {

@@ -77,6 +77,10 @@ private:
     int loop();
     void handle(const SDL_Event& event);
     void show();
+    // A frame of a script past `show`: played at its time, drawn and shown.
+    void playShownFrame();
+    // The frame that started at `workStart` (wall) and `cpuStart` (thread CPU), ending now.
+    void addFrameStats(double workStart, double cpuStart);
     void checkErrors(const std::string& where);
     // With --strict, the movie's first uncaught error is kept for checkErrors.
     void watchErrors();
@@ -101,6 +105,7 @@ private:
     bool exposed_ = true;  // the window must be presented even if the frame did not change
     bool overlayShown_ = false;  // the last frame shown had the overlay on it
     FrameStats frameStats_;
+    double shownFrameDue_ = 0;  // wall ms at which the next shown script frame is due
     std::optional<std::string> firstError_;
 };
 

@@ -75,6 +75,11 @@ void Holder::registerScript() {
 
 // ---- start and the movie ----
 
+void Holder::readMovieAhead() {
+    if (MainTimeline::root().infiltration_mission_loaded) return;
+    platform::Loader::prefetch(platform::URLRequest(kMoviePath));
+}
+
 void Holder::frame1() {
     MainTimeline& root = MainTimeline::root();
     tempTargetsKilled = 0;

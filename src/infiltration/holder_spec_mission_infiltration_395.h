@@ -61,6 +61,10 @@ public:
     bool shoot_radiv = false;
 
     // Start and the movie.
+    // Reads the movie on a worker thread behind the loading screen (main
+    // frame 48), so frame 1's load finds it read; nothing when the game
+    // holds it already.
+    static void readMovieAhead();
     void frame1();
     void loadInfiltrationSwf();
     void onComplete(platform::Event& event);

@@ -2,6 +2,7 @@
 // set-up, the result poll, the ending and the tear-down.
 #include "classes/PerformanceHub.h"
 #include "core/MainTimeline.h"
+#include "infiltration/holder_spec_mission_infiltration_395.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/events/TouchEvent.h"
@@ -180,6 +181,8 @@ void MainTimeline::frame48() {
     stopAllSounds();
     missionDataAdjustments();
     playTitleScreen();
+    // The special mission's movie is read while the title shows.
+    if (missionLabel == "infiltration_mission") holder_spec_mission_infiltration_395::readMovieAhead();
 }
 
 void MainTimeline::gotoMission() {

@@ -30,6 +30,7 @@ TEST(ScriptParse, ReadsEveryCommand) {
         "state state.json\n"
         "mission bbq_mission\n"
         "mission bbq_mission 150 3\n"
+        "show\n"
         "quit";
     const std::vector<ScriptRunner::Command> commands = ScriptRunner::parse(text, "s.txt");
     struct Expected {
@@ -52,7 +53,8 @@ TEST(ScriptParse, ReadsEveryCommand) {
         {Op::State, 14, "state.json", {}},
         {Op::Mission, 15, "bbq_mission", {}},
         {Op::Mission, 16, "bbq_mission", {150, 3}},
-        {Op::Quit, 17, "", {}},
+        {Op::Show, 17, "", {}},
+        {Op::Quit, 18, "", {}},
     };
     ASSERT_EQ(commands.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {

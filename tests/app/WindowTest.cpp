@@ -292,6 +292,34 @@ TEST(WindowOnDisplay, ScriptPlaysBeforeTheFirstFrame) {
     EXPECT_EQ(SampleRoot::journal().back(), "deactivate");
 }
 
+// Runs in a child process under a display (see WindowUnderXvfb).
+TEST(WindowOnDisplay, ScriptPastShowPlaysInTheWindow) {
+    if (!std::getenv("LONGSHOT_WINDOW_CHILD")) GTEST_SKIP() << "runs inside WindowUnderXvfb";
+    testing_support::TempDir dir;
+    const std::string script = dir.str() + "/shown.txt";
+    std::ofstream(script) << "wait 100\nshow\ntap root.btn_fire\nwait 100\ntap root.btn_fire\nwait 100\n";
+    const CommandLine cl = app_test::commandLine(
+        {"--data-dir", dir.str(), "--script", script, "--run-ms", "40", "--frame-stats"});
+    std::vector<double> shownAt;
+    size_t counted = 0;
+    WindowHost::Hooks hooks;
+    hooks.frameDrawn = [&](WindowHost& host) {
+        shownAt.push_back(host.player().nowMs());
+        counted = host.frameStats().count();
+    };
+    std::ostringstream err;
+    const int code = WindowHost::run(cl, app_test::sampleFactory(), err, hooks);
+    EXPECT_EQ(code, 0) << err.str();
+    // Each tap changes the label: the frame after it is shown while the
+    // script plays on, and every frame of the script is counted.
+    ASSERT_GE(shownAt.size(), 2u);
+    EXPECT_GT(shownAt[0], 100);
+    EXPECT_LE(shownAt[0], 140) << "shown in the frame after the first tap";
+    EXPECT_GT(shownAt[1], 200);
+    EXPECT_LE(shownAt[1], 240) << "shown in the frame after the second tap";
+    EXPECT_EQ(counted, 5u) << "the five frames of the script before the second tap's are counted";
+}
+
 bool haveXvfb() {
     return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
 }
@@ -335,6 +363,17 @@ TEST(WindowUnderXvfb, ScriptPlaysBeforeTheWindow) {
     const WindowProcess child = underXvfb(
         "env LONGSHOT_WINDOW_CHILD=1 /proc/" + std::to_string(getpid()) +
             "/exe --gtest_filter=WindowOnDisplay.ScriptPlaysBeforeTheFirstFrame",
+        dir.str());
+    EXPECT_EQ(child.code, 0) << child.output;
+    EXPECT_NE(child.output.find("[  PASSED  ] 1 test"), std::string::npos) << child.output;
+}
+
+TEST(WindowUnderXvfb, ScriptPastShowPlaysInTheWindow) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    testing_support::TempDir dir;
+    const WindowProcess child = underXvfb(
+        "env LONGSHOT_WINDOW_CHILD=1 /proc/" + std::to_string(getpid()) +
+            "/exe --gtest_filter=WindowOnDisplay.ScriptPastShowPlaysInTheWindow",
         dir.str());
     EXPECT_EQ(child.code, 0) << child.output;
     EXPECT_NE(child.output.find("[  PASSED  ] 1 test"), std::string::npos) << child.output;

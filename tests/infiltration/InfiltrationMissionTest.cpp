@@ -67,6 +67,27 @@ TEST(InfiltrationMission, EntryReachesFrame49LoadsTheMovieOnceAndRunsBothTimelin
     EXPECT_EQ(kept->currentFrameInTimeline(), rig.holder().currentFrameInTimeline());
 }
 
+TEST(InfiltrationMission, TheTitleReadsTheMovieAheadAndFrame1OnlyBuildsIt) {
+    InfiltrationRig rig;
+    rig.game.startSpecialMission();
+    rig.game.advanceFrames(1);
+    ASSERT_EQ(rig.main().currentFrameInTimeline(), 48);
+    EXPECT_EQ(Loader::filesRead(), 1) << "read while the title shows";
+    EXPECT_EQ(Loader::loadsStarted(), 0);
+    rig.game.advanceMs(1000);
+    for (int i = 0; i < 5 && !rig.holderOrNull(); ++i) rig.game.advanceFrames(1);
+    ASSERT_NE(rig.movie(), nullptr);
+    EXPECT_EQ(Loader::loadsStarted(), 1);
+    EXPECT_EQ(Loader::filesRead(), 1) << "frame 1's load took what was read";
+
+    // A later entry, the movie kept, reads nothing.
+    rig.main().gotoAndPlay(1, "Game");
+    rig.game.advanceFrames(2);
+    rig.enter();
+    EXPECT_EQ(Loader::filesRead(), 1);
+    EXPECT_EQ(Loader::loadsStarted(), 1);
+}
+
 TEST(InfiltrationMission, AHeldLoadLeavesEveryMovieOperationIdleThenJoinsTheHolderWhereItIs) {
     InfiltrationRig rig;
     Loader::holdLoads(320);

@@ -100,18 +100,39 @@ TEST_F(MovieLoaderTest, RefusesWhatIsNotAValidMovieInsideTheAssetFolder) {
         {"assets/clash.json", "already in the game's library"},
         {"assets/rootless.json", "no movie clip root 'rootless'"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.url);
-        LogCapture log;
-        Loader loader;
-        const LoadOutcome outcome = load(loader, c.url);
-        EXPECT_EQ(outcome.completes, 0);
-        EXPECT_EQ(outcome.errors, 1);
-        EXPECT_NE(outcome.errorText.find(c.reason), std::string::npos) << outcome.errorText;
-        EXPECT_NE(outcome.errorText.find(c.url), std::string::npos) << "the error names the path";
-        EXPECT_TRUE(log.mentions(c.reason));
-        EXPECT_EQ(loader.content(), nullptr);
+    // The same whether the load reads the file or finds it read ahead.
+    for (const bool ahead : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.url) + (ahead ? ", read ahead" : ""));
+            LogCapture log;
+            if (ahead) Loader::prefetch(platform::URLRequest(c.url));
+            Loader loader;
+            const LoadOutcome outcome = load(loader, c.url);
+            EXPECT_EQ(outcome.completes, 0);
+            EXPECT_EQ(outcome.errors, 1);
+            EXPECT_NE(outcome.errorText.find(c.reason), std::string::npos) << outcome.errorText;
+            EXPECT_NE(outcome.errorText.find(c.url), std::string::npos) << "the error names the path";
+            EXPECT_TRUE(log.mentions(c.reason));
+            EXPECT_EQ(loader.content(), nullptr);
+        }
     }
+}
+
+TEST_F(MovieLoaderTest, AFileReadAheadIsBuiltByTheNextLoadOnly) {
+    Loader::prefetch(platform::URLRequest("assets/Clip.json"));
+    Loader::prefetch(platform::URLRequest("assets/Clip.json"));
+    EXPECT_EQ(Loader::filesRead(), 1) << "read once however often asked";
+    EXPECT_EQ(Loader::loadsStarted(), 0) << "reading ahead starts no load";
+    Loader first;
+    const LoadOutcome outcome = load(first, "assets/Clip.json");
+    ASSERT_EQ(outcome.completes, 1);
+    EXPECT_EQ(std::dynamic_pointer_cast<platform::MovieClip>(first.content())->totalFrames(), 5);
+    EXPECT_EQ(Loader::filesRead(), 1) << "the load took what was read ahead";
+    // What was read ahead serves one load: a later one reads the file again
+    // (and finds its symbols taken by the first).
+    Loader second;
+    EXPECT_EQ(load(second, "assets/Clip.json").errors, 1);
+    EXPECT_EQ(Loader::filesRead(), 2);
 }
 
 TEST_F(MovieLoaderTest, AHeldLoadCompletesThatManyFramesLaterAndAClosedOneNever) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/player/Player.h"
 #include "platform/player/SourcePaths.h"
@@ -34,6 +36,15 @@ inline bool writeScreenshot(platform::Player& player, const std::string& folder,
     platform::Renderer renderer;
     renderer.render(player.stage());
     return renderer.writePng(folder + "/" + name);
+}
+
+// Every pixel of the renderer's picture, row by row (0xAARRGGBB).
+inline std::vector<uint32_t> allPixels(const platform::Renderer& r) {
+    std::vector<uint32_t> all;
+    all.reserve(size_t(r.width()) * size_t(r.height()));
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x) all.push_back(r.pixel(x, y));
+    return all;
 }
 
 }  // namespace testing_support

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <future>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
@@ -21,13 +23,22 @@ namespace {
 
 constexpr std::uintmax_t kMaxMovieBytes = 64u << 20;
 
-// Per running movie: how loads resolve and behave.
+// A movie file read and checked, or why not.
+struct MovieRead {
+    std::shared_ptr<SymbolLibrary> library;
+    std::string failure;
+};
+
+// Per running movie: how loads resolve and behave, and the files being read
+// ahead, by their path.
 struct LoaderSettings {
     explicit LoaderSettings(Runtime&) : root(sourceAssetDir()) {}
     std::string root;
     int holdFrames = 0;
     std::string failReason;
     int started = 0;
+    int read = 0;
+    std::map<std::string, std::shared_future<MovieRead>> readAhead;
 };
 
 LoaderSettings& settings() { return Runtime::current().service<LoaderSettings>(); }
@@ -56,6 +67,42 @@ std::string insideAssets(const std::string& url) {
     return rest;
 }
 
+// The movie file at `url` inside the asset folder `root`, or why there is none.
+std::optional<std::filesystem::path> movieFile(const std::string& root, const std::string& url, std::string& why) {
+    const std::string relative = insideAssets(url);
+    if (relative.empty()) {
+        why = "not a relative path inside the asset folder";
+        return std::nullopt;
+    }
+    std::filesystem::path file = std::filesystem::path(root) / relative;
+    if (file.extension() != ".json") {
+        why = "not a movie library file (.json)";
+        return std::nullopt;
+    }
+    return file;
+}
+
+// Reads, parses and checks the movie file (no runtime needed: any thread).
+MovieRead readMovie(const std::filesystem::path& file, const std::string& url) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return {nullptr, "file not found"};
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size > kMaxMovieBytes) return {nullptr, "file unreadable or larger than 64 MiB"};
+    std::ifstream in(file, std::ios::binary);
+    std::string text(size_t(size), '\0');
+    in.read(text.data(), std::streamsize(size));
+    if (!in && !in.eof()) return {nullptr, "cannot read the file"};
+    text.resize(size_t(in.gcount()));
+    try {
+        auto library = std::make_shared<SymbolLibrary>();
+        library->loadString(text, url);
+        library->validate();
+        return {std::move(library), ""};
+    } catch (const LibraryError& e) {
+        return {nullptr, std::string("not valid movie data: ") + e.what()};
+    }
+}
+
 }  // namespace
 
 Loader::Loader() : info_(std::make_shared<EventDispatcher>()), alive_(std::make_shared<bool>(true)) {}
@@ -66,8 +113,18 @@ void Loader::setAssetRoot(const std::string& folder) { settings().root = folder;
 void Loader::holdLoads(int frames) { settings().holdFrames = frames < 0 ? 0 : frames; }
 void Loader::failLoads(const std::string& reason) { settings().failReason = reason; }
 int Loader::loadsStarted() { return settings().started; }
+int Loader::filesRead() { return settings().read; }
 
 void Loader::load(const URLRequest& request, const Context&) { load(request); }
+
+void Loader::prefetch(const URLRequest& request) {
+    LoaderSettings& s = settings();
+    std::string why;
+    const std::optional<std::filesystem::path> file = movieFile(s.root, request.url, why);
+    if (!file || s.readAhead.count(file->string())) return;
+    ++s.read;
+    s.readAhead[file->string()] = std::async(std::launch::async, readMovie, *file, request.url).share();
+}
 
 void Loader::load(const URLRequest& request) {
     const uint64_t generation = ++generation_;
@@ -95,30 +152,25 @@ void Loader::finish(uint64_t generation, int framesLeft) {
         return;
     }
     Runtime& rt = Runtime::current();
-    const LoaderSettings& s = settings();
+    LoaderSettings& s = settings();
     if (!s.failReason.empty()) return fail(s.failReason);
-    const std::string relative = insideAssets(url_);
-    if (relative.empty()) return fail("not a relative path inside the asset folder");
-    const std::filesystem::path file = std::filesystem::path(s.root) / relative;
-    if (file.extension() != ".json") return fail("not a movie library file (.json)");
+    std::string why;
+    const std::optional<std::filesystem::path> file = movieFile(s.root, url_, why);
+    if (!file) return fail(why);
 
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return fail("file not found");
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec || size > kMaxMovieBytes) return fail("file unreadable or larger than 64 MiB");
-    std::ifstream in(file, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in && !in.eof()) return fail("cannot read the file");
-
-    const std::string rootName = file.stem().string();
-    std::shared_ptr<SymbolLibrary> library;
-    try {
-        library = std::make_shared<SymbolLibrary>();
-        library->loadString(text, url_);
-        library->validate();
-    } catch (const LibraryError& e) {
-        return fail(std::string("not valid movie data: ") + e.what());
+    // Read ahead (waiting for the rest), or read now.
+    MovieRead read;
+    if (const auto ahead = s.readAhead.find(file->string()); ahead != s.readAhead.end()) {
+        read = ahead->second.get();
+        s.readAhead.erase(ahead);
+    } else {
+        ++s.read;
+        read = readMovie(*file, url_);
     }
+    if (!read.library) return fail(read.failure);
+    const std::shared_ptr<SymbolLibrary> library = std::move(read.library);
+
+    const std::string rootName = file->stem().string();
     for (const std::string& name : library->symbolNames())
         if (rt.findSymbol(name)) return fail("symbol '" + name + "' is already in the game's library");
     const SymbolDef* root = library->find(rootName);

@@ -35,6 +35,12 @@ public:
 
     void load(const URLRequest& request);
     void load(const URLRequest& request, const Context& context);
+    // Starts reading and checking the movie file of `request` on a worker
+    // thread, so that the next load() of that file in this running movie
+    // finds it read (waiting for the rest if the worker is not done). Nothing
+    // is built or sent here; whatever goes wrong is reported by that load,
+    // as if it had read the file itself.
+    static void prefetch(const URLRequest& request);
     // Drops a load in progress; none of its events fire.
     void close();
 
@@ -50,8 +56,10 @@ public:
     static void setAssetRoot(const std::string& folder);
     static void holdLoads(int frames);
     static void failLoads(const std::string& reason);
-    // Total loads started in this movie (tests count them).
+    // Total loads started in this movie, and movie files read (ahead or by
+    // a load) (tests count them).
     static int loadsStarted();
+    static int filesRead();
 
 private:
     void finish(uint64_t generation, int framesLeft);

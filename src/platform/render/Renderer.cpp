@@ -17,6 +17,7 @@
 #include "platform/player/Log.h"
 #include "platform/player/Runtime.h"
 #include "platform/render/DrawRules.h"
+#include "platform/render/StageCover.h"
 
 namespace platform {
 
@@ -102,7 +103,12 @@ void Renderer::clearAndDraw(const Stage& stage, bool wholeSurface) {
     cairo_paint(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
     ShapePainter::prepare(cr_);
+    // What an opaque cover over the whole surface hides is not drawn (its
+    // pictures are still ordered, to be ready when the cover goes).
+    cover_ = StageCover::find(stage, width_, height_, coverPath_);
+    covered_ = cover_ != nullptr;
     drawObject(stage, Frame{});
+    covered_ = false;
 }
 
 void Renderer::draw(const Stage& stage) {
@@ -139,22 +145,58 @@ void Renderer::finishFrame() {
     cairo_surface_flush(surface_);
 }
 
-void Renderer::drawObject(const DisplayObject& object, const Frame& parent) {
-    if (!object.visible() || object.isMask()) return;
-    if (skipping_ && !damage_->touchesDamage(object)) return;
+bool Renderer::frameOf(const DisplayObject& object, const Frame& parent, Frame& frame, bool& group) const {
+    if (!object.visible() || object.isMask()) return false;
+    if (skipping_ && !damage_->touchesDamage(object)) return false;
     const double alpha = object.alpha();
-    if (!(alpha > 0)) return;
-    Frame frame{object.matrix().then(parent.matrix), parent.color};
-    if (!DrawRules::drawable(frame.matrix)) return;
+    if (!(alpha > 0)) return false;
+    frame = Frame{object.matrix().then(parent.matrix), parent.color};
+    if (!DrawRules::drawable(frame.matrix)) return false;
     // A faded container with overlapping parts is drawn whole, then faded,
     // so its parts do not show through each other.
-    const bool group = DrawRules::drawnAsGroup(object);
+    group = DrawRules::drawnAsGroup(object);
     if (!object.colorTransform().isIdentity() || (alpha != 1 && !group)) {
         ColorTransform local = object.colorTransform();
         if (!group) local.alphaMultiplier *= alpha;
         frame.color.concat(local);
     }
-    if (DrawRules::transparent(frame.color)) return;
+    return !DrawRules::transparent(frame.color);
+}
+
+void Renderer::noticeHidden(const DisplayObject& object, const Frame& parent) {
+    Frame frame;
+    bool group = false;
+    if (!frameOf(object, parent, frame, group)) return;
+    if (object.scrollRect) frame.matrix = Matrix{1, 0, 0, 1, -object.scrollRect->x, -object.scrollRect->y}.then(frame.matrix);
+    auto noticeChild = [this, &frame](const DisplayObject& child) { noticeHidden(child, frame); };
+    if (!object.asContainer()) {
+        if (dynamic_cast<const TextField*>(&object) || dynamic_cast<const Bitmap*>(&object)) return;
+        if (dynamic_cast<const SimpleButton*>(&object)) {
+            object.forEachRenderChild(noticeChild);
+            return;
+        }
+    }
+    shapes_->notice(object, frame.matrix, frame.color);
+    object.forEachRenderChild(noticeChild);
+}
+
+void Renderer::drawObject(const DisplayObject& object, const Frame& parent) {
+    if (covered_ && &object != cover_ &&
+        std::find(coverPath_.begin(), coverPath_.end(), &object) == coverPath_.end()) {
+        // Drawn before the cover, which hides it: only noticed.
+        noticeHidden(object, parent);
+        return;
+    }
+    if (&object == cover_) covered_ = false;
+    Frame frame;
+    bool group = false;
+    if (!frameOf(object, parent, frame, group)) {
+        // (A container of the cover always draws; were it not, what follows
+        // is not left out.)
+        covered_ = false;
+        return;
+    }
+    const double alpha = object.alpha();
 
     const bool saved = object.mask() || object.scrollRect || group;
     if (saved) cairo_save(cr_);
@@ -232,7 +274,10 @@ void Renderer::drawContent(const DisplayObject& object, const Frame& frame) {
             return;
         }
     }
-    shapes_->draw(object, frame.matrix, frame.color, cr_, *painter_);
+    // A container the cover lies in: its own shapes are drawn before the
+    // cover, under it.
+    if (covered_) shapes_->notice(object, frame.matrix, frame.color);
+    else shapes_->draw(object, frame.matrix, frame.color, cr_, *painter_);
     object.forEachRenderChild(drawChild);
 }
 

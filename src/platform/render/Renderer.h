@@ -36,6 +36,11 @@ public:
     // after `render`). Returns those areas: empty when nothing changed.
     const std::vector<DamageTracker::Box>& renderChanges(const Stage& stage);
 
+    // The window's way with pictures (ShapeCache::setDeferred): no frame
+    // makes a picture or waits for one; an object is drawn straight until
+    // the workers have made its picture.
+    void setDeferredPictures(bool on) { shapes_->setDeferred(on); }
+
     int width() const { return width_; }
     int height() const { return height_; }
     cairo_surface_t* surface() const { return surface_; }
@@ -65,7 +70,12 @@ private:
     void clearAndDraw(const Stage& stage, bool wholeSurface);
     // Logs a failed drawing and starts a new context; the next frame is drawn whole.
     void finishFrame();
+    // The frame the object is drawn in (matrix and colour; `group`: drawn
+    // whole, then faded); false when nothing of it is drawn.
+    bool frameOf(const DisplayObject& object, const Frame& parent, Frame& frame, bool& group) const;
     void drawObject(const DisplayObject& object, const Frame& parent);
+    // An object under the cover: it and its children are followed, not drawn.
+    void noticeHidden(const DisplayObject& object, const Frame& parent);
     void drawContent(const DisplayObject& object, const Frame& frame);
     // The mask's outline on the surface (clipped to its box), or null when it has no area.
     cairo_path_t* maskOutline(const DisplayObject& mask);
@@ -82,6 +92,11 @@ private:
     bool backgroundWarned_ = false;
     std::unique_ptr<DamageTracker> damage_;  // made by the first renderChanges
     bool skipping_ = false;                  // drawObject leaves out what misses the damage
+    // The stage's cover this frame (StageCover), its containers, and whether
+    // the walk has yet to reach it.
+    const DisplayObject* cover_ = nullptr;
+    std::vector<const DisplayObject*> coverPath_;
+    bool covered_ = false;
 };
 
 }  // namespace platform

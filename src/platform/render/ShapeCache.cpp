@@ -54,70 +54,112 @@ void ShapeCache::Entry::dropPicture(size_t& total) {
     total -= size_t(width) * size_t(height);
 }
 
-ShapeCache::ShapeCache(TextLayoutCache& text) : text_(text) {}
+ShapeCache::ShapeCache(TextLayoutCache& text) : text_(text), workers_(text, kWorkerThreads) {}
 
 ShapeCache::~ShapeCache() {
-    for (auto& [object, e] : entries_) e.dropPicture(totalArea_);
+    for (auto& [object, e] : entries_) {
+        e.dropPicture(totalArea_);
+        dropJob(e);
+    }
 }
 
 bool ShapeCache::refreshShapes(Entry& e, const DisplayObject& object) {
+    static const std::vector<ArtShape> kNone;
     ShapeDiff diff;
-    diff.kept = &e.shapes;
+    diff.kept = e.shapes ? e.shapes.get() : &kNone;
     object.forEachOwnShape([&diff](const ArtShape& s) { diff.visit(s); });
-    if (!diff.changed && diff.matched == e.shapes.size()) return false;
-    if (!diff.changed) diff.fresh.assign(e.shapes.begin(), e.shapes.begin() + std::ptrdiff_t(diff.matched));
-    e.shapes = std::move(diff.fresh);
-    e.pictured = size_t(std::find_if(e.shapes.begin(), e.shapes.end(),
+    if (!diff.changed && diff.matched == diff.kept->size()) return false;
+    if (!diff.changed) diff.fresh.assign(diff.kept->begin(), diff.kept->begin() + std::ptrdiff_t(diff.matched));
+    e.shapes = std::make_shared<const std::vector<ArtShape>>(std::move(diff.fresh));
+    e.pictured = size_t(std::find_if(e.shapes->begin(), e.shapes->end(),
                                      [](const ArtShape& s) { return !pictureKind(s.kind); }) -
-                        e.shapes.begin());
+                        e.shapes->begin());
     return true;
 }
 
-ShapeCache::Made ShapeCache::rasterize(Entry& e, const Matrix& m, const ColorTransform& ct, cairo_t* target) {
-    // Lay the picture out at the sub-pixel position the object had when it
-    // last changed (whole pixels taken off), so where it lands depends on
-    // nothing but the object's own moves.
+void ShapeCache::plan(Entry& e, const Matrix& m, const ColorTransform& ct) {
+    // Laid out at the sub-pixel position the object has now (whole pixels
+    // taken off), so where it lands depends on nothing but the object's own
+    // moves.
     Matrix local = m;
     local.tx = e.fracX;
     local.ty = e.fracY;
     ShapePainter::Extent extent;
     double straightCost = 0;
     for (size_t i = 0; i < e.pictured; ++i) {
-        ShapePainter::addExtent(e.shapes[i], local, extent);
-        straightCost += DrawCost::straight(e.shapes[i], m, ct);
+        ShapePainter::addExtent((*e.shapes)[i], local, extent);
+        straightCost += DrawCost::straight((*e.shapes)[i], m, ct);
     }
     const double left = std::floor(extent.left) - 1, top = std::floor(extent.top) - 1;
     const double width = std::ceil(extent.right) + 1 - left, height = std::ceil(extent.bottom) + 1 - top;
     const double area = width * height;
-    if (!extent.any || !(area <= kMaxPictureArea) || !(DrawCost::picture(area) < straightCost)) {
-        e.refused = true;
-        return Made::None;
-    }
-    // Nothing of it can show: no picture (nor drawing) until it comes into view.
-    double clipLeft, clipTop, clipRight, clipBottom;
-    cairo_identity_matrix(target);
-    cairo_clip_extents(target, &clipLeft, &clipTop, &clipRight, &clipBottom);
-    const double x = pictureShift(m.tx, e.fracX) + left, y = pictureShift(m.ty, e.fracY) + top;
-    if (x >= clipRight || y >= clipBottom || x + width <= clipLeft || y + height <= clipTop) return Made::Hidden;
-    // Within the memory budget, and spreading the pictures of a scene that
-    // starts moving over a few frames.
-    if (double(totalArea_) + area > kMaxTotalArea) return Made::None;
-    if (newArea_ > 0 && double(newArea_) + area > kMaxNewAreaPerFrame) return Made::None;
-    newArea_ += size_t(area);
-
+    e.planned = true;
+    e.refused = e.pictured == 0 || !extent.any || !(area <= kMaxPictureArea) || !(DrawCost::picture(area) < straightCost);
+    if (e.refused) return;
     e.left = int(left);
     e.top = int(top);
     e.width = int(width);
     e.height = int(height);
-    e.picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.width, e.height);
-    cairo_t* cr = cairo_create(e.picture);
-    ShapePainter::prepare(cr);
-    ShapePainter painter(cr, text_);
-    local.tx -= left;
-    local.ty -= top;
-    for (size_t i = 0; i < e.pictured; ++i) painter.draw(e.shapes[i], local, ct);
-    cairo_destroy(cr);
-    cairo_surface_flush(e.picture);
+}
+
+PictureWorkers::Order ShapeCache::orderOf(const Entry& e) const {
+    PictureWorkers::Order order;
+    order.shapes = e.shapes;
+    order.count = e.pictured;
+    order.local = Matrix{e.a, e.b, e.c, e.d, e.fracX - e.left, e.fracY - e.top};
+    order.color = e.color;
+    order.width = e.width;
+    order.height = e.height;
+    return order;
+}
+
+void ShapeCache::dropJob(Entry& e) {
+    if (!e.job) return;
+    workers_.cancel(*e.job);
+    e.job.reset();
+}
+
+bool ShapeCache::orderAhead(Entry& e) {
+    if (double(workers_.pendingArea()) + double(e.width) * double(e.height) > kMaxPendingArea) return false;
+    e.job = workers_.order(orderOf(e));
+    ++ordered_;
+    return true;
+}
+
+bool ShapeCache::takeMade(Entry& e) {
+    if (!e.job || double(totalArea_) + double(e.width) * double(e.height) > kMaxTotalArea) return false;
+    e.picture = workers_.takeIfMade(*e.job);
+    if (!e.picture) return false;
+    e.job.reset();
+    totalArea_ += size_t(e.width) * size_t(e.height);
+    ++rasterized_;
+    return true;
+}
+
+ShapeCache::Made ShapeCache::rasterize(Entry& e, const Matrix& m, cairo_t* target) {
+    double clipLeft, clipTop, clipRight, clipBottom;
+    cairo_identity_matrix(target);
+    cairo_clip_extents(target, &clipLeft, &clipTop, &clipRight, &clipBottom);
+    const double x = pictureShift(m.tx, e.fracX) + e.left, y = pictureShift(m.ty, e.fracY) + e.top;
+    const bool shows = !(x >= clipRight || y >= clipBottom || x + e.width <= clipLeft || y + e.height <= clipTop);
+    if (deferred_) {
+        // Deferred, the frame neither makes a picture nor waits for one: it
+        // takes it once a worker has made it (in view or not, so a pan finds
+        // it made). With the workers' orders at their bound, the object is
+        // drawn straight and ordered in a later frame.
+        if ((e.job || orderAhead(e)) && takeMade(e)) return Made::Picture;
+        return shows ? Made::None : Made::Hidden;
+    }
+    // Nothing of it can show: no picture (nor drawing) until it comes into view.
+    if (!shows) return Made::Hidden;
+    // Within the memory budget, and spreading the pictures of a scene that
+    // starts moving over a few frames.
+    const double area = double(e.width) * double(e.height);
+    if (double(totalArea_) + area > kMaxTotalArea) return Made::None;
+    if (newArea_ > 0 && double(newArea_) + area > kMaxNewAreaPerFrame) return Made::None;
+    newArea_ += size_t(area);
+    e.picture = e.job ? workers_.take(*e.job) : PictureWorkers::paint(orderOf(e), text_);
+    e.job.reset();
     totalArea_ += size_t(e.width) * size_t(e.height);
     ++rasterized_;
     return Made::Picture;
@@ -131,50 +173,89 @@ void ShapeCache::drawPicture(const Entry& e, const Matrix& m, cairo_t* target) {
     cairo_fill(target);
 }
 
-void ShapeCache::draw(const DisplayObject& object, const Matrix& m, const ColorTransform& ct, cairo_t* target,
-                      ShapePainter& direct) {
-    Entry& e = entries_[&object];
+bool ShapeCache::follow(Entry& e, const DisplayObject& object, const Matrix& m, const ColorTransform& ct) {
+    if (e.life.expired()) {
+        // New, or a new object where one drawn before was freed: nothing of
+        // the old one's is kept.
+        e.dropPicture(totalArea_);
+        dropJob(e);
+        e = Entry{};
+        e.life = object.lifeToken();
+    }
     e.frame = frame_;
     const bool shapesChanged = refreshShapes(e, object);
     const bool viewChanged = e.a != m.a || e.b != m.b || e.c != m.c || e.d != m.d || e.color != ct;
-    if (shapesChanged || viewChanged) {
-        // Changed since the last frame: drawn straight, and given a picture
-        // in the next frame unless it changes again.
-        e.dropPicture(totalArea_);
-        e.refused = false;
-        e.a = m.a;
-        e.b = m.b;
-        e.c = m.c;
-        e.d = m.d;
-        e.color = ct;
-        e.fracX = m.tx - std::floor(m.tx);
-        e.fracY = m.ty - std::floor(m.ty);
-        for (const ArtShape& s : e.shapes) direct.draw(s, m, ct);
+    if (!shapesChanged && !viewChanged) return false;
+    // Changed since the last frame: drawn straight, and given a picture in
+    // the next frame unless it changes again.
+    e.dropPicture(totalArea_);
+    dropJob(e);
+    e.a = m.a;
+    e.b = m.b;
+    e.c = m.c;
+    e.d = m.d;
+    e.color = ct;
+    e.fracX = m.tx - std::floor(m.tx);
+    e.fracY = m.ty - std::floor(m.ty);
+    // The picture is ordered now, unless the object changed in the frame
+    // before too (it may well change again).
+    const bool changing = e.changed != 0 && e.changed + 1 == frame_;
+    e.changed = frame_;
+    e.planned = false;
+    if (changing) return true;
+    plan(e, m, ct);
+    if (!e.refused) orderAhead(e);
+    return true;
+}
+
+void ShapeCache::draw(const DisplayObject& object, const Matrix& m, const ColorTransform& ct, cairo_t* target,
+                      ShapePainter& direct) {
+    Entry& e = entries_[&object];
+    if (follow(e, object, m, ct)) {
+        for (size_t i = 0; i < e.count(); ++i) direct.draw((*e.shapes)[i], m, ct);
         return;
     }
-    if (e.shapes.empty()) return;
+    if (e.count() == 0) return;
     if (e.picture) {
         ++reused_;
     } else {
-        const Made made = e.pictured == 0 || e.refused ? Made::None : rasterize(e, m, ct, target);
+        if (!e.planned) plan(e, m, ct);
+        const Made made = e.refused ? Made::None : rasterize(e, m, target);
         if (made != Made::Picture) {
-            for (size_t i = made == Made::Hidden ? e.pictured : 0; i < e.shapes.size(); ++i)
-                direct.draw(e.shapes[i], m, ct);
+            for (size_t i = made == Made::Hidden ? e.pictured : 0; i < e.count(); ++i)
+                direct.draw((*e.shapes)[i], m, ct);
             return;
         }
     }
     drawPicture(e, m, target);
-    for (size_t i = e.pictured; i < e.shapes.size(); ++i) direct.draw(e.shapes[i], m, ct);
+    for (size_t i = e.pictured; i < e.count(); ++i) direct.draw((*e.shapes)[i], m, ct);
+}
+
+void ShapeCache::notice(const DisplayObject& object, const Matrix& m, const ColorTransform& ct) {
+    Entry& e = entries_[&object];
+    if (follow(e, object, m, ct) || e.count() == 0 || e.picture) return;
+    if (!e.planned) plan(e, m, ct);
+    if (e.refused) return;
+    // Ordered if it was not (it held still at last); deferred, a picture
+    // made meanwhile is taken, as for an object outside the redrawn areas.
+    if (!e.job) orderAhead(e);
+    if (deferred_) takeMade(e);
 }
 
 void ShapeCache::keep(const DisplayObject& object) {
-    if (const auto found = entries_.find(&object); found != entries_.end()) found->second.frame = frame_;
+    const auto found = entries_.find(&object);
+    if (found == entries_.end()) return;
+    found->second.frame = frame_;
+    // Deferred, a picture made meanwhile moves into the cache (its order
+    // no longer held), to be shown when the object is drawn again.
+    if (deferred_ && !found->second.picture) takeMade(found->second);
 }
 
 void ShapeCache::endFrame() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.frame != frame_) {
             it->second.dropPicture(totalArea_);
+            dropJob(it->second);
             it = entries_.erase(it);
         } else {
             ++it;

@@ -738,6 +738,39 @@ std::pair<int, int> greenEdgeOnRow120(const Renderer& r, int x0, int x1) {
 
 }  // namespace
 
+TEST(RenderOutput, ANewObjectWhereAFreedOneWasIsDrawnAsNew) {
+    RenderRig rig;
+    const ShapeCache& cache = rig.renderer.shapeCache();
+    auto disc = [](double x) {
+        auto d = create<Shape>();
+        d->graphics().beginFill(0x00FF00);
+        d->graphics().drawCircle(20, 20, 20);
+        d->setX(x);
+        d->setY(100);
+        return d;
+    };
+    auto frame = [&] { rig.renderer.render(rig.player.stage()); };
+    // Until the allocator hands a new disc the address of the one just freed.
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        auto old = disc(100.75);
+        rig.root().addChild(old);
+        frame();
+        frame();  // its picture, laid out at x .75
+        const DisplayObject* freed = old.get();
+        rig.root().removeChild(old.get());
+        old.reset();
+        auto fresh = disc(100.25);
+        if (fresh.get() != freed) continue;
+        rig.root().addChild(fresh);
+        const size_t reused = cache.reused();
+        frame();
+        EXPECT_EQ(cache.reused(), reused) << "drawn straight as a new object, not from the freed one's picture";
+        EXPECT_EQ(greenEdgeOnRow120(rig.renderer, 90, 130).first, 100) << "at its own place";
+        return;
+    }
+    GTEST_SKIP() << "no address was reused";
+}
+
 TEST(RenderOutput, AMovingShapeLandsOnTheWholePixelNearestItsPlace) {
     RenderRig rig;
     auto disc = create<Shape>();

@@ -1,0 +1,160 @@
+#include "platform/render/PictureWorkers.h"
+
+#include <algorithm>
+
+#include <cairo.h>
+
+#include "platform/render/ShapePainter.h"
+
+namespace platform {
+
+class PictureWorkers::Job {
+public:
+    explicit Job(Order o) : order(std::move(o)) {}
+    ~Job() {
+        if (picture) cairo_surface_destroy(picture);
+    }
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
+
+    enum class State { Queued, Making, Done, Spent };
+    Order order;
+    State state = State::Queued;  // all but `order` guarded by the workers' mutex
+    bool cancelled = false;       // dropped while a worker makes it
+    cairo_surface_t* picture = nullptr;
+};
+
+PictureWorkers::PictureWorkers(TextLayoutCache& text, int threads) : text_(text), threadCount_(std::max(1, threads)) {}
+
+PictureWorkers::~PictureWorkers() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        for (const auto& job : queue_) job->state = Job::State::Spent;
+        queue_.clear();
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+}
+
+cairo_surface_t* PictureWorkers::paint(const Order& order, TextLayoutCache& text) {
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, order.width, order.height);
+    cairo_t* cr = cairo_create(picture);
+    ShapePainter::prepare(cr);
+    ShapePainter painter(cr, text);
+    for (size_t i = 0; i < order.count; ++i) painter.draw((*order.shapes)[i], order.local, order.color);
+    cairo_destroy(cr);
+    cairo_surface_flush(picture);
+    return picture;
+}
+
+void PictureWorkers::start() {
+    threads_.reserve(size_t(threadCount_));
+    for (int i = 0; i < threadCount_; ++i) threads_.emplace_back([this] { work(); });
+}
+
+std::shared_ptr<PictureWorkers::Job> PictureWorkers::order(Order order) {
+    auto job = std::make_shared<Job>(std::move(order));
+    {
+        std::lock_guard lock(mutex_);
+        if (threads_.empty()) start();
+        pendingArea_ += job->order.area();
+        queue_.push_back(job);
+    }
+    wake_.notify_one();
+    return job;
+}
+
+cairo_surface_t* PictureWorkers::take(Job& job) {
+    std::unique_lock lock(mutex_);
+    if (job.state == Job::State::Queued) {
+        // No worker has started it: made here, as without the workers.
+        job.state = Job::State::Spent;
+        pendingArea_ -= job.order.area();
+        lock.unlock();
+        return paint(job.order, text_);
+    }
+    done_.wait(lock, [&job] { return job.state != Job::State::Making; });
+    cairo_surface_t* picture = job.picture;
+    job.picture = nullptr;
+    if (job.state == Job::State::Done) pendingArea_ -= job.order.area();
+    job.state = Job::State::Spent;
+    if (!picture) {
+        lock.unlock();
+        picture = paint(job.order, text_);
+    }
+    return picture;
+}
+
+cairo_surface_t* PictureWorkers::takeIfMade(Job& job) {
+    std::lock_guard lock(mutex_);
+    if (job.state != Job::State::Done) return nullptr;
+    cairo_surface_t* picture = job.picture;
+    job.picture = nullptr;
+    pendingArea_ -= job.order.area();
+    job.state = Job::State::Spent;
+    return picture;
+}
+
+void PictureWorkers::cancel(Job& job) {
+    std::lock_guard lock(mutex_);
+    switch (job.state) {
+        case Job::State::Queued:
+        case Job::State::Done:
+            pendingArea_ -= job.order.area();
+            if (job.picture) cairo_surface_destroy(job.picture);
+            job.picture = nullptr;
+            job.state = Job::State::Spent;
+            break;
+        case Job::State::Making: job.cancelled = true; break;
+        case Job::State::Spent: break;
+    }
+}
+
+void PictureWorkers::waitIdle() const {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] {
+        return making_ == 0 && std::none_of(queue_.begin(), queue_.end(), [](const std::shared_ptr<Job>& job) {
+                   return job->state == Job::State::Queued;
+               });
+    });
+}
+
+size_t PictureWorkers::pendingArea() const {
+    std::lock_guard lock(mutex_);
+    return pendingArea_;
+}
+
+size_t PictureWorkers::madeAhead() const {
+    std::lock_guard lock(mutex_);
+    return madeAhead_;
+}
+
+void PictureWorkers::work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        std::shared_ptr<Job> job = std::move(queue_.front());
+        queue_.pop_front();
+        if (job->state != Job::State::Queued) continue;  // taken or dropped meanwhile
+        job->state = Job::State::Making;
+        ++making_;
+        lock.unlock();
+        cairo_surface_t* picture = paint(job->order, text_);
+        lock.lock();
+        --making_;
+        ++madeAhead_;
+        if (job->cancelled) {
+            cairo_surface_destroy(picture);
+            pendingArea_ -= job->order.area();
+            job->state = Job::State::Spent;
+        } else {
+            job->picture = picture;
+            job->state = Job::State::Done;
+        }
+        done_.notify_all();
+    }
+}
+
+}  // namespace platform

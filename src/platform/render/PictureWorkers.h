@@ -1,0 +1,87 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/display/ArtShape.h"
+#include "platform/geom/ColorTransform.h"
+#include "platform/geom/Matrix.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace platform {
+
+class TextLayoutCache;
+
+// Makes shape pictures on worker threads ahead of the frame that uses them.
+// A picture is made by the same code from the same shapes, matrix and colour
+// transform wherever it is made, so one made ahead is the very picture the
+// frame would have made. The frame that needs an order takes it: finished,
+// at once; not started yet, it makes it itself; being made, it waits for the
+// rest. The pictures ordered and not yet taken are counted (pendingArea), so
+// the shape cache can keep their memory bounded.
+class PictureWorkers {
+public:
+    // What a picture is made of: the first `count` shapes (none a text or a
+    // bitmap), drawn with `local` (their space to the picture) and `color`
+    // into a new width × height picture.
+    struct Order {
+        std::shared_ptr<const std::vector<ArtShape>> shapes;
+        size_t count = 0;
+        Matrix local;
+        ColorTransform color;
+        int width = 0, height = 0;
+        size_t area() const { return size_t(width) * size_t(height); }
+    };
+    class Job;
+
+    // `text` is handed to the painters (shapes of the kinds pictured never
+    // lay out text). The threads start with the first order.
+    PictureWorkers(TextLayoutCache& text, int threads);
+    ~PictureWorkers();
+    PictureWorkers(const PictureWorkers&) = delete;
+    PictureWorkers& operator=(const PictureWorkers&) = delete;
+
+    // Makes the picture of `order` here and now (the caller owns it).
+    static cairo_surface_t* paint(const Order& order, TextLayoutCache& text);
+
+    std::shared_ptr<Job> order(Order order);
+    // The finished picture of `job` (the caller owns it); the job is spent.
+    cairo_surface_t* take(Job& job);
+    // The same when a worker has finished it; else null, and nothing waits.
+    cairo_surface_t* takeIfMade(Job& job);
+    // The picture is not wanted: dropped now, or by its worker once done.
+    void cancel(Job& job);
+
+    // Returns once no order waits for a worker or is being made (tests and
+    // benchmarks).
+    void waitIdle() const;
+
+    // Pixels of the pictures ordered and not yet taken or dropped.
+    size_t pendingArea() const;
+    // Pictures made by the workers so far.
+    size_t madeAhead() const;
+
+private:
+    void work();
+    void start();
+
+    TextLayoutCache& text_;
+    int threadCount_;
+    std::vector<std::thread> threads_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;          // an order came, or the workers are to stop
+    mutable std::condition_variable done_;  // a worker finished a picture
+    std::deque<std::shared_ptr<Job>> queue_;
+    size_t pendingArea_ = 0;
+    size_t madeAhead_ = 0;
+    int making_ = 0;  // pictures the workers are making now
+    bool stopping_ = false;
+};
+
+}  // namespace platform

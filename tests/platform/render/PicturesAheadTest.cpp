@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/MovieClip.h"
+#include "platform/display/Stage.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/ShapeCache.h"
+#include "support/Screenshot.h"
+#include "support/TestPlayer.h"
+
+using namespace platform;
+
+namespace {
+
+// A stage of discs with a radial gradient each (worth a picture).
+struct AheadRig {
+    testing_support::TestPlayer player{R"({"symbols": {
+        "MainTimeline": {"frames": 1},
+        "disc": {"kind": "shape", "art": [{"shapes": [
+            {"type": "ellipse", "x": -100, "y": -100, "w": 200, "h": 200,
+             "gradient": {"type": "radial", "stops": [[0, "#f0c040"], [1, "#402010"]]}}]}]}}})",
+                                        nullptr, "MainTimeline", 1};
+
+    AheadRig() { player.start(); }
+
+    // A disc of `radius` centred at x, y.
+    std::shared_ptr<DisplayObject> disc(double x, double y, double radius) {
+        std::shared_ptr<DisplayObject> d = player.runtime().createSymbol("disc");
+        d->setScaleX(radius / 100);
+        d->setScaleY(radius / 100);
+        d->setX(x);
+        d->setY(y);
+        player.root().addChild(d);
+        return d;
+    }
+};
+
+TEST(PicturesAhead, APictureWantedNextFrameIsMadeByAWorkerAndIsTheOneTheFrameWouldMake) {
+    AheadRig rig;
+    rig.disc(200.3, 150.6, 90);
+    rig.disc(520.7, 300.2, 140);
+    rig.disc(900.5, 420.9, 60);
+    // Workers done before each frame: every picture comes from them.
+    Renderer ahead;
+    ahead.render(rig.player.stage());
+    const ShapeCache& cache = ahead.shapeCache();
+    EXPECT_EQ(cache.rasterized(), 0u) << "new objects are drawn straight";
+    EXPECT_EQ(cache.ordered(), 3u) << "their pictures are ordered at once";
+    cache.waitForOrders();
+    EXPECT_EQ(cache.madeAhead(), 3u);
+    EXPECT_GT(cache.pendingArea(), 0u);
+    ahead.render(rig.player.stage());
+    EXPECT_EQ(cache.rasterized(), 3u) << "the frame after takes them";
+    EXPECT_EQ(cache.pendingArea(), 0u);
+
+    // The next frame at once, whatever the workers have done by then: the
+    // frame takes a finished picture, waits for one being made or makes it.
+    Renderer racing;
+    racing.render(rig.player.stage());
+    const std::vector<uint32_t> first = testing_support::allPixels(racing);
+    racing.render(rig.player.stage());
+    EXPECT_EQ(racing.shapeCache().rasterized(), 3u);
+    EXPECT_TRUE(testing_support::allPixels(racing) == testing_support::allPixels(ahead)) << "the same pictures, made anywhere";
+
+    // Drawn straight, then copied from the pictures: a colour level apart at most.
+    int worst = 0;
+    const std::vector<uint32_t> second = testing_support::allPixels(racing);
+    for (size_t i = 0; i < first.size(); ++i)
+        for (int shift = 0; shift < 32; shift += 8)
+            worst = std::max(worst, std::abs(int((first[i] >> shift) & 0xFF) - int((second[i] >> shift) & 0xFF)));
+    EXPECT_LE(worst, 1);
+}
+
+TEST(PicturesAhead, AnObjectThatKeptChangingGetsItsPictureInTheFrameOrOnceAWorkerHasMadeIt) {
+    for (const bool deferred : {false, true}) {
+        SCOPED_TRACE(deferred ? "deferred" : "in the frame");
+        AheadRig rig;
+        auto d = rig.disc(300.25, 200.5, 80);
+        Renderer renderer;
+        renderer.setDeferredPictures(deferred);
+        const ShapeCache& cache = renderer.shapeCache();
+        renderer.render(rig.player.stage());  // new: ordered
+        d->setScaleX(1.5);
+        renderer.render(rig.player.stage());  // changed two frames running: not ordered
+        EXPECT_EQ(cache.ordered(), 1u);
+        renderer.render(rig.player.stage());  // still
+        // Deferred, the frame has not made it: a worker has, at most (it
+        // may finish between the order and the frame's look).
+        if (deferred) {
+            EXPECT_LE(cache.rasterized(), cache.madeAhead());
+        } else {
+            EXPECT_EQ(cache.rasterized(), 1u);
+        }
+        EXPECT_EQ(cache.ordered(), deferred ? 2u : 1u);
+        const std::vector<uint32_t> still = testing_support::allPixels(renderer);
+        // Deferred, a frame takes the picture once a worker has made it.
+        cache.waitForOrders();
+        renderer.render(rig.player.stage());
+        EXPECT_EQ(cache.rasterized(), 1u);
+        if (deferred) {
+            // The picture's frame against the straight one before it.
+            int worst = 0;
+            const std::vector<uint32_t> pictured = testing_support::allPixels(renderer);
+            for (size_t i = 0; i < still.size(); ++i)
+                for (int shift = 0; shift < 32; shift += 8)
+                    worst = std::max(worst,
+                                     std::abs(int((still[i] >> shift) & 0xFF) - int((pictured[i] >> shift) & 0xFF)));
+            EXPECT_LE(worst, 1);
+        }
+    }
+}
+
+TEST(PicturesAhead, PicturesOrderedAndNotTakenStayWithinTheirBound) {
+    AheadRig rig;
+    // Four discs of about 2.3 megapixels of picture each: three fit in the bound.
+    for (int i = 0; i < 4; ++i) rig.disc(100.5 + 300 * i, 300.5, 760);
+    Renderer renderer;
+    const ShapeCache& cache = renderer.shapeCache();
+    renderer.render(rig.player.stage());
+    EXPECT_EQ(cache.ordered(), 3u);
+    EXPECT_LE(double(cache.pendingArea()), ShapeCache::kMaxPendingArea);
+    // About a megapixel of new pictures a frame: one a frame, the fourth
+    // made in its frame.
+    for (int frame = 0; frame < 4; ++frame) renderer.render(rig.player.stage());
+    EXPECT_EQ(cache.rasterized(), 4u);
+    EXPECT_EQ(cache.pendingArea(), 0u);
+}
+
+TEST(PicturesAhead, DeferredAFrameNeverMakesAPictureEvenWithTheOrdersAtTheirBound) {
+    AheadRig rig;
+    std::vector<std::shared_ptr<DisplayObject>> discs;
+    for (int i = 0; i < 4; ++i) discs.push_back(rig.disc(100.5 + 300 * i, 300.5, 760));
+    Renderer renderer;
+    renderer.setDeferredPictures(true);
+    const ShapeCache& cache = renderer.shapeCache();
+    renderer.render(rig.player.stage());
+    ASSERT_EQ(cache.ordered(), 3u) << "the fourth is over the bound";
+    // The fourth, drawn first now, finds the orders still full: drawn straight, not made here.
+    rig.player.root().setChildIndex(discs[3].get(), 0);
+    for (int frame = 0; frame < 6 && cache.rasterized() < 4; ++frame) {
+        renderer.render(rig.player.stage());
+        cache.waitForOrders();
+    }
+    EXPECT_EQ(cache.rasterized(), 4u);
+    EXPECT_EQ(cache.madeAhead(), 4u) << "every picture made by a worker";
+    EXPECT_EQ(cache.pendingArea(), 0u);
+}
+
+}  // namespace
