@@ -107,6 +107,7 @@ void Renderer::clearAndDraw(const Stage& stage, bool wholeSurface) {
     // pictures are still ordered, to be ready when the cover goes).
     cover_ = StageCover::find(stage, width_, height_, coverPath_);
     covered_ = cover_ != nullptr;
+    bitmapPrepared_ = false;
     drawObject(stage, Frame{});
     covered_ = false;
 }
@@ -170,7 +171,15 @@ void Renderer::noticeHidden(const DisplayObject& object, const Frame& parent) {
     if (object.scrollRect) frame.matrix = Matrix{1, 0, 0, 1, -object.scrollRect->x, -object.scrollRect->y}.then(frame.matrix);
     auto noticeChild = [this, &frame](const DisplayObject& child) { noticeHidden(child, frame); };
     if (!object.asContainer()) {
-        if (dynamic_cast<const TextField*>(&object) || dynamic_cast<const Bitmap*>(&object)) return;
+        if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
+            // One a frame: the painter keeps one bitmap's copy.
+            if (bitmap->bitmapData && !bitmapPrepared_) {
+                painter_->prepareBitmap(*bitmap->bitmapData, frame.color);
+                bitmapPrepared_ = true;
+            }
+            return;
+        }
+        if (dynamic_cast<const TextField*>(&object)) return;
         if (dynamic_cast<const SimpleButton*>(&object)) {
             object.forEachRenderChild(noticeChild);
             return;

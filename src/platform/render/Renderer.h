@@ -97,6 +97,7 @@ private:
     const DisplayObject* cover_ = nullptr;
     std::vector<const DisplayObject*> coverPath_;
     bool covered_ = false;
+    bool bitmapPrepared_ = false;  // a bitmap under the cover was made ready this frame
 };
 
 }  // namespace platform

@@ -418,6 +418,34 @@ void ShapePainter::drawPlaceholder(double x, double y, double w, double h, uint3
     if (!fits) cairo_restore(cr_);
 }
 
+void ShapePainter::prepareBitmap(const BitmapData& data, const ColorTransform& ct) {
+    const std::vector<uint32_t>& src = data.pixels();
+    if (src.empty() || !ct.isIdentity()) return;
+    if (pixelsStamp_ == data.contentStamp() && pixels_.size() == src.size()) return;
+    const bool uniform = isUniform(src);
+    if (!data.placeholderLabel.empty() && uniform) return;
+    convertPixels(data, ct, uniform);
+}
+
+void ShapePainter::convertPixels(const BitmapData& data, const ColorTransform& ct, bool uniform) {
+    const std::vector<uint32_t>& src = data.pixels();
+    const bool plain = ct.isIdentity();
+    pixelsStamp_ = plain ? data.contentStamp() : 0;
+    pixelsUniform_ = uniform;
+    pixels_.resize(src.size());
+    for (size_t i = 0; i < src.size(); ++i) {
+        const uint32_t p = src[i];
+        uint32_t a = p >> 24, r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        if (!plain) {
+            a = uint32_t(std::lround(clamp255(a * ct.alphaMultiplier + ct.alphaOffset)));
+            r = uint32_t(std::lround(clamp255(r * ct.redMultiplier + ct.redOffset)));
+            g = uint32_t(std::lround(clamp255(g * ct.greenMultiplier + ct.greenOffset)));
+            b = uint32_t(std::lround(clamp255(b * ct.blueMultiplier + ct.blueOffset)));
+        }
+        pixels_[i] = premultiplied(a, r, g, b);
+    }
+}
+
 void ShapePainter::drawBitmap(const BitmapData& data, bool smoothing, const Matrix& m, const ColorTransform& ct) {
     const std::vector<uint32_t>& src = data.pixels();
     if (src.empty()) return;
@@ -429,20 +457,7 @@ void ShapePainter::drawBitmap(const BitmapData& data, bool smoothing, const Matr
                         data.placeholderLabel, m, ct);
         return;
     }
-    pixelsStamp_ = plain ? data.contentStamp() : 0;
-    pixelsUniform_ = uniform;
-    if (!converted) pixels_.resize(src.size());
-    for (size_t i = 0; !converted && i < src.size(); ++i) {
-        const uint32_t p = src[i];
-        uint32_t a = p >> 24, r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-        if (!plain) {
-            a = uint32_t(std::lround(clamp255(a * ct.alphaMultiplier + ct.alphaOffset)));
-            r = uint32_t(std::lround(clamp255(r * ct.redMultiplier + ct.redOffset)));
-            g = uint32_t(std::lround(clamp255(g * ct.greenMultiplier + ct.greenOffset)));
-            b = uint32_t(std::lround(clamp255(b * ct.blueMultiplier + ct.blueOffset)));
-        }
-        pixels_[i] = premultiplied(a, r, g, b);
-    }
+    if (!converted) convertPixels(data, ct, uniform);
     cairo_surface_t* image =
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()), CAIRO_FORMAT_ARGB32,
                                             data.width(), data.height(), data.width() * 4);

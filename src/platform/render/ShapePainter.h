@@ -40,6 +40,9 @@ public:
     void drawTextField(const TextField& field, const Matrix& m, const ColorTransform& ct);
     // Pixels, or the placeholder look for a uniform picture with a label.
     void drawBitmap(const BitmapData& data, bool smoothing, const Matrix& m, const ColorTransform& ct);
+    // Makes the premultiplied copy drawBitmap needs ahead (a bitmap under a
+    // cover, to be shown when the cover goes), so its first drawing does not.
+    void prepareBitmap(const BitmapData& data, const ColorTransform& ct);
 
     // Adds the filled area of the shape to the current path in surface
     // space, every outline wound the same way so the areas unite (clips).
@@ -72,6 +75,7 @@ private:
 
     cairo_t* cr_;
     TextLayoutCache& text_;
+    void convertPixels(const BitmapData& data, const ColorTransform& ct, bool uniform);
     std::vector<uint32_t> pixels_;  // premultiplied copy of the bitmap being drawn
     // The bitmap content `pixels_` holds unchanged (plain colours only), so
     // a still picture is converted once, and whether it is one colour.
