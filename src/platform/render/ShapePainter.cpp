@@ -418,10 +418,13 @@ void ShapePainter::drawPlaceholder(double x, double y, double w, double h, uint3
     if (!fits) cairo_restore(cr_);
 }
 
+bool ShapePainter::holdsCopyOf(const BitmapData& data) const {
+    return pixelsStamp_ == data.contentStamp() && pixels_.size() == data.pixels().size();
+}
+
 void ShapePainter::prepareBitmap(const BitmapData& data, const ColorTransform& ct) {
     const std::vector<uint32_t>& src = data.pixels();
-    if (src.empty() || !ct.isIdentity()) return;
-    if (pixelsStamp_ == data.contentStamp() && pixels_.size() == src.size()) return;
+    if (src.empty() || !ct.isIdentity() || holdsCopyOf(data)) return;
     const bool uniform = isUniform(src);
     if (!data.placeholderLabel.empty() && uniform) return;
     convertPixels(data, ct, uniform);
@@ -450,7 +453,7 @@ void ShapePainter::drawBitmap(const BitmapData& data, bool smoothing, const Matr
     const std::vector<uint32_t>& src = data.pixels();
     if (src.empty()) return;
     const bool plain = ct.isIdentity();
-    const bool converted = plain && pixelsStamp_ == data.contentStamp() && pixels_.size() == src.size();
+    const bool converted = plain && holdsCopyOf(data);
     const bool uniform = converted ? pixelsUniform_ : isUniform(src);
     if (!data.placeholderLabel.empty() && uniform) {
         drawPlaceholder(0, 0, data.width(), data.height(), src.front() & 0xFFFFFF, double(src.front() >> 24) / 255,

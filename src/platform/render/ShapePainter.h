@@ -75,6 +75,8 @@ private:
 
     cairo_t* cr_;
     TextLayoutCache& text_;
+    // `pixels_` holds the plain premultiplied copy of the bitmap's present content.
+    bool holdsCopyOf(const BitmapData& data) const;
     void convertPixels(const BitmapData& data, const ColorTransform& ct, bool uniform);
     std::vector<uint32_t> pixels_;  // premultiplied copy of the bitmap being drawn
     // The bitmap content `pixels_` holds unchanged (plain colours only), so
