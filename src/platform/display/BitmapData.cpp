@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <utility>
 
+#include "platform/display/PremultipliedPixel.h"
 #include "platform/events/ScriptError.h"
 
 namespace platform {
@@ -12,7 +16,78 @@ namespace {
 std::atomic<uint64_t> bitmapContentStamps{0};
 }  // namespace
 
-void BitmapData::touch() const { stamp_ = ++bitmapContentStamps; }
+// A drawing handed to another thread: whoever starts it first (that thread,
+// or the bitmap when it needs its pixels) makes it, with its premultiplied
+// copy; the bitmap takes both once it is finished.
+class BitmapData::DrawingAhead {
+public:
+    DrawingAhead(Drawing draw, int width, int height, uint32_t fill, bool opaque)
+        : draw_(std::move(draw)), width_(width), height_(height), fill_(fill), opaque_(opaque) {}
+
+    // Makes the pixels unless that has started elsewhere.
+    void makeIfNotStarted() {
+        {
+            std::lock_guard lock(mutex_);
+            if (state_ != State::Waiting) return;
+            state_ = State::Drawing;
+        }
+        pixels_.assign(size_t(width_) * size_t(height_), fill_);
+        draw_(pixels_, width_, height_);
+        draw_ = nullptr;
+        if (opaque_)
+            for (uint32_t& p : pixels_) p |= 0xFF000000u;
+        premultiplyInto(pixels_, premultiplied_);
+        {
+            std::lock_guard lock(mutex_);
+            state_ = State::Drawn;
+        }
+        drawn_.notify_all();
+    }
+    bool drawn() const {
+        std::lock_guard lock(mutex_);
+        return state_ == State::Drawn;
+    }
+    // The pixels, and their premultiplied copy (empty: the same pixels).
+    void take(std::vector<uint32_t>& pixels, std::vector<uint32_t>& premultiplied) {
+        makeIfNotStarted();
+        std::unique_lock lock(mutex_);
+        drawn_.wait(lock, [this] { return state_ == State::Drawn; });
+        pixels = std::move(pixels_);
+        premultiplied = std::move(premultiplied_);
+    }
+
+private:
+    enum class State { Waiting, Drawing, Drawn };
+    mutable std::mutex mutex_;
+    std::condition_variable drawn_;
+    State state_ = State::Waiting;  // guarded by mutex_; the rest belongs to whoever draws, then to take()
+    Drawing draw_;
+    std::vector<uint32_t> pixels_, premultiplied_;
+    int width_, height_;
+    uint32_t fill_;
+    bool opaque_;
+};
+
+void BitmapData::touch() const {
+    stamp_ = ++bitmapContentStamps;
+    premultipliedStamp_ = 0;
+    premultiplied_.clear();
+    premultiplied_.shrink_to_fit();
+}
+
+void BitmapData::premultiplyInto(const std::vector<uint32_t>& pixels, std::vector<uint32_t>& premultiplied) {
+    premultiplied.clear();
+    const auto firstSeeThrough =
+        std::find_if(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) != 0xFF; });
+    if (firstSeeThrough == pixels.end()) return;  // opaque: premultiplied already
+    premultiplied.reserve(pixels.size());
+    for (const uint32_t p : pixels) premultiplied.push_back(premultipliedPixel(p));
+}
+
+const std::vector<uint32_t>* BitmapData::premultipliedPixels() const {
+    if (premultipliedStamp_ != stamp_ || pixels_.empty()) return nullptr;
+    return premultiplied_.empty() ? &pixels_ : &premultiplied_;
+}
 
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillColor)
     : width_(width), height_(height), transparent_(transparent) {
@@ -25,6 +100,15 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillCol
 
 void BitmapData::makePixels() const {
     if (!pixels_.empty() || disposed_) return;
+    if (ahead_) {
+        std::vector<uint32_t> premultiplied;
+        ahead_->take(pixels_, premultiplied);
+        ahead_.reset();
+        touch();
+        premultiplied_ = std::move(premultiplied);
+        premultipliedStamp_ = stamp_;
+        return;
+    }
     pixels_.assign(size_t(width_) * size_t(height_), fill_);
     touch();
     if (pendingDrawing_) {
@@ -39,6 +123,7 @@ void BitmapData::makePixels() const {
 void BitmapData::drawOnFirstUse(Drawing draw) {
     if (disposed_) return;
     touch();
+    ahead_.reset();  // replaced, as a pending drawing is
     pendingDrawing_ = std::move(draw);
     if (!pixels_.empty()) {
         // Pixels already made are drawn over at once.
@@ -48,6 +133,20 @@ void BitmapData::drawOnFirstUse(Drawing draw) {
     }
 }
 
+void BitmapData::drawAhead(const Runner& run) {
+    if (!pendingDrawing_ || !pixels_.empty() || disposed_) return;
+    ahead_ = std::make_shared<DrawingAhead>(std::move(pendingDrawing_), width_, height_, fill_, !transparent_);
+    pendingDrawing_ = nullptr;
+    run([ahead = std::weak_ptr<DrawingAhead>(ahead_)] {
+        // Not wanted any more (filled, disposed or drawn over): nothing to do.
+        if (const std::shared_ptr<DrawingAhead> drawing = ahead.lock()) drawing->makeIfNotStarted();
+    });
+}
+
+bool BitmapData::pixelsReady() const {
+    return !pendingDrawing_ && (!ahead_ || ahead_->drawn());
+}
+
 const std::vector<uint32_t>& BitmapData::pixels() const {
     makePixels();
     return pixels_;
@@ -55,7 +154,7 @@ const std::vector<uint32_t>& BitmapData::pixels() const {
 
 uint32_t BitmapData::getPixel32(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || disposed_) return 0;
-    if (pixels_.empty() && !pendingDrawing_) return fill_;
+    if (pixels_.empty() && !pendingDrawing_ && !ahead_) return fill_;
     makePixels();
     return pixels_[size_t(y) * size_t(width_) + size_t(x)];
 }
@@ -78,6 +177,7 @@ void BitmapData::fillRect(const Rectangle& area, uint32_t argb) {
         fill_ = transparent_ ? argb : argb | 0xFF000000u;
         touch();
         pendingDrawing_ = nullptr;
+        ahead_.reset();
         pixels_.clear();
         pixels_.shrink_to_fit();
         return;
@@ -90,6 +190,7 @@ void BitmapData::dispose() {
     disposed_ = true;
     touch();
     pendingDrawing_ = nullptr;
+    ahead_.reset();
     pixels_.clear();
     pixels_.shrink_to_fit();
 }

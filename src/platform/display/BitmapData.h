@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,19 @@ public:
     // bitmap's colour, to paint over. Filling the whole bitmap drops it.
     using Drawing = std::function<void(std::vector<uint32_t>& pixels, int width, int height)>;
     void drawOnFirstUse(Drawing draw);
+    // Hands the pending drawing, if any, to `run`, which may run the work it
+    // is given on another thread (once, or never). The pixels come out the
+    // same: when first needed they are taken from that work, waited for
+    // while it runs, or drawn here if it has not started.
+    using Runner = std::function<void(std::function<void()> work)>;
+    void drawAhead(const Runner& run);
+    // True when reading the pixels waits for no drawing (none pending, or
+    // the one handed over is finished).
+    bool pixelsReady() const;
+    // The pixels premultiplied by their alpha (as a renderer draws them),
+    // when a drawing made ahead made them too and the pixels have not
+    // changed since; else null.
+    const std::vector<uint32_t>* premultipliedPixels() const;
 
     std::string placeholderLabel;
 
@@ -48,6 +62,14 @@ private:
     uint32_t fill_ = 0;
     mutable std::vector<uint32_t> pixels_;
     mutable Drawing pendingDrawing_;
+    // The pending drawing once handed over by drawAhead.
+    class DrawingAhead;
+    mutable std::shared_ptr<DrawingAhead> ahead_;
+    // The premultiplied copy made with it (empty: the pixels are opaque, so
+    // the same), valid while the stamp is premultipliedStamp_.
+    mutable std::vector<uint32_t> premultiplied_;
+    mutable uint64_t premultipliedStamp_ = 0;
+    static void premultiplyInto(const std::vector<uint32_t>& pixels, std::vector<uint32_t>& premultiplied);
     mutable uint64_t stamp_ = 0;
 
     void touch() const;

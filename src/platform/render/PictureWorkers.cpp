@@ -11,6 +11,7 @@ namespace platform {
 class PictureWorkers::Job {
 public:
     explicit Job(Order o) : order(std::move(o)) {}
+    explicit Job(std::function<void()> w) : work(std::move(w)) {}
     ~Job() {
         if (picture) cairo_surface_destroy(picture);
     }
@@ -19,6 +20,7 @@ public:
 
     enum class State { Queued, Making, Done, Spent };
     Order order;
+    std::function<void()> work;   // set: not a picture, work to run
     State state = State::Queued;  // all but `order` guarded by the workers' mutex
     bool cancelled = false;       // dropped while a worker makes it
     cairo_surface_t* picture = nullptr;
@@ -96,6 +98,15 @@ cairo_surface_t* PictureWorkers::takeIfMade(Job& job) {
     return picture;
 }
 
+void PictureWorkers::run(std::function<void()> work) {
+    {
+        std::lock_guard lock(mutex_);
+        if (threads_.empty()) start();
+        queue_.push_back(std::make_shared<Job>(std::move(work)));
+    }
+    wake_.notify_one();
+}
+
 void PictureWorkers::cancel(Job& job) {
     std::lock_guard lock(mutex_);
     switch (job.state) {
@@ -141,6 +152,14 @@ void PictureWorkers::work() {
         job->state = Job::State::Making;
         ++making_;
         lock.unlock();
+        if (job->work) {
+            job->work();
+            lock.lock();
+            --making_;
+            job->state = Job::State::Spent;
+            done_.notify_all();
+            continue;
+        }
         cairo_surface_t* picture = paint(job->order, text_);
         lock.lock();
         --making_;

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -57,6 +58,9 @@ public:
     cairo_surface_t* takeIfMade(Job& job);
     // The picture is not wanted: dropped now, or by its worker once done.
     void cancel(Job& job);
+    // Runs other drawing work on the workers, after the orders before it;
+    // work not started when the workers stop is dropped unrun.
+    void run(std::function<void()> work);
 
     // Returns once no order waits for a worker or is being made (tests and
     // benchmarks).

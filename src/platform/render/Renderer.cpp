@@ -5,13 +5,17 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <cairo.h>
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/PremultipliedPixel.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/TextField.h"
 #include "platform/player/Log.h"
@@ -107,7 +111,6 @@ void Renderer::clearAndDraw(const Stage& stage, bool wholeSurface) {
     // pictures are still ordered, to be ready when the cover goes).
     cover_ = StageCover::find(stage, width_, height_, coverPath_);
     covered_ = cover_ != nullptr;
-    bitmapPrepared_ = false;
     drawObject(stage, Frame{});
     covered_ = false;
 }
@@ -172,11 +175,9 @@ void Renderer::noticeHidden(const DisplayObject& object, const Frame& parent) {
     auto noticeChild = [this, &frame](const DisplayObject& child) { noticeHidden(child, frame); };
     if (!object.asContainer()) {
         if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
-            // One a frame: the painter keeps one bitmap's copy.
-            if (bitmap->bitmapData && !bitmapPrepared_) {
-                painter_->prepareBitmap(*bitmap->bitmapData, frame.color);
-                bitmapPrepared_ = true;
-            }
+            // A picture drawn from art is drawn on a worker meanwhile.
+            if (BitmapData* data = bitmap->bitmapData.get())
+                data->drawAhead([this](std::function<void()> work) { shapes_->runAhead(std::move(work)); });
             return;
         }
         if (dynamic_cast<const TextField*>(&object)) return;
@@ -324,10 +325,7 @@ uint32_t Renderer::pixel(int x, int y) const {
     const int stride = cairo_image_surface_get_stride(surface_);
     uint32_t p;
     std::memcpy(&p, data + size_t(y) * size_t(stride) + size_t(x) * 4, 4);
-    const uint32_t a = p >> 24;
-    if (a == 0 || a == 255) return a == 0 ? 0 : p;
-    auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-    return (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
+    return straightPixel(p);
 }
 
 bool Renderer::writePng(const std::string& path) const {

@@ -97,7 +97,6 @@ private:
     const DisplayObject* cover_ = nullptr;
     std::vector<const DisplayObject*> coverPath_;
     bool covered_ = false;
-    bool bitmapPrepared_ = false;  // a bitmap under the cover was made ready this frame
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -96,6 +97,8 @@ public:
     size_t madeAhead() const { return workers_.madeAhead(); }
     // Pixels of the pictures ordered and not yet taken (four bytes each).
     size_t pendingArea() const { return workers_.pendingArea(); }
+    // Runs other drawing work on the picture workers (PictureWorkers::run).
+    void runAhead(std::function<void()> work) { workers_.run(std::move(work)); }
     // Returns once the workers have made every picture ordered (tests and benchmarks).
     void waitForOrders() const { workers_.waitIdle(); }
 

@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include "platform/display/BitmapData.h"
+#include "platform/display/PremultipliedPixel.h"
 #include "platform/display/TextField.h"
 #include "platform/render/TextLayoutCache.h"
 
@@ -48,13 +49,6 @@ double signedArea(const std::vector<double>& pts) {
 // Largest length a unit vector can take under the matrix (for stroke margins).
 double maxScale(const Matrix& m) {
     return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
-}
-
-uint32_t premultiplied(uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
-    if (a == 255) return 0xFF000000u | (r << 16) | (g << 8) | b;
-    if (a == 0) return 0;
-    auto mul = [a](uint32_t c) { return (c * a + 127) / 255; };
-    return (a << 24) | (mul(r) << 16) | (mul(g) << 8) | mul(b);
 }
 
 bool isUniform(const std::vector<uint32_t>& pixels) {
@@ -422,14 +416,6 @@ bool ShapePainter::holdsCopyOf(const BitmapData& data) const {
     return pixelsStamp_ == data.contentStamp() && pixels_.size() == data.pixels().size();
 }
 
-void ShapePainter::prepareBitmap(const BitmapData& data, const ColorTransform& ct) {
-    const std::vector<uint32_t>& src = data.pixels();
-    if (src.empty() || !ct.isIdentity() || holdsCopyOf(data)) return;
-    const bool uniform = isUniform(src);
-    if (!data.placeholderLabel.empty() && uniform) return;
-    convertPixels(data, ct, uniform);
-}
-
 void ShapePainter::convertPixels(const BitmapData& data, const ColorTransform& ct, bool uniform) {
     const std::vector<uint32_t>& src = data.pixels();
     const bool plain = ct.isIdentity();
@@ -445,7 +431,7 @@ void ShapePainter::convertPixels(const BitmapData& data, const ColorTransform& c
             g = uint32_t(std::lround(clamp255(g * ct.greenMultiplier + ct.greenOffset)));
             b = uint32_t(std::lround(clamp255(b * ct.blueMultiplier + ct.blueOffset)));
         }
-        pixels_[i] = premultiplied(a, r, g, b);
+        pixels_[i] = premultipliedPixel((a << 24) | (r << 16) | (g << 8) | b);
     }
 }
 
@@ -453,16 +439,21 @@ void ShapePainter::drawBitmap(const BitmapData& data, bool smoothing, const Matr
     const std::vector<uint32_t>& src = data.pixels();
     if (src.empty()) return;
     const bool plain = ct.isIdentity();
-    const bool converted = plain && holdsCopyOf(data);
+    // A copy made along with the pixels (a picture drawn ahead), else the
+    // painter's own, kept while the same bitmap is drawn unchanged.
+    const std::vector<uint32_t>* made = plain ? data.premultipliedPixels() : nullptr;
+    const bool converted = !made && plain && holdsCopyOf(data);
     const bool uniform = converted ? pixelsUniform_ : isUniform(src);
     if (!data.placeholderLabel.empty() && uniform) {
         drawPlaceholder(0, 0, data.width(), data.height(), src.front() & 0xFFFFFF, double(src.front() >> 24) / 255,
                         data.placeholderLabel, m, ct);
         return;
     }
-    if (!converted) convertPixels(data, ct, uniform);
+    if (!made && !converted) convertPixels(data, ct, uniform);
+    // (Cairo only reads a source's pixels.)
+    uint32_t* pixels = made ? const_cast<uint32_t*>(made->data()) : pixels_.data();
     cairo_surface_t* image =
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels_.data()), CAIRO_FORMAT_ARGB32,
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32,
                                             data.width(), data.height(), data.width() * 4);
     setMatrix(m);
     cairo_set_source_surface(cr_, image, 0, 0);

@@ -40,9 +40,6 @@ public:
     void drawTextField(const TextField& field, const Matrix& m, const ColorTransform& ct);
     // Pixels, or the placeholder look for a uniform picture with a label.
     void drawBitmap(const BitmapData& data, bool smoothing, const Matrix& m, const ColorTransform& ct);
-    // Makes the premultiplied copy drawBitmap needs ahead (a bitmap under a
-    // cover, to be shown when the cover goes), so its first drawing does not.
-    void prepareBitmap(const BitmapData& data, const ColorTransform& ct);
 
     // Adds the filled area of the shape to the current path in surface
     // space, every outline wound the same way so the areas unite (clips).

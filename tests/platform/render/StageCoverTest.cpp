@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/LibraryPicture.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
@@ -37,6 +40,9 @@ struct CoverRig {
             {"type": "ellipse", "x": 0, "y": 0, "w": 20, "h": 20, "fill": "#ffffff"},
             {"type": "rect", "x": 0, "y": 0, "w": 1136, "h": 400, "fill": "#101822"},
             {"type": "rect", "x": 0, "y": 380, "w": 1136, "h": 260, "fill": "#1d3142"}]}]},
+        "backdrop": {"kind": "bitmap", "bitmap": {"width": 400, "height": 300, "color": "#203040"},
+                     "art": [{"shapes": [{"type": "ellipse", "x": 20, "y": 20, "w": 300, "h": 200, "fill": "#e0a030",
+                                          "alpha": 0.5}]}]},
         "bandsApart": {"kind": "shape", "art": [{"shapes": [
             {"type": "rect", "x": 0, "y": 0, "w": 1136, "h": 400, "fill": "#101822"},
             {"type": "rect", "x": 0, "y": 401, "w": 1136, "h": 239, "fill": "#1d3142"}]}]}}})",
@@ -50,6 +56,15 @@ struct CoverRig {
         o->setY(y);
         player.root().addChild(o);
         return o;
+    }
+    std::shared_ptr<BitmapData> addPicture(const std::string& symbol, double x, double y) {
+        auto data = std::make_shared<BitmapData>(400, 300);
+        LibraryPicture::paint(*data, symbol);
+        auto bitmap = std::make_shared<Bitmap>(data);
+        bitmap->setX(x);
+        bitmap->setY(y);
+        player.root().addChild(bitmap);
+        return data;
     }
     const DisplayObject* cover() {
         std::vector<const DisplayObject*> path;
@@ -138,6 +153,29 @@ TEST(StageCover, WhatACoverHidesIsNotDrawnAndItsPicturesAreReadyWhenTheCoverGoes
         reference.render(plain.player.stage());
         EXPECT_TRUE(testing_support::allPixels(reference) == testing_support::allPixels(renderer));
     }
+}
+
+// A picture drawn from art that lies under the cover is drawn on a worker
+// (with the copy the renderer draws from) and shown from it when the cover
+// goes, the same as a picture drawn when first shown.
+TEST(StageCover, APictureUnderTheCoverIsDrawnAheadAndShowsTheSame) {
+    CoverRig rig;
+    const std::shared_ptr<BitmapData> backdrop = rig.addPicture("backdrop", 100.5, 80);
+    auto curtain = rig.add("curtain");
+    Renderer renderer;
+    renderer.setDeferredPictures(true);
+    renderer.renderChanges(rig.player.stage());
+    renderer.shapeCache().waitForOrders();
+    EXPECT_TRUE(backdrop->pixelsReady()) << "drawn while the curtain was up";
+    rig.player.root().removeChild(curtain.get());
+    renderer.renderChanges(rig.player.stage());
+    EXPECT_NE(backdrop->premultipliedPixels(), nullptr) << "shown from the copy made with it";
+
+    CoverRig plain;
+    plain.addPicture("backdrop", 100.5, 80);
+    Renderer reference;
+    reference.render(plain.player.stage());
+    EXPECT_TRUE(testing_support::allPixels(reference) == testing_support::allPixels(renderer));
 }
 
 }  // namespace
