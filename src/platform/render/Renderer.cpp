@@ -167,6 +167,12 @@ bool Renderer::frameOf(const DisplayObject& object, const Frame& parent, Frame& 
     return !DrawRules::transparent(frame.color);
 }
 
+bool Renderer::hasRenderChildren(const DisplayObject& object) {
+    bool any = false;
+    object.forEachRenderChild([&any](const DisplayObject&) { any = true; });
+    return any;
+}
+
 void Renderer::noticeHidden(const DisplayObject& object, const Frame& parent) {
     Frame frame;
     bool group = false;
@@ -207,6 +213,11 @@ void Renderer::drawObject(const DisplayObject& object, const Frame& parent) {
         return;
     }
     const double alpha = object.alpha();
+    // A faded object made of its own shapes alone, all in its picture, is
+    // that picture faded: no group to draw it into first.
+    if (group && !object.mask() && !object.scrollRect && !hasRenderChildren(object) &&
+        shapes_->drawFaded(object, frame.matrix, frame.color, alpha, cr_))
+        return;
 
     const bool saved = object.mask() || object.scrollRect || group;
     if (saved) cairo_save(cr_);

@@ -74,6 +74,7 @@ private:
     // whole, then faded); false when nothing of it is drawn.
     bool frameOf(const DisplayObject& object, const Frame& parent, Frame& frame, bool& group) const;
     void drawObject(const DisplayObject& object, const Frame& parent);
+    static bool hasRenderChildren(const DisplayObject& object);
     // An object under the cover: it and its children are followed, not drawn.
     void noticeHidden(const DisplayObject& object, const Frame& parent);
     void drawContent(const DisplayObject& object, const Frame& frame);

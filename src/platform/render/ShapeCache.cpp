@@ -165,12 +165,20 @@ ShapeCache::Made ShapeCache::rasterize(Entry& e, const Matrix& m, cairo_t* targe
     return Made::Picture;
 }
 
-void ShapeCache::drawPicture(const Entry& e, const Matrix& m, cairo_t* target) {
+void ShapeCache::drawPicture(const Entry& e, const Matrix& m, cairo_t* target, double alpha) {
     const double x = pictureShift(m.tx, e.fracX) + e.left, y = pictureShift(m.ty, e.fracY) + e.top;
     cairo_identity_matrix(target);
     cairo_set_source_surface(target, e.picture, x, y);
+    if (alpha >= 1) {
+        cairo_rectangle(target, x, y, e.width, e.height);
+        cairo_fill(target);
+        return;
+    }
+    cairo_save(target);
     cairo_rectangle(target, x, y, e.width, e.height);
-    cairo_fill(target);
+    cairo_clip(target);
+    cairo_paint_with_alpha(target, alpha);
+    cairo_restore(target);
 }
 
 bool ShapeCache::follow(Entry& e, const DisplayObject& object, const Matrix& m, const ColorTransform& ct) {
@@ -229,6 +237,26 @@ void ShapeCache::draw(const DisplayObject& object, const Matrix& m, const ColorT
     }
     drawPicture(e, m, target);
     for (size_t i = e.pictured; i < e.count(); ++i) direct.draw((*e.shapes)[i], m, ct);
+}
+
+bool ShapeCache::drawFaded(const DisplayObject& object, const Matrix& m, const ColorTransform& ct, double alpha,
+                           cairo_t* target) {
+    const auto found = entries_.find(&object);
+    if (found == entries_.end()) return false;
+    Entry& e = found->second;
+    if (!e.picture || e.pictured != e.count() || e.life.expired()) return false;
+    if (e.a != m.a || e.b != m.b || e.c != m.c || e.d != m.d || e.color != ct) return false;
+    size_t same = 0;
+    bool differs = false;
+    object.forEachOwnShape([&](const ArtShape& s) {
+        differs = differs || same >= e.count() || !((*e.shapes)[same] == s);
+        ++same;
+    });
+    if (differs || same != e.count()) return false;
+    e.frame = frame_;
+    ++reused_;
+    drawPicture(e, m, target, alpha);
+    return true;
 }
 
 void ShapeCache::notice(const DisplayObject& object, const Matrix& m, const ColorTransform& ct) {

@@ -75,6 +75,12 @@ public:
     // space), straight through `direct` or from the object's picture.
     void draw(const DisplayObject& object, const Matrix& m, const ColorTransform& ct, cairo_t* target,
               ShapePainter& direct);
+    // Draws the object faded by `alpha` as a whole (its shapes seen through
+    // as one) when its picture holds all its shapes and nothing of them or
+    // its view changed: the picture at that alpha. False, with nothing done,
+    // otherwise (the caller then fades a group it draws the object into).
+    bool drawFaded(const DisplayObject& object, const Matrix& m, const ColorTransform& ct, double alpha,
+                   cairo_t* target);
     // The same for an object that cannot show this frame (a cover lies over
     // it): nothing is drawn, but its changes are followed and its picture is
     // ordered as if it were drawn, so it is ready when the object shows.
@@ -144,7 +150,7 @@ private:
     // `target`.
     enum class Made { Picture, None, Hidden };
     Made rasterize(Entry& e, const Matrix& m, cairo_t* target);
-    static void drawPicture(const Entry& e, const Matrix& m, cairo_t* target);
+    static void drawPicture(const Entry& e, const Matrix& m, cairo_t* target, double alpha = 1);
 
     TextLayoutCache& text_;
     PictureWorkers workers_;

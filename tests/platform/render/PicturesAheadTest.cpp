@@ -150,4 +150,49 @@ TEST(PicturesAhead, DeferredAFrameNeverMakesAPictureEvenWithTheOrdersAtTheirBoun
     EXPECT_EQ(cache.pendingArea(), 0u);
 }
 
+// A faded object of overlapping shapes of its own fades as one picture (the
+// lower shape does not show through the upper) straight from the picture it
+// has: the same pixels as fading a group it is drawn into, with no group.
+TEST(PicturesAhead, AFadedObjectOfItsOwnShapesIsItsPictureFaded) {
+    const char* movie = R"({"symbols": {
+        "MainTimeline": {"frames": 1},
+        "pair": {"frames": 1, "art": [{"shapes": [
+            {"type": "ellipse", "x": 0, "y": 0, "w": 200, "h": 160,
+             "gradient": {"type": "radial", "stops": [[0, "#ff4020"], [1, "#801008"]]}},
+            {"type": "ellipse", "x": 100, "y": 0, "w": 200, "h": 160,
+             "gradient": {"type": "radial", "stops": [[0, "#2040ff"], [1, "#081080"]]}}]}]},
+        "empty": {"kind": "shape", "art": []}}})";
+    // withChild: an empty child makes it a container drawn into a group.
+    auto faded = [movie](bool withChild, size_t& reusedWhileFaded) {
+        testing_support::TestPlayer player{movie, nullptr, "MainTimeline", 1};
+        player.start();
+        auto pair = std::dynamic_pointer_cast<MovieClip>(player.runtime().createSymbol("pair"));
+        EXPECT_TRUE(pair);
+        if (!pair) return std::vector<uint32_t>{};
+        pair->setX(300.25);
+        pair->setY(200.5);
+        if (withChild) pair->addChild(player.runtime().createSymbol("empty"));
+        player.root().addChild(pair);
+        Renderer renderer;
+        renderer.render(player.stage());
+        renderer.shapeCache().waitForOrders();
+        renderer.render(player.stage());  // from its picture
+        const size_t reused = renderer.shapeCache().reused();
+        pair->setAlpha(0.5);
+        renderer.render(player.stage());
+        reusedWhileFaded = renderer.shapeCache().reused() - reused;
+        return testing_support::allPixels(renderer);
+    };
+    size_t leafReused = 0, groupReused = 0;
+    const std::vector<uint32_t> leaf = faded(false, leafReused);
+    const std::vector<uint32_t> group = faded(true, groupReused);
+    EXPECT_EQ(leafReused, 1u);
+    EXPECT_EQ(groupReused, 1u);
+    EXPECT_TRUE(leaf == group);
+    // Where the blue disc lies over the red one, no red shows through.
+    const uint32_t overlap = leaf[size_t(280) * Stage::kWidth + 450];
+    EXPECT_LT((overlap >> 16) & 0xFF, 0x30u);
+    EXPECT_GT(overlap & 0xFF, 0x40u);
+}
+
 }  // namespace
