@@ -1,6 +1,8 @@
 #include "platform/render/PictureWorkers.h"
 
 #include <algorithm>
+#include <atomic>
+#include <utility>
 
 #include <cairo.h>
 
@@ -21,7 +23,9 @@ public:
     enum class State { Queued, Making, Done, Spent };
     Order order;
     std::function<void()> work;   // set: not a picture, work to run
-    State state = State::Queued;  // all but `order` guarded by the workers' mutex
+    // Changed under the workers' mutex, as is all but `order`; read without
+    // it to see whether a picture is made.
+    std::atomic<State> state = State::Queued;
     bool cancelled = false;       // dropped while a worker makes it
     cairo_surface_t* picture = nullptr;
 };
@@ -33,6 +37,7 @@ PictureWorkers::~PictureWorkers() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
         for (const auto& job : queue_) job->state = Job::State::Spent;
+        for (const auto& job : batch_) job->state = Job::State::Spent;
         queue_.clear();
     }
     wake_.notify_all();
@@ -57,14 +62,22 @@ void PictureWorkers::start() {
 
 std::shared_ptr<PictureWorkers::Job> PictureWorkers::order(Order order) {
     auto job = std::make_shared<Job>(std::move(order));
+    pendingArea_ += job->order.area();
+    batch_.push_back(job);
+    return job;
+}
+
+void PictureWorkers::wake() {
+    if (batch_.empty()) return;
+    const size_t queued = batch_.size();
     {
         std::lock_guard lock(mutex_);
         if (threads_.empty()) start();
-        pendingArea_ += job->order.area();
-        queue_.push_back(job);
+        queue_.insert(queue_.end(), batch_.begin(), batch_.end());
     }
-    wake_.notify_one();
-    return job;
+    batch_.clear();
+    if (queued == 1) wake_.notify_one();
+    else wake_.notify_all();
 }
 
 cairo_surface_t* PictureWorkers::take(Job& job) {
@@ -89,6 +102,7 @@ cairo_surface_t* PictureWorkers::take(Job& job) {
 }
 
 cairo_surface_t* PictureWorkers::takeIfMade(Job& job) {
+    if (job.state != Job::State::Done) return nullptr;  // (only the taker makes a made picture spent)
     std::lock_guard lock(mutex_);
     if (job.state != Job::State::Done) return nullptr;
     cairo_surface_t* picture = job.picture;
@@ -122,7 +136,8 @@ void PictureWorkers::cancel(Job& job) {
     }
 }
 
-void PictureWorkers::waitIdle() const {
+void PictureWorkers::waitIdle() {
+    wake();
     std::unique_lock lock(mutex_);
     done_.wait(lock, [this] {
         return making_ == 0 && std::none_of(queue_.begin(), queue_.end(), [](const std::shared_ptr<Job>& job) {
@@ -132,7 +147,6 @@ void PictureWorkers::waitIdle() const {
 }
 
 size_t PictureWorkers::pendingArea() const {
-    std::lock_guard lock(mutex_);
     return pendingArea_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -51,7 +52,10 @@ public:
     // Makes the picture of `order` here and now (the caller owns it).
     static cairo_surface_t* paint(const Order& order, TextLayoutCache& text);
 
+    // Orders from one thread. The workers start on what was ordered at the
+    // next `wake` (a frame's orders handed over at once, not one by one).
     std::shared_ptr<Job> order(Order order);
+    void wake();
     // The finished picture of `job` (the caller owns it); the job is spent.
     cairo_surface_t* take(Job& job);
     // The same when a worker has finished it; else null, and nothing waits.
@@ -62,9 +66,9 @@ public:
     // work not started when the workers stop is dropped unrun.
     void run(std::function<void()> work);
 
-    // Returns once no order waits for a worker or is being made (tests and
-    // benchmarks).
-    void waitIdle() const;
+    // Wakes the workers, then returns once no order waits for a worker or
+    // is being made (tests and benchmarks).
+    void waitIdle();
 
     // Pixels of the pictures ordered and not yet taken or dropped.
     size_t pendingArea() const;
@@ -79,10 +83,11 @@ private:
     int threadCount_;
     std::vector<std::thread> threads_;
     mutable std::mutex mutex_;
-    std::condition_variable wake_;          // an order came, or the workers are to stop
+    std::condition_variable wake_;          // orders came, or the workers are to stop
     mutable std::condition_variable done_;  // a worker finished a picture
     std::deque<std::shared_ptr<Job>> queue_;
-    size_t pendingArea_ = 0;
+    std::vector<std::shared_ptr<Job>> batch_;  // ordered since the last wake (the orderer's own)
+    std::atomic<size_t> pendingArea_ = 0;  // changed by the orderer, and by the workers under the mutex
     size_t madeAhead_ = 0;
     int making_ = 0;  // pictures the workers are making now
     bool stopping_ = false;

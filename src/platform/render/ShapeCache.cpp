@@ -292,6 +292,7 @@ void ShapeCache::endFrame() {
     newArea_ = 0;
     pictures_ = 0;
     for (const auto& [object, e] : entries_) pictures_ += e.picture ? 1 : 0;
+    workers_.wake();  // on what this frame ordered
     ++frame_;
 }
 

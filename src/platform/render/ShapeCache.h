@@ -153,7 +153,7 @@ private:
     static void drawPicture(const Entry& e, const Matrix& m, cairo_t* target, double alpha = 1);
 
     TextLayoutCache& text_;
-    PictureWorkers workers_;
+    mutable PictureWorkers workers_;  // (waiting for them hands them this frame's orders)
     std::unordered_map<const DisplayObject*, Entry> entries_;
     uint64_t frame_ = 1;
     size_t totalArea_ = 0;
