@@ -785,7 +785,10 @@ def third():
     shape_sym('cin_scope', sets.scope_mask())
     f.place('cin_scope', 1850, 2099, None, track=lambda fr: (0, 0, 0, 1, 1))
     f.fade(1, 30, 1.0, 0.0)
-    f.fade(2100, 2112, 0.9, 0.0, color='white')
+    # The blast's flash: all white for its first two frames, which hide the
+    # new shot while its pictures are made, then fading.
+    f.fade(2100, 2101, 1.0, 1.0, color='white')
+    f.fade(2102, 2112, 0.9, 0.0, color='white')
     f.fade(2196, 2219, 0.0, 1.0)
     f.finish('cutscene3_boatExplosion_461', 'Third film: the pier at dusk, the boat pulls away and explodes. '
              'Cues 380 to 2124; ends on frame 2220.', vcam=True)
