@@ -246,13 +246,10 @@ bool ShapeCache::drawFaded(const DisplayObject& object, const Matrix& m, const C
     Entry& e = found->second;
     if (!e.picture || e.pictured != e.count() || e.life.expired()) return false;
     if (e.a != m.a || e.b != m.b || e.c != m.c || e.d != m.d || e.color != ct) return false;
-    size_t same = 0;
-    bool differs = false;
-    object.forEachOwnShape([&](const ArtShape& s) {
-        differs = differs || same >= e.count() || !((*e.shapes)[same] == s);
-        ++same;
-    });
-    if (differs || same != e.count()) return false;
+    ShapeDiff diff;  // (the entry's own shapes stay as they are)
+    diff.kept = e.shapes.get();
+    object.forEachOwnShape([&diff](const ArtShape& s) { diff.visit(s); });
+    if (diff.changed || diff.matched != e.count()) return false;
     e.frame = frame_;
     ++reused_;
     drawPicture(e, m, target, alpha);
