@@ -416,11 +416,18 @@ bool ShapePainter::holdsCopyOf(const BitmapData& data) const {
     return pixelsStamp_ == data.contentStamp() && pixels_.size() == data.pixels().size();
 }
 
-void ShapePainter::convertPixels(const BitmapData& data, const ColorTransform& ct, bool uniform) {
+bool ShapePainter::uniform(const BitmapData& data) {
+    if (uniformStamp_ != data.contentStamp()) {
+        uniform_ = isUniform(data.pixels());
+        uniformStamp_ = data.contentStamp();
+    }
+    return uniform_;
+}
+
+void ShapePainter::convertPixels(const BitmapData& data, const ColorTransform& ct) {
     const std::vector<uint32_t>& src = data.pixels();
     const bool plain = ct.isIdentity();
     pixelsStamp_ = plain ? data.contentStamp() : 0;
-    pixelsUniform_ = uniform;
     pixels_.resize(src.size());
     for (size_t i = 0; i < src.size(); ++i) {
         const uint32_t p = src[i];
@@ -443,13 +450,12 @@ void ShapePainter::drawBitmap(const BitmapData& data, bool smoothing, const Matr
     // painter's own, kept while the same bitmap is drawn unchanged.
     const std::vector<uint32_t>* made = plain ? data.premultipliedPixels() : nullptr;
     const bool converted = !made && plain && holdsCopyOf(data);
-    const bool uniform = converted ? pixelsUniform_ : isUniform(src);
-    if (!data.placeholderLabel.empty() && uniform) {
+    if (!data.placeholderLabel.empty() && uniform(data)) {
         drawPlaceholder(0, 0, data.width(), data.height(), src.front() & 0xFFFFFF, double(src.front() >> 24) / 255,
                         data.placeholderLabel, m, ct);
         return;
     }
-    if (!made && !converted) convertPixels(data, ct, uniform);
+    if (!made && !converted) convertPixels(data, ct);
     // (Cairo only reads a source's pixels.)
     uint32_t* pixels = made ? const_cast<uint32_t*>(made->data()) : pixels_.data();
     cairo_surface_t* image =

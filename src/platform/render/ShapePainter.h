@@ -74,12 +74,16 @@ private:
     TextLayoutCache& text_;
     // `pixels_` holds the plain premultiplied copy of the bitmap's present content.
     bool holdsCopyOf(const BitmapData& data) const;
-    void convertPixels(const BitmapData& data, const ColorTransform& ct, bool uniform);
+    void convertPixels(const BitmapData& data, const ColorTransform& ct);
     std::vector<uint32_t> pixels_;  // premultiplied copy of the bitmap being drawn
     // The bitmap content `pixels_` holds unchanged (plain colours only), so
-    // a still picture is converted once, and whether it is one colour.
+    // a still picture is converted once.
     uint64_t pixelsStamp_ = 0;
-    bool pixelsUniform_ = false;
+    // Whether the bitmap content last asked about is one colour, found once
+    // for a still picture (however its copy is made).
+    bool uniform(const BitmapData& data);
+    uint64_t uniformStamp_ = 0;
+    bool uniform_ = false;
 };
 
 }  // namespace platform
