@@ -192,7 +192,7 @@ bool ShapeCache::follow(Entry& e, const DisplayObject& object, const Matrix& m, 
     }
     e.frame = frame_;
     const bool shapesChanged = refreshShapes(e, object);
-    const bool viewChanged = e.a != m.a || e.b != m.b || e.c != m.c || e.d != m.d || e.color != ct;
+    const bool viewChanged = !e.sameView(m, ct);
     if (!shapesChanged && !viewChanged) return false;
     // Changed since the last frame: drawn straight, and given a picture in
     // the next frame unless it changes again.
@@ -245,7 +245,7 @@ bool ShapeCache::drawFaded(const DisplayObject& object, const Matrix& m, const C
     if (found == entries_.end()) return false;
     Entry& e = found->second;
     if (!e.picture || e.pictured != e.count() || e.life.expired()) return false;
-    if (e.a != m.a || e.b != m.b || e.c != m.c || e.d != m.d || e.color != ct) return false;
+    if (!e.sameView(m, ct)) return false;
     ShapeDiff diff;  // (the entry's own shapes stay as they are)
     diff.kept = e.shapes.get();
     object.forEachOwnShape([&diff](const ArtShape& s) { diff.visit(s); });

@@ -125,6 +125,10 @@ private:
         uint64_t frame = 0;
         uint64_t changed = 0;  // the frame of the last change (0: none yet)
         size_t count() const { return shapes ? shapes->size() : 0; }
+        // The scale/rotation and colour are those the entry holds.
+        bool sameView(const Matrix& m, const ColorTransform& ct) const {
+            return a == m.a && b == m.b && c == m.c && d == m.d && color == ct;
+        }
         void dropPicture(size_t& total);
     };
 
