@@ -46,6 +46,7 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         {"--config", [](CommandLine& c, const std::string& v) { c.configFile = v; return std::string(); }},
         {"--invoke", [](CommandLine& c, const std::string& v) { c.invokeLink = v; return std::string(); }},
         {"--device", [](CommandLine& c, const std::string& v) { c.device = v; return std::string(); }},
+        {"--frame-log", [](CommandLine& c, const std::string& v) { c.frameLog = v; return std::string(); }},
         {"--run-ms",
          [](CommandLine& c, const std::string& v) {
              auto n = parseNumber(v);
@@ -127,6 +128,8 @@ std::string CommandLine::usage() {
            "  --frame-stats         window: at exit, print the count, median, 95th percentile\n"
            "                        and maximum of frame work time and frame interval, and\n"
            "                        the worst frames of each film with their film frames\n"
+           "  --frame-log FILE      window: write each frame's film, film frame, main-thread\n"
+           "                        CPU ms and work ms to FILE, a line each\n"
            "  --help                show this text\n"
            "  --version             show the version\n"
            "\n"

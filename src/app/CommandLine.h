@@ -27,6 +27,7 @@ public:
     std::optional<std::string> storePolicy;  // approve | cancel | fail | ask
     bool strict = false;
     bool frameStats = false;  // window: print frame work and interval figures at exit
+    std::optional<std::string> frameLog;  // window: each frame's figures, a line each, to this file
     bool help = false;
     bool version = false;
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -129,6 +130,10 @@ WindowHost::WindowHost(const CommandLine& commandLine, std::unique_ptr<Player> p
       overlay_(*player_),
       renderer_(std::make_unique<Renderer>()),
       frameStats_(commandLine.frameStats) {
+    if (commandLine.frameLog) {
+        frameLog_.open(*commandLine.frameLog, std::ios::trunc);
+        if (!frameLog_) throw HostError(HostError::kUsage, "longshot: cannot write the frame log " + *commandLine.frameLog);
+    }
     renderer_->setDeferredPictures(true);
     watchErrors();
 }
@@ -259,8 +264,16 @@ void WindowHost::playShownFrame() {
 }
 
 void WindowHost::addFrameStats(double workStart, double cpuStart) {
-    if (!commandLine_.frameStats) return;
-    frameStats_.add(workStart, wallMs(), FrameStats::threadCpuMs() - cpuStart, FilmFrame::of(*player_));
+    if (!commandLine_.frameStats && !frameLog_.is_open()) return;
+    const double workEnd = wallMs(), cpuMs = FrameStats::threadCpuMs() - cpuStart;
+    const FrameStats::Shown shown = FilmFrame::of(*player_);
+    frameStats_.add(workStart, workEnd, cpuMs, shown);
+    // "cutscene 501 12.34 15.02": the film ("-": none), its frame, main-thread CPU ms, work ms.
+    if (frameLog_.is_open()) {
+        char line[96];
+        std::snprintf(line, sizeof line, " %d %.2f %.2f\n", shown.frame, cpuMs, workEnd - workStart);
+        frameLog_ << (shown.film ? shown.film : "-") << line;
+    }
 }
 
 void WindowHost::handle(const SDL_Event& event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -34,7 +35,7 @@ struct SdlCalls;
 // it and exits 0. --script FILE plays first, on the virtual clock, before the
 // window takes over; --run-ms N closes the window after N ms of the movie
 // (after the script); --frame-stats prints the frames' work and interval
-// figures at exit. Each frame only what changed on the stage is drawn again
+// figures at exit, and --frame-log FILE writes each frame's to FILE. Each frame only what changed on the stage is drawn again
 // (Renderer::renderChanges) and only the changed rectangles are uploaded; an
 // unchanged frame is not presented.
 class WindowHost {
@@ -105,6 +106,7 @@ private:
     bool exposed_ = true;  // the window must be presented even if the frame did not change
     bool overlayShown_ = false;  // the last frame shown had the overlay on it
     FrameStats frameStats_;
+    std::ofstream frameLog_;  // open with --frame-log
     double shownFrameDue_ = 0;  // wall ms at which the next shown script frame is due
     std::optional<std::string> firstError_;
 };

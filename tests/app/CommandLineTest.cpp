@@ -76,6 +76,8 @@ TEST(CommandLineParse, DefaultsAndValueForms) {
         EXPECT_EQ(parsed->headlessRunMs(), c.headlessRunMs) << testing::PrintToString(c.args);
         EXPECT_EQ(parsed->storePolicy, c.store) << testing::PrintToString(c.args);
     }
+    std::string error;
+    EXPECT_EQ(CommandLine::parse({"--frame-stats", "--frame-log=frames.log"}, error)->frameLog, "frames.log") << error;
 }
 
 TEST(CommandLineParse, RefusesBadOptionsAndValues) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -298,8 +299,9 @@ TEST(WindowOnDisplay, ScriptPastShowPlaysInTheWindow) {
     testing_support::TempDir dir;
     const std::string script = dir.str() + "/shown.txt";
     std::ofstream(script) << "wait 100\nshow\ntap root.btn_fire\nwait 100\ntap root.btn_fire\nwait 100\n";
+    const std::string log = dir.str() + "/frames.log";
     const CommandLine cl = app_test::commandLine(
-        {"--data-dir", dir.str(), "--script", script, "--run-ms", "40", "--frame-stats"});
+        {"--data-dir", dir.str(), "--script", script, "--run-ms", "40", "--frame-stats", "--frame-log", log});
     std::vector<double> shownAt;
     size_t counted = 0;
     WindowHost::Hooks hooks;
@@ -318,6 +320,15 @@ TEST(WindowOnDisplay, ScriptPastShowPlaysInTheWindow) {
     EXPECT_GT(shownAt[1], 200);
     EXPECT_LE(shownAt[1], 240) << "shown in the frame after the second tap";
     EXPECT_EQ(counted, 5u) << "the five frames of the script before the second tap's are counted";
+    // The log has a line for every frame counted: film, film frame, CPU ms, work ms.
+    std::ifstream in(log);
+    std::string line;
+    size_t logged = 0;
+    while (std::getline(in, line)) {
+        ++logged;
+        EXPECT_TRUE(std::regex_match(line, std::regex(R"(\S+ -?\d+ \d+\.\d\d \d+\.\d\d)"))) << line;
+    }
+    EXPECT_GT(logged, counted);
 }
 
 bool haveXvfb() {
