@@ -14,8 +14,14 @@ class PictureWorkers::Job {
 public:
     explicit Job(Order o) : order(std::move(o)) {}
     explicit Job(std::function<void()> w) : work(std::move(w)) {}
+    explicit Job(std::vector<cairo_surface_t*> d) : discards(std::move(d)) {}
     ~Job() {
         if (picture) cairo_surface_destroy(picture);
+        freeDiscards();
+    }
+    void freeDiscards() {
+        for (cairo_surface_t* p : discards) cairo_surface_destroy(p);
+        discards.clear();
     }
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;
@@ -23,6 +29,7 @@ public:
     enum class State { Queued, Making, Done, Spent };
     Order order;
     std::function<void()> work;   // set: not a picture, work to run
+    std::vector<cairo_surface_t*> discards;  // set: not a picture, pictures to free
     // Changed under the workers' mutex, as is all but `order`; read without
     // it to see whether a picture is made.
     std::atomic<State> state = State::Queued;
@@ -42,6 +49,7 @@ PictureWorkers::~PictureWorkers() {
     }
     wake_.notify_all();
     for (std::thread& t : threads_) t.join();
+    for (cairo_surface_t* p : discards_) cairo_surface_destroy(p);
 }
 
 cairo_surface_t* PictureWorkers::paint(const Order& order, TextLayoutCache& text) {
@@ -67,14 +75,21 @@ std::shared_ptr<PictureWorkers::Job> PictureWorkers::order(Order order) {
     return job;
 }
 
+void PictureWorkers::discard(cairo_surface_t* picture) {
+    if (picture) discards_.push_back(picture);
+}
+
 void PictureWorkers::wake() {
-    if (batch_.empty()) return;
-    const size_t queued = batch_.size();
+    if (batch_.empty() && discards_.empty()) return;
+    const size_t queued = batch_.size() + (discards_.empty() ? 0 : 1);
     {
         std::lock_guard lock(mutex_);
         if (threads_.empty()) start();
+        // Memory given back first: the orders' pictures take it up again.
+        if (!discards_.empty()) queue_.push_front(std::make_shared<Job>(std::move(discards_)));
         queue_.insert(queue_.end(), batch_.begin(), batch_.end());
     }
+    discards_.clear();
     batch_.clear();
     if (queued == 1) wake_.notify_one();
     else wake_.notify_all();
@@ -127,7 +142,7 @@ void PictureWorkers::cancel(Job& job) {
         case Job::State::Queued:
         case Job::State::Done:
             pendingArea_ -= job.order.area();
-            if (job.picture) cairo_surface_destroy(job.picture);
+            discard(job.picture);
             job.picture = nullptr;
             job.state = Job::State::Spent;
             break;
@@ -166,8 +181,9 @@ void PictureWorkers::work() {
         job->state = Job::State::Making;
         ++making_;
         lock.unlock();
-        if (job->work) {
-            job->work();
+        if (job->work || !job->discards.empty()) {
+            if (job->work) job->work();
+            job->freeDiscards();
             lock.lock();
             --making_;
             job->state = Job::State::Spent;

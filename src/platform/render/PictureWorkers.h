@@ -26,7 +26,10 @@ class TextLayoutCache;
 // frame would have made. The frame that needs an order takes it: finished,
 // at once; not started yet, it makes it itself; being made, it waits for the
 // rest. The pictures ordered and not yet taken are counted (pendingArea), so
-// the shape cache can keep their memory bounded.
+// the shape cache can keep their memory bounded. Pictures no longer wanted
+// are freed by the workers too: a cut that drops a shot's pictures (tens of
+// megabytes) would otherwise spend milliseconds of the frame giving their
+// memory back.
 class PictureWorkers {
 public:
     // What a picture is made of: the first `count` shapes (none a text or a
@@ -65,6 +68,9 @@ public:
     // Runs other drawing work on the workers, after the orders before it;
     // work not started when the workers stop is dropped unrun.
     void run(std::function<void()> work);
+    // Frees `picture` (the caller's) on a worker, before the orders waiting;
+    // handed over at the next `wake`, freed here when the workers stop.
+    void discard(cairo_surface_t* picture);
 
     // Wakes the workers, then returns once no order waits for a worker or
     // is being made (tests and benchmarks).
@@ -87,6 +93,7 @@ private:
     mutable std::condition_variable done_;  // a worker finished a picture
     std::deque<std::shared_ptr<Job>> queue_;
     std::vector<std::shared_ptr<Job>> batch_;  // ordered since the last wake (the orderer's own)
+    std::vector<cairo_surface_t*> discards_;   // discarded since the last wake (the orderer's own)
     std::atomic<size_t> pendingArea_ = 0;  // changed by the orderer, and by the workers under the mutex
     size_t madeAhead_ = 0;
     int making_ = 0;  // pictures the workers are making now

@@ -47,18 +47,18 @@ struct ShapeDiff {
 
 }  // namespace
 
-void ShapeCache::Entry::dropPicture(size_t& total) {
-    if (!picture) return;
-    cairo_surface_destroy(picture);
-    picture = nullptr;
-    total -= size_t(width) * size_t(height);
+void ShapeCache::dropPicture(Entry& e) {
+    if (!e.picture) return;
+    workers_.discard(e.picture);
+    e.picture = nullptr;
+    totalArea_ -= size_t(e.width) * size_t(e.height);
 }
 
 ShapeCache::ShapeCache(TextLayoutCache& text) : text_(text), workers_(text, kWorkerThreads) {}
 
 ShapeCache::~ShapeCache() {
     for (auto& [object, e] : entries_) {
-        e.dropPicture(totalArea_);
+        dropPicture(e);
         dropJob(e);
     }
 }
@@ -185,7 +185,7 @@ bool ShapeCache::follow(Entry& e, const DisplayObject& object, const Matrix& m, 
     if (e.life.expired()) {
         // New, or a new object where one drawn before was freed: nothing of
         // the old one's is kept.
-        e.dropPicture(totalArea_);
+        dropPicture(e);
         dropJob(e);
         e = Entry{};
         e.life = object.lifeToken();
@@ -196,7 +196,7 @@ bool ShapeCache::follow(Entry& e, const DisplayObject& object, const Matrix& m, 
     if (!shapesChanged && !viewChanged) return false;
     // Changed since the last frame: drawn straight, and given a picture in
     // the next frame unless it changes again.
-    e.dropPicture(totalArea_);
+    dropPicture(e);
     dropJob(e);
     e.a = m.a;
     e.b = m.b;
@@ -279,7 +279,7 @@ void ShapeCache::keep(const DisplayObject& object) {
 void ShapeCache::endFrame() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.frame != frame_) {
-            it->second.dropPicture(totalArea_);
+            dropPicture(it->second);
             dropJob(it->second);
             it = entries_.erase(it);
         } else {

@@ -129,7 +129,6 @@ private:
         bool sameView(const Matrix& m, const ColorTransform& ct) const {
             return a == m.a && b == m.b && c == m.c && d == m.d && color == ct;
         }
-        void dropPicture(size_t& total);
     };
 
     bool refreshShapes(Entry& e, const DisplayObject& object);
@@ -142,6 +141,8 @@ private:
     // first wanted, not in every frame of an object that keeps changing.
     void plan(Entry& e, const Matrix& m, const ColorTransform& ct);
     PictureWorkers::Order orderOf(const Entry& e) const;
+    // The picture's memory is given back by a worker (PictureWorkers::discard).
+    void dropPicture(Entry& e);
     void dropJob(Entry& e);
     // Orders the entry's picture unless the pictures ordered would then
     // exceed kMaxPendingArea.

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
+#include "platform/render/PictureWorkers.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ShapeCache.h"
+#include "platform/render/TextLayoutCache.h"
 #include "support/Screenshot.h"
 #include "support/TestPlayer.h"
 
@@ -196,3 +201,47 @@ TEST(PicturesAhead, AFadedObjectOfItsOwnShapesIsItsPictureFaded) {
 }
 
 }  // namespace
+
+// Records the thread a picture is freed on.
+struct FreedOn {
+    std::thread::id thread;
+    bool freed = false;
+    static void watch(cairo_surface_t* picture, FreedOn& record) {
+        static const cairo_user_data_key_t key{};
+        cairo_surface_set_user_data(picture, &key, &record, [](void* data) {
+            auto* r = static_cast<FreedOn*>(data);
+            r->thread = std::this_thread::get_id();
+            r->freed = true;
+        });
+    }
+};
+
+TEST(PicturesAhead, PicturesNoLongerWantedAreFreedOnAWorkerAndNoneIsLeftWhenTheyStop) {
+    TextLayoutCache text;
+    FreedOn dropped, leftOver;
+    {
+        PictureWorkers workers(text, 1);
+        // Dropped by the frame: freed on a worker once handed over.
+        cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 64);
+        FreedOn::watch(picture, dropped);
+        workers.discard(picture);
+        EXPECT_FALSE(dropped.freed) << "kept until the frame hands its discards over";
+        // A picture a worker made and nobody took, dropped in turn.
+        PictureWorkers::Order order;
+        order.shapes = std::make_shared<const std::vector<ArtShape>>(std::vector<ArtShape>{ArtShape{}});
+        order.count = 1;
+        order.width = order.height = 32;
+        const std::shared_ptr<PictureWorkers::Job> job = workers.order(order);
+        workers.waitIdle();
+        EXPECT_TRUE(dropped.freed);
+        EXPECT_NE(dropped.thread, std::this_thread::get_id());
+        workers.cancel(*job);
+        EXPECT_EQ(workers.pendingArea(), 0u);
+        workers.waitIdle();
+        // Discarded and never handed over: freed when the workers stop.
+        cairo_surface_t* last = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 16, 16);
+        FreedOn::watch(last, leftOver);
+        workers.discard(last);
+    }
+    EXPECT_TRUE(leftOver.freed);
+}
