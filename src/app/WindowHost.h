@@ -35,7 +35,8 @@ struct SdlCalls;
 // it and exits 0. --script FILE plays first, on the virtual clock, before the
 // window takes over; --run-ms N closes the window after N ms of the movie
 // (after the script); --frame-stats prints the frames' work and interval
-// figures at exit, and --frame-log FILE writes each frame's to FILE. Each frame only what changed on the stage is drawn again
+// figures at exit, and --frame-log FILE writes each frame's to FILE. Each
+// frame only what changed on the stage is drawn again
 // (Renderer::renderChanges) and only the changed rectangles are uploaded; an
 // unchanged frame is not presented.
 class WindowHost {

@@ -200,8 +200,6 @@ TEST(PicturesAhead, AFadedObjectOfItsOwnShapesIsItsPictureFaded) {
     EXPECT_GT(overlap & 0xFF, 0x40u);
 }
 
-}  // namespace
-
 // Records the thread a picture is freed on.
 struct FreedOn {
     std::thread::id thread;
@@ -245,3 +243,5 @@ TEST(PicturesAhead, PicturesNoLongerWantedAreFreedOnAWorkerAndNoneIsLeftWhenThey
     }
     EXPECT_TRUE(leftOver.freed);
 }
+
+}  // namespace
